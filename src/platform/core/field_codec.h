@@ -1,0 +1,247 @@
+#pragma once
+// How an editor value of a given C++ type is read from a scene file, written to a dump,
+// and copied when a template is instantiated.
+//
+// References are written as paths (see scene_file.h); they are resolved after every
+// object of the file exists, so a file may refer forward.
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+// A value that does not fit its field; the loader adds file, object and field.
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class RefResolver {
+ public:
+  virtual ~RefResolver() = default;
+  // Calls assign with the object the path names once all objects exist; a dangling
+  // path, or an assign that returns an error text, fails the load.
+  virtual void defer(const std::string& path, std::function<std::string(GameObject*)> assign) = 0;
+};
+
+class RefWriter {
+ public:
+  virtual ~RefWriter() = default;
+  virtual Json pathOf(const GameObject* target) const = 0;
+};
+
+// Maps objects of a template to their copies; objects outside the template map to themselves.
+class CloneMap {
+ public:
+  virtual ~CloneMap() = default;
+  virtual GameObject* map(GameObject* original) const = 0;
+};
+
+// Enums are read and written by name when EnumNames is specialised for them.
+template <class E>
+struct EnumNames {
+  static constexpr bool named = false;
+};
+
+std::string jsonTypeName(const Json& j);
+
+template <class T, class = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+  static Json save(const bool& v, const RefWriter&) { return v; }
+  static void load(bool& v, const Json& j, RefResolver&) {
+    if (!j.is_boolean()) throw FieldError("expected a bool, got " + jsonTypeName(j));
+    v = j.get<bool>();
+  }
+  static void copy(bool& d, const bool& s, const CloneMap&) { d = s; }
+};
+
+template <>
+struct FieldCodec<int> {
+  static Json save(const int& v, const RefWriter&) { return v; }
+  static void load(int& v, const Json& j, RefResolver&) {
+    if (!j.is_number_integer()) throw FieldError("expected an integer, got " + jsonTypeName(j));
+    v = j.get<int>();
+  }
+  static void copy(int& d, const int& s, const CloneMap&) { d = s; }
+};
+
+template <>
+struct FieldCodec<float> {
+  static Json save(const float& v, const RefWriter&) { return v; }
+  static void load(float& v, const Json& j, RefResolver&) {
+    if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
+    v = j.get<float>();
+  }
+  static void copy(float& d, const float& s, const CloneMap&) { d = s; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static Json save(const std::string& v, const RefWriter&) { return v; }
+  static void load(std::string& v, const Json& j, RefResolver&) {
+    if (!j.is_string()) throw FieldError("expected a string, got " + jsonTypeName(j));
+    v = j.get<std::string>();
+  }
+  static void copy(std::string& d, const std::string& s, const CloneMap&) { d = s; }
+};
+
+void loadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what);
+
+template <>
+struct FieldCodec<Vec2> {
+  static Json save(const Vec2& v, const RefWriter&) { return Json::array({v.x, v.y}); }
+  static void load(Vec2& v, const Json& j, RefResolver&) {
+    float f[2];
+    loadFloats(j, f, 2, 2, "[x, y]");
+    v = {f[0], f[1]};
+  }
+  static void copy(Vec2& d, const Vec2& s, const CloneMap&) { d = s; }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static Json save(const Vec3& v, const RefWriter&) { return Json::array({v.x, v.y, v.z}); }
+  static void load(Vec3& v, const Json& j, RefResolver&) {
+    float f[3] = {0, 0, 0};
+    loadFloats(j, f, 2, 3, "[x, y] or [x, y, z]");
+    v = {f[0], f[1], f[2]};
+  }
+  static void copy(Vec3& d, const Vec3& s, const CloneMap&) { d = s; }
+};
+
+// Colours are [r, g, b] or [r, g, b, a] (0 to 1), or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+  static Json save(const Color& c, const RefWriter&) { return Json::array({c.r, c.g, c.b, c.a}); }
+  static void load(Color& c, const Json& j, RefResolver&);
+  static void copy(Color& d, const Color& s, const CloneMap&) { d = s; }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static Json save(const E& v, const RefWriter&) {
+    if constexpr (EnumNames<E>::named) {
+      int i = static_cast<int>(v);
+      if (i >= 0 && i < static_cast<int>(EnumNames<E>::names.size())) return EnumNames<E>::names[i];
+    }
+    return static_cast<int>(v);
+  }
+  static void load(E& v, const Json& j, RefResolver&) {
+    if constexpr (EnumNames<E>::named) {
+      if (j.is_string()) {
+        const auto& names = EnumNames<E>::names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+          if (j.get<std::string>() == names[i]) { v = static_cast<E>(i); return; }
+        std::string all;
+        for (auto n : names) all += std::string(all.empty() ? "" : ", ") + n;
+        throw FieldError("unknown value \"" + j.get<std::string>() + "\" (one of " + all + ")");
+      }
+    }
+    if (!j.is_number_integer()) throw FieldError("expected a name or an integer, got " + jsonTypeName(j));
+    v = static_cast<E>(j.get<int>());
+  }
+  static void copy(E& d, const E& s, const CloneMap&) { d = s; }
+};
+
+// A reference to an object: its path, or null.
+template <>
+struct FieldCodec<Ref<GameObject>> {
+  static Json save(const Ref<GameObject>& r, const RefWriter& w) { return w.pathOf(r.get()); }
+  static void load(Ref<GameObject>& r, const Json& j, RefResolver& resolver) {
+    if (j.is_null()) { r.reset(); return; }
+    if (!j.is_string()) throw FieldError("expected an object path or null, got " + jsonTypeName(j));
+    resolver.defer(j.get<std::string>(), [&r](GameObject* o) { r.reset(o); return std::string(); });
+  }
+  static void copy(Ref<GameObject>& d, const Ref<GameObject>& s, const CloneMap& m) {
+    d.reset(s.get() ? m.map(s.get()) : nullptr);
+  }
+};
+
+// A reference to a component: the path of its object; the first component of the
+// field's kind on that object is taken.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static Json save(const Ref<T>& r, const RefWriter& w) {
+    return w.pathOf(r.get() ? &r.get()->gameObject() : nullptr);
+  }
+  static void load(Ref<T>& r, const Json& j, RefResolver& resolver) {
+    if (j.is_null()) { r.reset(); return; }
+    if (!j.is_string()) throw FieldError("expected an object path or null, got " + jsonTypeName(j));
+    resolver.defer(j.get<std::string>(), [&r](GameObject* o) {
+      T* c = o->GetComponent<T>();
+      if (!c) return std::string("the object \"") + o->name + "\" has no component of the field's kind";
+      r.reset(c);
+      return std::string();
+    });
+  }
+  static void copy(Ref<T>& d, const Ref<T>& s, const CloneMap& m) {
+    T* src = s.get();
+    if (!src) { d.reset(); return; }
+    GameObject* target = m.map(&src->gameObject());
+    if (target == &src->gameObject()) { d.reset(src); return; }
+    // The same position among the copy's components of that kind.
+    auto originals = src->gameObject().template GetComponents<T>();
+    auto copies = target->template GetComponents<T>();
+    for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i)
+      if (originals[i] == src) { d.reset(copies[i]); return; }
+    d.reset();
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static Json save(const std::vector<T>& v, const RefWriter& w) {
+    Json a = Json::array();
+    for (const auto& e : v) a.push_back(FieldCodec<T>::save(e, w));
+    return a;
+  }
+  static void load(std::vector<T>& v, const Json& j, RefResolver& resolver) {
+    if (!j.is_array()) throw FieldError("expected a list, got " + jsonTypeName(j));
+    // Resolution writes into the elements later, so their addresses must not move.
+    v.clear();
+    v.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      try {
+        FieldCodec<T>::load(v[i], j[i], resolver);
+      } catch (const FieldError& e) {
+        throw FieldError("entry " + std::to_string(i) + ": " + e.what());
+      }
+    }
+  }
+  static void copy(std::vector<T>& d, const std::vector<T>& s, const CloneMap& m) {
+    d.resize(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) FieldCodec<T>::copy(d[i], s[i], m);
+  }
+};
+
+template <class T, std::size_t N>
+struct FieldCodec<std::array<T, N>> {
+  static Json save(const std::array<T, N>& v, const RefWriter& w) {
+    Json a = Json::array();
+    for (const auto& e : v) a.push_back(FieldCodec<T>::save(e, w));
+    return a;
+  }
+  static void load(std::array<T, N>& v, const Json& j, RefResolver& resolver) {
+    if (!j.is_array() || j.size() != N)
+      throw FieldError("expected a list of " + std::to_string(N) + ", got " + jsonTypeName(j));
+    for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::load(v[i], j[i], resolver);
+  }
+  static void copy(std::array<T, N>& d, const std::array<T, N>& s, const CloneMap& m) {
+    for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(d[i], s[i], m);
+  }
+};
+
+}  // namespace eng

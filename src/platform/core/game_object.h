@@ -1,0 +1,122 @@
+#pragma once
+// An object of a scene: name, tag, layer, active flag, transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/transform.h"
+
+namespace eng {
+
+class KindInfo;
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Activation runs awake (first time) and enable inside this call; see Engine.
+  void SetActive(bool active);
+
+  // Whether the object is part of the running world (not a template or a file being loaded).
+  bool isLive() const { return home_ != Home::Detached; }
+  bool isKept() const;
+  bool compareTag(std::string_view t) const { return tag == t; }
+
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  template <class T> T* GetComponent() const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T, class... Args> T* AddComponent(Args&&... args);
+  Component* GetComponentByKind(std::string_view kindName) const;
+  // Adds a registered kind by name (scene files); none for an unknown kind.
+  Component* AddComponentByKind(std::string_view kindName);
+  Component* addComponentInstance(std::shared_ptr<Component> component);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class SceneLoader;
+  enum class Home { Detached, Scene, Kept };
+  void onParentChanged();
+
+  Transform transform_;
+  bool activeSelf_ = true;
+  Home home_ = Home::Detached;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (!c->isDestroyed())
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (!c->isDestroyed())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (GameObject* child : transform_.children())
+    if (!child->isDestroyed())
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (T* t : GetComponents<T>()) out.push_back(t);
+  for (GameObject* child : transform_.children()) {
+    if (child->isDestroyed()) continue;
+    auto more = child->GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const GameObject* o = this; o; o = o->transform_.parent()) {
+    if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  T* raw = component.get();
+  addComponentInstance(std::move(component));
+  return raw;
+}
+
+}  // namespace eng
