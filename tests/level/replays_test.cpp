@@ -45,6 +45,20 @@ TEST(Replays, TheCommandLineRunWritesTheSaveAndTheLogLines) {
   EXPECT_EQ(level_test::readFile(data.path() / "GameSav120.dat"), level_test::nrbfFixture("player_one_win.dat"));
 }
 
+TEST(Replays, ThePhoneControlsPlayWithTouch) {
+  testing_support::TempDir data;
+  const std::string replay = std::string(BRINDLE_TEST_FIXTURES) + "/replays/level1_touch.replay";
+  const std::string common = "--headless --scene Level_1 --replay " + replay + " --data-dir ";
+  auto touch = testing_support::runBrindle("--touch " + common + data.path().string());
+  ASSERT_EQ(touch.status, 0) << touch.err;
+  EXPECT_NE(touch.err.find("score:3"), std::string::npos) << touch.err;
+  // Without --touch the same input is a mouse and the creature stays.
+  testing_support::TempDir other;
+  auto desktop = testing_support::runBrindle(common + other.path().string());
+  ASSERT_EQ(desktop.status, 0) << desktop.err;
+  EXPECT_EQ(desktop.err.find("score:"), std::string::npos) << desktop.err;
+}
+
 TEST(Replays, AStartAndAQuitInAFreshFolderLeaveAFreshRecord) {
   testing_support::TempDir data;
   auto result = testing_support::runBrindle("--headless --data-dir " + data.path().string());
