@@ -20,6 +20,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/kind_registry.h"
+#include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -67,6 +68,7 @@ class Engine {
   Preferences& prefs() { return *prefs_; }
   PhysicsWorld& physics() { return *physics_; }
   PrefabLibrary& prefabs() { return *prefabs_; }
+  Layers& layers() { return layers_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void setScreenSize(int width, int height) { screenWidth_ = width; screenHeight_ = height; }
@@ -80,6 +82,8 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void quit();
+  // The quit hooks alone (quit() runs them first unless they already ran).
+  void runQuitHooks();
   bool hasQuit() const { return hasQuit_; }
 
   // --- Scenes, by build index or name.
@@ -172,6 +176,7 @@ class Engine {
   Input input_;
   Random random_;
   Log log_;
+  Layers layers_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PrefabLibrary> prefabs_;
@@ -208,6 +213,7 @@ class Engine {
   std::vector<Hook> inputHooks_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
+  bool quitHooksRan_ = false;
   Engine* previous_ = nullptr;
 };
 

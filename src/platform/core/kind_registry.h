@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <variant>
 #include <vector>
@@ -94,7 +95,7 @@ class Kind {
       (self.*method)();
       return true;
     } else {
-      using P = std::remove_cvref_t<A...>;
+      using P = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
       if constexpr (std::is_same_v<P, float>) {
         if (auto* f = std::get_if<float>(&arg)) { (self.*method)(*f); return true; }
         if (auto* i = std::get_if<int>(&arg)) { (self.*method)(static_cast<float>(*i)); return true; }

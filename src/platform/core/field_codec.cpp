@@ -1,0 +1,45 @@
+#include "platform/core/field_codec.h"
+
+#include <cstdlib>
+
+namespace eng {
+
+std::string jsonTypeName(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    default: return "a value";
+  }
+}
+
+void loadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what) {
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+    throw FieldError(std::string("expected ") + what + ", got " + jsonTypeName(j));
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) throw FieldError(std::string("expected ") + what + " of numbers");
+    out[i] = j[i].get<float>();
+  }
+}
+
+void FieldCodec<Color>::load(Color& c, const Json& j, RefResolver&) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex) throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+    auto channel = [&](int at) { return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.0f; };
+    c = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+    return;
+  }
+  float f[4] = {1, 1, 1, 1};
+  loadFloats(j, f, 3, 4, "[r, g, b] or [r, g, b, a]");
+  c = {f[0], f[1], f[2], f[3]};
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#include "platform/core/layers.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+Layers::Layers() {
+  names_[0] = "Default";
+  names_[1] = "TransparentFX";
+  names_[2] = "Ignore Raycast";
+  names_[4] = "Water";
+  names_[5] = "UI";
+}
+
+std::string Layers::loadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return {};  // optional file
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_array() || j.size() > kCount) return file.string() + ": expected a list of at most 32 layer names";
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_string()) return file.string() + ": layer " + std::to_string(i) + " is not a string";
+    names_[i] = j[i].get<std::string>();
+  }
+  return {};
+}
+
+int Layers::nameToLayer(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (int i = 0; i < kCount; ++i)
+    if (names_[i] == name) return i;
+  return -1;
+}
+
+const std::string& Layers::layerToName(int layer) const {
+  static const std::string none;
+  return layer >= 0 && layer < kCount ? names_[layer] : none;
+}
+
+}  // namespace eng

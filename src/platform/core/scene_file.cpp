@@ -1,0 +1,478 @@
+#include "platform/core/scene_file.h"
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/core/engine.h"
+#include "platform/core/kind_registry.h"
+#include "platform/core/layers.h"
+
+namespace eng {
+
+namespace {
+
+// An error that already carries its full place in the file.
+struct LoadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Place {
+ public:
+  std::string file;
+  std::string object;
+  std::string component;
+  std::string field;
+  std::string describe(const std::string& reason) const {
+    std::string s = file;
+    if (!object.empty()) s += ": object \"" + object + "\"";
+    if (!component.empty()) s += ": component " + component;
+    if (!field.empty()) s += ": field \"" + field + "\"";
+    return s + ": " + reason;
+  }
+};
+
+// Resolves paths once every object of the file exists.
+class FileResolver : public RefResolver {
+ public:
+  explicit FileResolver(PrefabLibrary& prefabs) : prefabs_(prefabs) {}
+  Place place;
+  std::vector<GameObject*> roots;       // scene roots, or the prefab root
+  bool relativeToSingleRoot = false;    // prefab files: paths start below the root
+
+  void defer(const std::string& path, std::function<std::string(GameObject*)> assign) override {
+    pending_.push_back({path, std::move(assign), place});
+  }
+
+  void resolveAll() {
+    for (auto& p : pending_) {
+      GameObject* target = lookUp(p.path);
+      if (!target) throw LoadError(p.place.describe("no object at the path \"" + p.path + "\""));
+      std::string problem = p.assign(target);
+      if (!problem.empty()) throw LoadError(p.place.describe(problem));
+    }
+    pending_.clear();
+  }
+
+ private:
+  GameObject* lookUp(const std::string& path) {
+    if (path.rfind("prefab:", 0) == 0) {
+      std::string rest = path.substr(7);
+      auto slash = rest.find('/');
+      std::string error;
+      GameObject* root = prefabs_.get(rest.substr(0, slash), error);
+      if (!root) return nullptr;
+      return slash == std::string::npos ? root : root->transform().find(rest.substr(slash + 1));
+    }
+    if (relativeToSingleRoot) {
+      if (roots.empty()) return nullptr;
+      if (path == ".") return roots[0];
+      return roots[0]->transform().find(path);
+    }
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* r : roots) {
+      if (r->name != first) continue;
+      if (slash == std::string::npos) return r;
+      if (GameObject* found = r->transform().find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+  }
+
+  struct Pending {
+    std::string path;
+    std::function<std::string(GameObject*)> assign;
+    Place place;
+  };
+  PrefabLibrary& prefabs_;
+  std::vector<Pending> pending_;
+};
+
+class Builder {
+ public:
+  Builder(PrefabLibrary& prefabs, const Layers& layers, FileResolver& resolver, PreparedScene& out)
+      : prefabs_(prefabs), layers_(layers), resolver_(resolver), out_(out) {}
+
+  GameObject* build(const Json& j, GameObject* parent, const std::string& parentPath) {
+    if (!j.is_object()) throw LoadError(resolver_.place.describe("an object must be a JSON object"));
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    std::shared_ptr<GameObject> object;
+    if (j.contains("prefab")) {
+      object = instancePrefab(j, name, parentPath);
+    } else {
+      if (name.empty()) name = "GameObject";
+      object = std::make_shared<GameObject>(name);
+      out_.owned.push_back(object);
+    }
+    GameObject* raw = object.get();
+    if (parent) raw->transform().setParent(parent, false);
+    std::string path = parentPath.empty() ? raw->name : parentPath + "/" + raw->name;
+    applyObjectKeys(*raw, j, path, j.contains("prefab"));
+    return raw;
+  }
+
+ private:
+  std::shared_ptr<GameObject> instancePrefab(const Json& j, const std::string& name, const std::string& parentPath) {
+    if (!j["prefab"].is_string()) throw LoadError(resolver_.place.describe("\"prefab\" must be a prefab name"));
+    std::string prefabName = j["prefab"].get<std::string>();
+    std::string error;
+    GameObject* tmpl = prefabs_.get(prefabName, error);
+    Place p = resolver_.place;
+    p.object = parentPath.empty() ? (name.empty() ? prefabName : name) : parentPath + "/" + (name.empty() ? prefabName : name);
+    if (!tmpl) throw LoadError(p.describe(error));
+    auto object = cloneTree(*tmpl, out_.owned, error);
+    if (!object) throw LoadError(p.describe(error));
+    if (!name.empty()) object->name = name;
+    return object;
+  }
+
+  void applyObjectKeys(GameObject& o, const Json& j, const std::string& path, bool isInstance) {
+    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation",
+                                               "scale", "components", "children", "prefab", "overrides"};
+    Place saved = resolver_.place;
+    resolver_.place.object = path;
+    resolver_.place.component.clear();
+    resolver_.place.field.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (!keys.count(it.key())) throw LoadError(resolver_.place.describe("unknown key \"" + it.key() + "\""));
+      if (!isInstance && it.key() == "overrides")
+        throw LoadError(resolver_.place.describe("\"overrides\" belongs to prefab instances"));
+    }
+    applyTransformKeys(o, j);
+    if (j.contains("components")) applyComponents(o, j["components"], isInstance);
+    if (j.contains("children")) {
+      const Json& children = j["children"];
+      if (!children.is_array()) throw LoadError(resolver_.place.describe("\"children\" must be a list"));
+      for (const Json& c : children) build(c, &o, path);
+    }
+    if (j.contains("overrides")) applyOverrides(o, j["overrides"], path);
+    resolver_.place = saved;
+  }
+
+  void applyTransformKeys(GameObject& o, const Json& j) {
+    auto fail = [&](const std::string& key, const std::string& why) {
+      Place p = resolver_.place;
+      p.field = key;
+      throw LoadError(p.describe(why));
+    };
+    try {
+      FileResolver& r = resolver_;
+      if (j.contains("tag")) { FieldCodec<std::string>::load(o.tag, j["tag"], r); }
+      if (j.contains("active")) { bool a = true; FieldCodec<bool>::load(a, j["active"], r); o.SetActive(a); }
+      if (j.contains("layer")) {
+        const Json& l = j["layer"];
+        if (l.is_string()) {
+          int layer = layers_.nameToLayer(l.get<std::string>());
+          if (layer < 0) fail("layer", "unknown layer \"" + l.get<std::string>() + "\"");
+          o.layer = layer;
+        } else if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < Layers::kCount) {
+          o.layer = l.get<int>();
+        } else {
+          fail("layer", "expected a layer name or a number from 0 to 31");
+        }
+      }
+      if (j.contains("position")) { Vec3 v; FieldCodec<Vec3>::load(v, j["position"], r); o.transform().setLocalPosition(v); }
+      if (j.contains("rotation")) { float v; FieldCodec<float>::load(v, j["rotation"], r); o.transform().setLocalRotation(v); }
+      if (j.contains("scale")) {
+        Vec3 v{1, 1, 1};
+        FieldCodec<Vec3>::load(v, j["scale"], r);
+        if (j["scale"].size() == 2) v.z = 1;
+        o.transform().setLocalScale(v);
+      }
+    } catch (const FieldError& e) {
+      throw LoadError(resolver_.place.describe(e.what()));
+    }
+  }
+
+  void applyComponents(GameObject& o, const Json& list, bool isInstance) {
+    if (!list.is_array()) throw LoadError(resolver_.place.describe("\"components\" must be a list"));
+    for (const Json& entry : list) {
+      if (!entry.is_object() || !entry.contains("kind") || !entry["kind"].is_string())
+        throw LoadError(resolver_.place.describe("each component needs a \"kind\""));
+      std::string kindName = entry["kind"].get<std::string>();
+      resolver_.place.component = kindName;
+      const KindInfo* kind = KindRegistry::instance().find(kindName);
+      if (!kind || !kind->create) throw LoadError(resolver_.place.describe("unknown component kind"));
+      Component* c = isInstance ? o.GetComponentByKind(kindName) : nullptr;
+      if (!c) c = o.addComponentInstance(kind->create());
+      for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() == "kind") continue;
+        resolver_.place.field = it.key();
+        if (it.key() == "enabled") {
+          bool enabled = true;
+          try { FieldCodec<bool>::load(enabled, it.value(), resolver_); }
+          catch (const FieldError& e) { throw LoadError(resolver_.place.describe(e.what())); }
+          c->setEnabled(enabled);
+          continue;
+        }
+        const FieldInfo* field = kind->field(it.key());
+        if (!field) throw LoadError(resolver_.place.describe("unknown field"));
+        try {
+          field->load(*c, it.value(), resolver_);
+        } catch (const FieldError& e) {
+          throw LoadError(resolver_.place.describe(e.what()));
+        }
+      }
+      resolver_.place.field.clear();
+      resolver_.place.component.clear();
+    }
+  }
+
+  void applyOverrides(GameObject& root, const Json& overrides, const std::string& path) {
+    if (!overrides.is_object()) throw LoadError(resolver_.place.describe("\"overrides\" must map child paths to changes"));
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+      GameObject* target = it.key() == "." ? &root : root.transform().find(it.key());
+      if (!target) throw LoadError(resolver_.place.describe("the prefab has no child \"" + it.key() + "\""));
+      if (!it.value().is_object()) throw LoadError(resolver_.place.describe("an override must be a JSON object"));
+      for (auto k = it.value().begin(); k != it.value().end(); ++k)
+        if (k.key() == "prefab" || k.key() == "overrides" || k.key() == "name")
+          throw LoadError(resolver_.place.describe("an override cannot change \"" + k.key() + "\""));
+      applyObjectKeys(*target, it.value(), path + "/" + it.key(), true);
+    }
+  }
+
+  PrefabLibrary& prefabs_;
+  const Layers& layers_;
+  FileResolver& resolver_;
+  PreparedScene& out_;
+};
+
+std::string readJsonFile(const std::filesystem::path& file, Json& out) {
+  std::ifstream in(file);
+  if (!in) return file.string() + ": cannot be read";
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    out = Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    return file.string() + ": not valid JSON: " + e.what();
+  }
+  return {};
+}
+
+class TreeCloneMap : public CloneMap {
+ public:
+  std::unordered_map<const GameObject*, GameObject*> map_;
+  GameObject* map(GameObject* original) const override {
+    auto it = map_.find(original);
+    return it == map_.end() ? original : it->second;
+  }
+};
+
+std::shared_ptr<GameObject> copyNodes(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
+                                      TreeCloneMap& map, std::string& error) {
+  auto copy = std::make_shared<GameObject>(original.name);
+  owned.push_back(copy);
+  map.map_[&original] = copy.get();
+  copy->tag = original.tag;
+  copy->layer = original.layer;
+  copy->SetActive(original.activeSelf());
+  copy->transform().setLocalPosition(original.transform().localPosition());
+  copy->transform().setLocalRotation(original.transform().localRotation());
+  copy->transform().setLocalScale(original.transform().localScale());
+  for (const auto& c : original.components()) {
+    if (c->isDestroyed()) continue;
+    if (!c->kind().create) {
+      error = "the component kind " + c->kindName() + " of \"" + original.name + "\" cannot be copied";
+      return nullptr;
+    }
+    auto made = c->kind().create();
+    made->setEnabled(c->enabled());
+    copy->addComponentInstance(std::move(made));
+  }
+  for (GameObject* child : original.transform().children()) {
+    if (child->isDestroyed()) continue;
+    auto childCopy = copyNodes(*child, owned, map, error);
+    if (!childCopy) return nullptr;
+    childCopy->transform().setParent(copy.get(), false);
+  }
+  return copy;
+}
+
+void copyFields(const GameObject& original, const TreeCloneMap& map) {
+  GameObject* copy = map.map(const_cast<GameObject*>(&original));
+  std::size_t k = 0;
+  for (const auto& c : original.components()) {
+    if (c->isDestroyed()) continue;
+    Component& target = *copy->components()[k++];
+    for (const FieldInfo& f : c->kind().fields) f.copy(target, *c, map);
+  }
+  for (GameObject* child : original.transform().children())
+    if (!child->isDestroyed()) copyFields(*child, map);
+}
+
+class WorldRefWriter : public RefWriter {
+ public:
+  explicit WorldRefWriter(PrefabLibrary& prefabs) : prefabs_(prefabs) {}
+  Json pathOf(const GameObject* target) const override {
+    if (!target) return nullptr;
+    if (!target->isLive()) {
+      const GameObject* root = target;
+      while (root->transform().parent()) root = root->transform().parent();
+      std::string name = prefabs_.nameOf(root);
+      if (name.empty()) return "(template)";
+      std::string path = objectPath(*target);
+      auto slash = path.find('/');
+      return "prefab:" + name + (slash == std::string::npos ? "" : path.substr(slash));
+    }
+    return objectPath(*target);
+  }
+
+ private:
+  PrefabLibrary& prefabs_;
+};
+
+Json dumpObject(GameObject& o, const RefWriter& writer) {
+  Json j;
+  j["name"] = o.name;
+  j["tag"] = o.tag;
+  j["layer"] = o.layer;
+  j["active"] = o.activeSelf();
+  Vec3 p = o.transform().position();
+  Vec3 s = o.transform().lossyScale();
+  j["position"] = {p.x, p.y, p.z};
+  j["rotation"] = o.transform().rotation();
+  j["scale"] = {s.x, s.y, s.z};
+  Json components = Json::array();
+  for (const auto& c : o.components()) {
+    if (c->isDestroyed()) continue;
+    Json cj;
+    cj["kind"] = c->kindName();
+    cj["enabled"] = c->enabled();
+    for (const FieldInfo& f : c->kind().fields) cj[f.name] = f.save(*c, writer);
+    components.push_back(std::move(cj));
+  }
+  j["components"] = std::move(components);
+  Json children = Json::array();
+  for (GameObject* child : o.transform().children())
+    if (!child->isDestroyed()) children.push_back(dumpObject(*child, writer));
+  j["children"] = std::move(children);
+  return j;
+}
+
+}  // namespace
+
+std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
+                          const Layers& layers, PreparedScene& out) {
+  FileResolver resolver(prefabs);
+  resolver.place.file = fileLabel;
+  try {
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
+      throw LoadError(fileLabel + ": a scene file holds { \"objects\": [ ... ] }");
+    for (auto it = document.begin(); it != document.end(); ++it)
+      if (it.key() != "objects" && it.key() != "comment")
+        throw LoadError(fileLabel + ": unknown key \"" + it.key() + "\"");
+    Builder builder(prefabs, layers, resolver, out);
+    for (const Json& j : document["objects"]) out.roots.push_back(builder.build(j, nullptr, ""));
+    resolver.roots = out.roots;
+    resolver.resolveAll();
+  } catch (const LoadError& e) {
+    out = {};
+    return e.what();
+  }
+  return {};
+}
+
+std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
+                          PreparedScene& out) {
+  Json document;
+  if (auto error = readJsonFile(file, document); !error.empty()) return error;
+  return loadSceneJson(document, file.string(), prefabs, layers, out);
+}
+
+std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
+                                      std::string& error) {
+  TreeCloneMap map;
+  std::vector<std::shared_ptr<GameObject>> made;
+  auto root = copyNodes(original, made, map, error);
+  if (!root) return nullptr;
+  copyFields(original, map);
+  owned.insert(owned.end(), made.begin(), made.end());
+  return root;
+}
+
+std::string objectPath(const GameObject& object) {
+  std::string path = object.name;
+  for (const GameObject* p = object.transform().parent(); p; p = p->transform().parent()) path = p->name + "/" + path;
+  return path;
+}
+
+PrefabLibrary::PrefabLibrary(std::filesystem::path folder, const Layers& layers)
+    : folder_(std::move(folder)), layers_(layers) {}
+
+PrefabLibrary::~PrefabLibrary() = default;
+
+GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
+  auto it = loaded_.find(name);
+  if (it != loaded_.end()) return it->second.roots.empty() ? nullptr : it->second.roots[0];
+  std::string key(name);
+  if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
+    error = "the prefab \"" + key + "\" contains itself";
+    return nullptr;
+  }
+  auto file = folder_ / (key + ".json");
+  Json document;
+  if (error = readJsonFile(file, document); !error.empty()) return nullptr;
+  loading_.push_back(key);
+  PreparedScene prepared;
+  FileResolver resolver(*this);
+  resolver.place.file = file.string();
+  resolver.relativeToSingleRoot = true;
+  try {
+    Builder builder(*this, layers_, resolver, prepared);
+    prepared.roots.push_back(builder.build(document, nullptr, ""));
+    resolver.roots = prepared.roots;
+    resolver.resolveAll();
+  } catch (const LoadError& e) {
+    error = e.what();
+    loading_.pop_back();
+    return nullptr;
+  }
+  loading_.pop_back();
+  prepared.roots[0]->name = key;
+  GameObject* root = prepared.roots[0];
+  loaded_.emplace(key, std::move(prepared));
+  return root;
+}
+
+std::string PrefabLibrary::nameOf(const GameObject* templateRoot) const {
+  for (const auto& [name, prepared] : loaded_)
+    if (!prepared.roots.empty() && prepared.roots[0] == templateRoot) return name;
+  return {};
+}
+
+Json dumpWorld(Engine& engine) {
+  WorldRefWriter writer(engine.prefabs());
+  Json j;
+  j["scene"] = engine.activeSceneName();
+  j["buildIndex"] = engine.activeSceneIndex();
+  j["time"] = engine.time().time;
+  j["frame"] = engine.time().frameCount;
+  Json objects = Json::array();
+  for (GameObject* r : engine.rootObjects())
+    if (!r->isDestroyed()) objects.push_back(dumpObject(*r, writer));
+  j["objects"] = std::move(objects);
+  return j;
+}
+
+std::string BuildList::load(const std::filesystem::path& file) {
+  Json document;
+  if (auto error = readJsonFile(file, document); !error.empty()) return error;
+  if (!document.is_array()) return file.string() + ": expected a list of scene names";
+  names.clear();
+  for (const Json& n : document) {
+    if (!n.is_string()) return file.string() + ": every entry must be a scene name";
+    names.push_back(n.get<std::string>());
+  }
+  return {};
+}
+
+int BuildList::indexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace eng
