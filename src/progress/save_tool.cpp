@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "progress/nrbf/class_members.h"
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf/nrbf_reader.h"
 #include "progress/nrbf/player_data_codec.h"
@@ -80,25 +81,25 @@ void printEntryRows(std::ostream& out, const std::vector<std::int32_t>& entries)
   }
 }
 
-void showPlayerData(std::ostream& out, const PlayerData& data) {
+// The length an array has in the file, for the lines that show what the game made of it.
+std::string heldInFile(const nrbf::ObjectGraph& graph, std::string_view member) {
+  const nrbf::ClassMembers members(graph, *graph.rootClass());
+  const auto array = members.int32Array(member);
+  if (!array) return {};
+  if (!*array) return " (null in the file)";
+  if (static_cast<std::size_t>((*array)->length) == kPlayerDataEntries) return {};
+  return " (the file holds " + std::to_string((*array)->length) + ")";
+}
+
+void showPlayerData(std::ostream& out, const PlayerData& data, const nrbf::ObjectGraph& graph) {
   out << "save record (PlayerData), as the game reads it\n";
-  out << "finishedLevel: " << data.finishedLevel.size() << " entries\n";
+  out << "finishedLevel: " << data.finishedLevel.size() << " entries" << heldInFile(graph, "finishedLevel") << '\n';
   printEntryRows(out, data.finishedLevel);
-  out << "starsLevel: " << data.starsLevel.size() << " entries\n";
+  out << "starsLevel: " << data.starsLevel.size() << " entries" << heldInFile(graph, "starsLevel") << '\n';
   printEntryRows(out, data.starsLevel);
   const auto open = std::count(data.finishedLevel.begin(), data.finishedLevel.end(), 1);
   const auto leaves = std::accumulate(data.starsLevel.begin(), data.starsLevel.end(), std::int64_t{0});
   out << "levels open: " << open << ", leaves: " << leaves << '\n';
-}
-
-std::string unusableReason(const MultiplayerMatchData& data) {
-  const auto describe = [](const char* name, std::optional<std::size_t> size) {
-    return std::string(name) + (size ? " has " + std::to_string(*size) + " entries" : " is null");
-  };
-  const auto namesSize = data.playerNames ? std::optional(data.playerNames->size()) : std::nullopt;
-  const auto winsSize = data.matchesWins ? std::optional(data.matchesWins->size()) : std::nullopt;
-  return describe("playerNames", namesSize) + " and " + describe("matchesWins", winsSize) + "; the game needs " +
-         std::to_string(kMatchPlayerSlots) + " of each";
 }
 
 void showMatchData(std::ostream& out, const MultiplayerMatchData& data) {
@@ -120,7 +121,7 @@ void showMatchData(std::ostream& out, const MultiplayerMatchData& data) {
   }
   out << "numberOfMatches: " << data.numberOfMatches << '\n';
   out << "activeMatchNumber: " << data.activeMatchNumber << '\n';
-  if (!isUsableMatchData(data)) out << "the game would not adopt this record: " << unusableReason(data) << '\n';
+  if (!isUsableMatchData(data)) out << "the game would not adopt this record: " << describeUnusableMatchData(data) << '\n';
 }
 
 int fail(std::ostream& err, const std::string& path, const std::string& reason) {
@@ -140,7 +141,7 @@ int runCommand(Command command, const std::string& path, std::ostream& out, std:
     const auto data = decodePlayerData(*bytes);
     if (!data) return fail(err, path, "not a readable save record: " + data.error());
     if (command == Command::Show) {
-      showPlayerData(out, *data);
+      showPlayerData(out, *data, *graph);
     } else {
       out << path << ": readable save record (PlayerData)\n";
     }
@@ -154,7 +155,7 @@ int runCommand(Command command, const std::string& path, std::ostream& out, std:
       return 0;
     }
     if (!isUsableMatchData(*data)) {
-      return fail(err, path, "match statistics record the game would not adopt: " + unusableReason(*data));
+      return fail(err, path, "match statistics record the game would not adopt: " + describeUnusableMatchData(*data));
     }
     out << path << ": readable match statistics record (MultiplayerMatchData)\n";
     return 0;

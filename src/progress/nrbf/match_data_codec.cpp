@@ -106,4 +106,12 @@ bool isUsableMatchData(const MultiplayerMatchData& data) {
          data.matchesWins->size() == kMatchPlayerSlots;
 }
 
+std::string describeUnusableMatchData(const MultiplayerMatchData& data) {
+  const auto describe = [](const char* name, const auto& list) {
+    return std::string(name) + (list ? " has " + std::to_string(list->size()) + " entries" : " is null");
+  };
+  return describe("playerNames", data.playerNames) + " and " + describe("matchesWins", data.matchesWins) + "; " +
+         std::to_string(kMatchPlayerSlots) + " of each are needed";
+}
+
 }  // namespace brindle

@@ -20,5 +20,8 @@ ReadResult<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view byt
 
 // Whether the statistics may adopt the record: both lists present with four entries each.
 bool isUsableMatchData(const MultiplayerMatchData& data);
+// Why isUsableMatchData refuses the record, e.g. "playerNames is null and matchesWins has
+// 4 entries; 4 of each are needed".
+std::string describeUnusableMatchData(const MultiplayerMatchData& data);
 
 }  // namespace brindle
