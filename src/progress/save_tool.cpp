@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 #include <optional>
 #include <string_view>
 
+#include "platform/storage/atomic_file.h"
 #include "progress/nrbf/class_members.h"
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf/nrbf_reader.h"
@@ -40,11 +39,9 @@ ReadResult<std::string> readRecordFile(const std::string& path) {
   if (size > kMaxRecordFileBytes) {
     return ReadError{"the file has " + std::to_string(size) + " bytes, too many for a record file"};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadError{"cannot open the file"};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return ReadError{"cannot read the file"};
-  return bytes;
+  auto bytes = eng::readWholeFile(path);
+  if (!bytes) return ReadError{"cannot read the file"};
+  return std::move(*bytes);
 }
 
 std::string quotedName(std::string_view text) {
