@@ -1,13 +1,15 @@
 #pragma once
 // The current multiplayer series: the four player names and the rounds each player slot
 // has won since the series began. One instance lives for the whole run; it reads its
-// file as soon as it becomes active. The file is written only when a series begins, so
-// after a restart the names of the last setup come back with zero wins.
+// file as soon as it becomes active. Only Save writes the file, and the setup screen calls
+// it when a series begins (never at quit), so after a restart the names of the last setup
+// come back with zero wins.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
