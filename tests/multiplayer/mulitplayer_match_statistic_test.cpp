@@ -126,10 +126,7 @@ TEST_F(MatchStatistics, ASecondComponentRemovesItselfAndChangesNothingInTheFirst
   first->AddWin(2);
   first->SetNames({"Eve", std::nullopt});  // in memory only; the file still holds Ann to Di
 
-  eng::GameObject* copyObject = run.engine().createObject("SecondStatistics");
-  copyObject->AddComponent<MulitplayerMatchStatistic>();
-  EXPECT_TRUE(copyObject->isDestroyed());
-  run.driver().step();
+  run.loadScene();  // a later scene with a statistics component of its own, which reads the file
   EXPECT_EQ(run.statistics(), first);
   EXPECT_EQ(run.engine().findObjectsOfType<MulitplayerMatchStatistic>().size(), 1u);
   EXPECT_EQ(first->playerNames, (Names{"Eve", std::nullopt, "Cy", "Di"}));
