@@ -79,11 +79,9 @@ Engine::~Engine() {
   keptRoots_.clear();
   ordered_.clear();
   scratch_.clear();
-  // The world goes first: its destructor detaches the bodies and colliders it still knows,
-  // which must not have been freed yet.
-  physics_.reset();
   objects_.clear();
   prefabs_.reset();
+  physics_.reset();
   currentEngine = previous_;
 }
 
