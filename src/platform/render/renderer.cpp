@@ -1,0 +1,7 @@
+#include "platform/render/renderer.h"
+
+namespace eng {
+
+Renderer::~Renderer() = default;
+
+}  // namespace eng
