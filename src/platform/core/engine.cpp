@@ -707,12 +707,18 @@ std::string Engine::loadSceneFile(const std::filesystem::path& file, int buildIn
   return {};
 }
 
-void Engine::quit() {
-  if (hasQuit_) return;
+void Engine::runQuitHooks() {
+  if (quitHooksRan_) return;
+  quitHooksRan_ = true;
   const auto& order = componentsInSceneOrder();
   scratch_.assign(order.begin(), order.end());
   for (Component* c : scratch_)
     if (!c->isDestroyed() && c->awoken_ && c->gameObject().activeInHierarchy()) c->OnApplicationQuit();
+}
+
+void Engine::quit() {
+  if (hasQuit_) return;
+  runQuitHooks();
   std::vector<GameObject*> roots = rootObjects();
   for (GameObject* r : roots) markDestroyed(*r);
   freeDestroyed();

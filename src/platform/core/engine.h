@@ -82,6 +82,8 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void quit();
+  // The quit hooks alone (quit() runs them first unless they already ran).
+  void runQuitHooks();
   bool hasQuit() const { return hasQuit_; }
 
   // --- Scenes, by build index or name.
@@ -211,6 +213,7 @@ class Engine {
   std::vector<Hook> inputHooks_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
+  bool quitHooksRan_ = false;
   Engine* previous_ = nullptr;
 };
 

@@ -1,26 +1,44 @@
 #include "platform/core/log.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/engine.h"
 
 namespace eng {
+namespace {
+
+void writeLine(std::FILE* stream, std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stream);
+  std::fputc('\n', stream);
+}
+
+}  // namespace
 
 Log::~Log() {
   if (file_) std::fclose(file_);
 }
 
 bool Log::openFile(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+  }
+  std::FILE* opened = std::fopen(path.c_str(), "a");
+  if (!opened) return false;
   if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "a");
-  return file_ != nullptr;
+  file_ = opened;
+  return true;
 }
 
 void Log::write(std::string_view line) {
   lines_.emplace_back(line);
-  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (echo_) writeLine(stderr, line);
   if (file_) {
-    std::fprintf(file_, "%.*s\n", static_cast<int>(line.size()), line.data());
+    writeLine(file_, line);
+    // A crash right after this line must still leave it in the file.
     std::fflush(file_);
   }
 }
@@ -30,8 +48,10 @@ bool Log::contains(std::string_view line) const {
 }
 
 void log(std::string_view line) {
-  if (Engine* e = Engine::currentOrNull()) e->log().write(line);
-  else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (Engine* engine = Engine::currentOrNull())
+    engine->log().write(line);
+  else
+    writeLine(stderr, line);
 }
 
 }  // namespace eng

@@ -13,7 +13,8 @@ namespace eng {
 std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 // The whole file, or none when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
-// Renames a damaged file to "<name>.damaged" (replacing an older one); returns the new path.
+// Renames a damaged file to "<name>.damaged" (replacing an older one); returns the new path,
+// or an empty path when the file could not be moved.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 }  // namespace eng

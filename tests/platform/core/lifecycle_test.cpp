@@ -1,64 +1,152 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "platform/core/headless_driver.h"
+#include "test_components.h"
 
-#include "platform/core/engine.h"
+using core_test::journal;
+using core_test::Probe;
+using Lines = std::vector<std::string>;
 
 namespace {
 
-std::vector<std::string>* journal = nullptr;
-
-class Recorder : public eng::Component {
- public:
-  std::string label = "r";
-  void Awake() override { journal->push_back(label + ".Awake"); }
-  void OnEnable() override { journal->push_back(label + ".OnEnable"); }
-  void Start() override { journal->push_back(label + ".Start"); }
-  void Update() override { journal->push_back(label + ".Update"); }
-  void OnDisable() override { journal->push_back(label + ".OnDisable"); }
-  void OnDestroy() override { journal->push_back(label + ".OnDestroy"); }
-};
-
-class LifecycleTest : public ::testing::Test {
+class Lifecycle : public ::testing::Test {
  protected:
-  void SetUp() override { journal = &lines; }
-  void TearDown() override { journal = nullptr; }
-  std::vector<std::string> lines;
-  eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.logToStderr = false;
-    return c;
+  void SetUp() override {
+    journal.clear();
+    core_test::Singleton::instance.reset();
   }
+  eng::HeadlessDriver driver{core_test::quietConfig()};
+  eng::Engine& engine = driver.engine();
 };
 
-TEST_F(LifecycleTest, AwakeAndEnableRunInsideActivationStartBeforeFirstUpdate) {
-  eng::Engine engine(quiet());
+TEST_F(Lifecycle, ActivationRunsAwakeAndEnableInsideTheCallAndStartBeforeTheNextUpdate) {
   auto* o = engine.createObject("a");
   o->SetActive(false);
-  auto* r = o->AddComponent<Recorder>();
-  EXPECT_TRUE(lines.empty());
+  auto* p = o->AddComponent<Probe>();
+  EXPECT_TRUE(journal.empty());
   o->SetActive(true);
-  EXPECT_EQ(lines, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
-  engine.runFrame(1.0 / 60);
-  EXPECT_EQ(lines, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
-  EXPECT_TRUE(r->hasStarted());
+  EXPECT_EQ(journal, (Lines{"p.Awake", "p.OnEnable"}));
+  driver.step();
+  EXPECT_TRUE(p->hasStarted());
+  o->SetActive(false);
+  EXPECT_EQ(journal.back(), "p.OnDisable");
 }
 
-TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndHidesAtOnce) {
-  eng::Engine engine(quiet());
+TEST_F(Lifecycle, EveryAwakeOfALoadedSceneRunsBeforeAnyStartAndStartsFollowKindOrderThenSceneOrder) {
+  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  driver.step();
+  EXPECT_EQ(journal, (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
+                            "a.Start", "b.Start", "c.Start", "late.Start"}));
+}
+
+TEST_F(Lifecycle, ALaterCopyOfAKeptSingletonRemovesItselfAndNeverStarts) {
+  ASSERT_EQ(driver.loadScene("Kept"), "");
+  driver.step();
+  auto* first = core_test::Singleton::instance.get();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(driver.loadScene("Kept"), "");
+  driver.step();
+  EXPECT_EQ(core_test::Singleton::instance.get(), first);
+  EXPECT_EQ(engine.findObjectsOfType<core_test::Singleton>().size(), 1u);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Singleton.Start"), 1);
+}
+
+TEST_F(Lifecycle, DestroyHidesAtOnceAndFreesAtFrameEnd) {
   auto* o = engine.createObject("a");
   o->tag = "Enemy";
-  o->AddComponent<Recorder>();
-  engine.runFrame(1.0 / 60);
+  o->AddComponent<Probe>();
+  driver.step();
   eng::Ref<eng::GameObject> ref(o);
   engine.destroy(o);
   EXPECT_FALSE(ref);
   EXPECT_EQ(engine.findWithTag("Enemy"), nullptr);
-  EXPECT_EQ(lines.back(), "r.Update");
-  engine.runFrame(1.0 / 60);
-  EXPECT_EQ(lines.back(), "r.OnDestroy");
+  EXPECT_EQ(engine.findObjectOfType<Probe>(), nullptr);
+  EXPECT_NE(journal.back(), "p.OnDestroy");
+  driver.step();
+  EXPECT_EQ(journal.back(), "p.OnDestroy");
   EXPECT_TRUE(engine.rootObjects().empty());
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsForItsGameTime) {
+  auto* o = engine.createObject("a");
+  o->AddComponent<Probe>();
+  driver.step();
+  engine.destroy(o, 1.0f);
+  driver.stepSeconds(0.9);
+  EXPECT_NE(engine.find("a"), nullptr);
+  driver.stepSeconds(0.2);
+  EXPECT_EQ(engine.find("a"), nullptr);
+}
+
+TEST_F(Lifecycle, FindsSkipInactiveObjectsButSeeDisabledComponents) {
+  auto* shown = engine.createObject("shown");
+  shown->tag = "Star1";
+  auto* hiddenParent = engine.createObject("parent");
+  auto* hidden = engine.createObject("hidden", hiddenParent);
+  hidden->tag = "Star1";
+  auto* p = hidden->AddComponent<Probe>();
+  hiddenParent->SetActive(false);
+  EXPECT_EQ(engine.findGameObjectsWithTag("Star1"), (std::vector<eng::GameObject*>{shown}));
+  EXPECT_EQ(engine.findObjectOfType<Probe>(), nullptr);
+  hiddenParent->SetActive(true);
+  p->setEnabled(false);
+  EXPECT_EQ(engine.findObjectOfType<Probe>(), p);
+  EXPECT_EQ(hiddenParent->GetComponentInChildren<Probe>(), p);
+}
+
+TEST_F(Lifecycle, InstantiatedCopiesPointIntoThemselvesAndKeepOutsideReferences) {
+  auto* outside = engine.createObject("outside");
+  auto* tmpl = engine.createObject("tmpl");
+  auto* child = engine.createObject("child", tmpl);
+  auto* p = tmpl->AddComponent<Probe>();
+  p->partner = child;
+  auto* q = child->AddComponent<Probe>();
+  q->partner = outside;
+  auto* copy = engine.instantiate(*tmpl, {3, 4, 0}, 90);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->transform().position(), (eng::Vec3{3, 4, 0}));
+  auto* copiedChild = copy->transform().find("child");
+  ASSERT_NE(copiedChild, nullptr);
+  EXPECT_EQ(copy->GetComponent<Probe>()->partner.get(), copiedChild);
+  EXPECT_EQ(copiedChild->GetComponent<Probe>()->partner.get(), outside);
+}
+
+TEST_F(Lifecycle, SceneLoadsTakeEffectAtFrameEndAndBackgroundLoadsAFrameLater) {
+  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  engine.loadScene("Kept");
+  EXPECT_EQ(engine.activeSceneName(), "Ordered");
+  driver.step();
+  EXPECT_EQ(engine.activeSceneName(), "Kept");
+  auto op = engine.loadSceneAsync("Ordered");
+  EXPECT_FALSE(op->isDone);
+  driver.step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(engine.activeSceneName(), "Ordered");
+  EXPECT_EQ(engine.activeSceneIndex(), 0);
+}
+
+TEST_F(Lifecycle, KeptObjectsSurviveSceneLoadsAndAreFoundAfterSceneObjects) {
+  auto* kept = engine.createObject("kept");
+  kept->AddComponent<Probe>()->label = "kept";
+  engine.dontDestroyOnLoad(kept);
+  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  auto all = engine.findObjectsOfType<Probe>();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all.front()->label, "a");
+  EXPECT_EQ(all.back()->label, "kept");
+}
+
+TEST_F(Lifecycle, QuitRunsEveryQuitHookThenDestroysTheScene) {
+  struct Quitter : eng::Component {
+    void OnApplicationQuit() override { journal.push_back("quit"); }
+    void OnDestroy() override { journal.push_back("destroy"); }
+  };
+  engine.createObject("q")->AddComponent<Quitter>();
+  driver.step();
+  engine.requestQuit();
+  driver.step();
+  EXPECT_EQ(journal, (Lines{"quit", "destroy"}));
+  EXPECT_TRUE(engine.hasQuit());
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A run with no window: the scene plays with a fixed frame time of 1/60 s, input comes from
+// a replay, and the run ends at the replay's last event (or at a given time) by quitting
+// the way a real application quits.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace app {
+
+struct HeadlessRunOptions {
+  std::string scene;                  // name or build index; empty: build index 0
+  std::filesystem::path replayFile;   // empty: no input
+  std::optional<double> until;        // seconds of unscaled time since the scene loaded
+  std::filesystem::path dumpFile;     // empty: no dump
+  bool screenGiven = false;           // --screen overrides the replay's screen line
+  // Called before quitting (a screenshot of the last frame).
+  std::function<void(eng::Engine&)> beforeQuit;
+  // Called once the engine exists (backends and services hook in here).
+  std::function<void(eng::Engine&)> onEngineReady;
+};
+
+// Returns the process exit status: 0, or 2 for a scene or replay that cannot be used.
+int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options);
+
+}  // namespace app

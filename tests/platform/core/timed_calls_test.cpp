@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/headless_driver.h"
+#include "test_components.h"
+
+using core_test::journal;
+using core_test::Probe;
+
+namespace {
+
+class TimedCalls : public ::testing::Test {
+ protected:
+  void SetUp() override { journal.clear(); }
+  Probe* makeProbe() {
+    auto* p = engine.createObject("probe")->AddComponent<Probe>();
+    driver.step();
+    return p;
+  }
+  eng::HeadlessDriver driver{core_test::quietConfig()};
+  eng::Engine& engine = driver.engine();
+};
+
+TEST_F(TimedCalls, AOnceCallRunsInTheFirstFrameAtOrPastItsTime) {
+  Probe* p = makeProbe();
+  double start = engine.time().time;
+  p->Invoke("Tick", 0.5f);
+  int frames = 0;
+  while (p->ticks == 0 && frames < 100) { driver.step(); ++frames; }
+  EXPECT_GE(engine.time().time - start, 0.5 - 1e-9);
+  EXPECT_LT(engine.time().time - start - driver.kFrameTime, 0.5);
+  driver.stepSeconds(2);
+  EXPECT_EQ(p->ticks, 1);
+}
+
+TEST_F(TimedCalls, ARepeatingCallDoesNotDriftOverAThousandFrames) {
+  Probe* p = makeProbe();
+  // 0.1 s is not a whole number of 1/60 s frames, so per-call rescheduling would drift.
+  p->InvokeRepeating("Tick", 0.1f, 0.1f);
+  driver.step(1000);
+  EXPECT_EQ(p->ticks, static_cast<int>(std::floor((1000 * driver.kFrameTime + 1e-9) / 0.1)));
+}
+
+TEST_F(TimedCalls, CallsRunWhileDisabledAndEndWithTheirObject) {
+  Probe* p = makeProbe();
+  p->InvokeRepeating("Tick", 0, 0.25f);
+  p->setEnabled(false);
+  driver.stepSeconds(1);
+  int whileDisabled = p->ticks;
+  EXPECT_GE(whileDisabled, 4);
+  eng::GameObject& o = p->gameObject();
+  engine.destroy(&o);
+  driver.stepSeconds(1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Tick"), whileDisabled);
+}
+
+TEST_F(TimedCalls, CancelAndUnknownNames) {
+  Probe* p = makeProbe();
+  p->Invoke("Tick", 0.1f);
+  EXPECT_TRUE(p->IsInvoking("Tick"));
+  p->CancelInvoke("Tick");
+  EXPECT_FALSE(p->IsInvoking("Tick"));
+  p->Invoke("NoSuchOperation", 0.1f);
+  EXPECT_TRUE(engine.log().contains("Invoke: Probe has no operation \"NoSuchOperation\""));
+  driver.stepSeconds(1);
+  EXPECT_EQ(p->ticks, 0);
+}
+
+TEST_F(TimedCalls, OperationsTakeTheirArgumentByName) {
+  Probe* p = makeProbe();
+  EXPECT_TRUE(engine.callOperation(*p, "SetSpeed", 2.5f));
+  EXPECT_EQ(p->speed, 2.5f);
+  EXPECT_TRUE(engine.callOperation(*p, "SetSpeed", 3));  // an int widens to float
+  EXPECT_EQ(p->speed, 3.0f);
+  EXPECT_FALSE(engine.callOperation(*p, "SetSpeed", std::string("x")));
+  EXPECT_EQ(p->speed, 3.0f);
+}
+
+struct Waiter : eng::Component {
+  std::vector<double> wokeAt;
+  eng::Routine Run() {
+    wokeAt.push_back(eng::Engine::current().time().time);
+    co_await eng::WaitSeconds{1.5};
+    wokeAt.push_back(eng::Engine::current().time().time);
+    co_await eng::WaitFrame{};
+    wokeAt.push_back(eng::Engine::current().time().time);
+  }
+};
+
+TEST_F(TimedCalls, RoutinesRunToTheirFirstWaitThenWaitInGameTime) {
+  auto* w = engine.createObject("w")->AddComponent<Waiter>();
+  driver.step();
+  engine.time().timeScale = 0.5f;  // 1.5 s of game time takes 3 s
+  double start = engine.time().time;
+  w->StartCoroutine(w->Run());
+  ASSERT_EQ(w->wokeAt.size(), 1u);
+  driver.stepSeconds(2.9);
+  EXPECT_EQ(w->wokeAt.size(), 1u);
+  for (int i = 0; i < 12 && w->wokeAt.size() < 2; ++i) driver.step();
+  ASSERT_EQ(w->wokeAt.size(), 2u);
+  EXPECT_GE(w->wokeAt[1] - start, 1.5 - 1e-9);
+  driver.step();
+  ASSERT_EQ(w->wokeAt.size(), 3u);
+  EXPECT_GT(w->wokeAt[2], w->wokeAt[1]);
+}
+
+TEST_F(TimedCalls, RoutinesStopWhenTheirObjectIsDeactivated) {
+  auto* w = engine.createObject("w")->AddComponent<Waiter>();
+  driver.step();
+  w->StartCoroutine(w->Run());
+  w->gameObject().SetActive(false);
+  w->gameObject().SetActive(true);
+  driver.stepSeconds(3);
+  EXPECT_EQ(w->wokeAt.size(), 1u);
+}
+
+TEST_F(TimedCalls, FixedStepsAreTwentyMillisecondsOfScaledTime) {
+  struct Counter : eng::Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* c = engine.createObject("c")->AddComponent<Counter>();
+  driver.step();
+  c->steps = 0;
+  driver.step(60);  // one second
+  EXPECT_EQ(c->steps, 50);
+}
+
+}  // namespace

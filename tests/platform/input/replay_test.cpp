@@ -1,0 +1,188 @@
+#include "platform/input/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../storage/temp_folder.h"
+
+namespace {
+
+using eng::Key;
+using eng::ReplayEvent;
+using eng::TouchPhase;
+using eng::Vec2;
+using Kind = ReplayEvent::Kind;
+
+ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch, phase, at, Key::W, false}; }
+ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false}; }
+ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false}; }
+ReplayEvent key(double t, Key k, bool down) { return {t, Kind::Key, TouchPhase::Began, {}, k, down}; }
+
+TEST(ReplayParse, GoodLinesGiveTheirEvents) {
+  struct Case { const char* line; ReplayEvent event; };
+  const Case cases[] = {
+      {"at 0.50 touch down 480 300", touch(0.5, TouchPhase::Began, {480, 300})},
+      {"at 0.6 touch move 300.5 -2", touch(0.6, TouchPhase::Moved, {300.5f, -2})},
+      {"at 0.70 touch up 300 200", touch(0.7, TouchPhase::Ended, {300, 200})},
+      {"at 1.00 pointer 400 300", pointer(1.0, {400, 300})},
+      {"at 1 key down W", key(1.0, Key::W, true)},
+      {"at 2.50 key up space", key(2.5, Key::Space, false)},
+      {"at 0 key down F11", key(0, Key::F11, true)},
+      {"at 0 key down Backspace", key(0, Key::Backspace, true)},
+      {"at 3.00 click 300 200", click(3.0, {300, 200})},
+      {"  at\t3.00   click 300 200   # trailing comment", click(3.0, {300, 200})},
+      {"at 3.00 click 300 200\r", click(3.0, {300, 200})},
+  };
+  for (const Case& c : cases) {
+    auto result = eng::parseReplay(c.line, "replay.txt");
+    ASSERT_TRUE(result.ok()) << c.line << ": " << result.error;
+    ASSERT_EQ(result.replay.events.size(), 1u) << c.line;
+    EXPECT_EQ(result.replay.events[0], c.event) << c.line;
+  }
+}
+
+TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
+  struct Case { const char* text; const char* error; };
+  const Case cases[] = {
+      {"touch down 1 2", "replay.txt:1: expected 'at SECONDS ...'"},
+      {"# header\n\nat 1 pointer 1 2\nwait 3", "replay.txt:4: expected 'at SECONDS ...'"},
+      {"at", "replay.txt:1: expected 'at SECONDS ...'"},
+      {"at soon pointer 1 2", "replay.txt:1: bad time 'soon' (expected seconds, e.g. 0.50)"},
+      {"at -1 pointer 1 2", "replay.txt:1: bad time '-1' (expected seconds, e.g. 0.50)"},
+      {"at inf pointer 1 2", "replay.txt:1: bad time 'inf' (expected seconds, e.g. 0.50)"},
+      {"at 1.5s pointer 1 2", "replay.txt:1: bad time '1.5s' (expected seconds, e.g. 0.50)"},
+      {"at 2 pointer 1 2\nat 1 pointer 1 2", "replay.txt:2: time 1 is before the previous event's 2"},
+      {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key or click"},
+      {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key or click)"},
+      {"at 1 touch down 1", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
+      {"at 1 touch press 1 2", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
+      {"at 1 touch cancel 1 2", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
+      {"at 1 touch down x 2", "replay.txt:1: bad position 'x 2'"},
+      {"at 1 touch down 1 nan", "replay.txt:1: bad position '1 nan'"},
+      {"at 1 pointer 1", "replay.txt:1: expected 'pointer X Y'"},
+      {"at 1 click 1 2 3", "replay.txt:1: expected 'click X Y'"},
+      {"at 1 key press W", "replay.txt:1: expected 'key down|up NAME'"},
+      {"at 1 key down", "replay.txt:1: expected 'key down|up NAME'"},
+      {"at 1 key down Q",
+       "replay.txt:1: unknown key 'Q' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
+       "Down, F11)"},
+      {"screen 1280", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
+      {"screen 0x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
+      {"screen 1280x720x3", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
+      {"screen 99999x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
+      {"at 0 pointer 1 2\nscreen 1280x720", "replay.txt:2: 'screen WIDTHxHEIGHT' must come once, before the first event"},
+      {"screen 640x480\nscreen 1280x720", "replay.txt:2: 'screen WIDTHxHEIGHT' must come once, before the first event"},
+  };
+  for (const Case& c : cases) {
+    auto result = eng::parseReplay(c.text, "replay.txt");
+    EXPECT_EQ(result.error, c.error) << c.text;
+    EXPECT_TRUE(result.replay.events.empty()) << "a refused file plays nothing: " << c.text;
+  }
+}
+
+TEST(ReplayParse, WholeFileWithScreenCommentsAndCancel) {
+  const char* text =
+      "# a shot that is aborted, then a desktop jump\n"
+      "screen 1280x720   # fixed size\n"
+      "\n"
+      "at 0.50 touch down 480 300\n"
+      "at 0.60 touch move 300 200\n"
+      "at 0.80 touch cancel\n"
+      "at 1.00 pointer 400 300\n"
+      "at 1.00 key down W\n";
+  auto result = eng::parseReplay(text, "replay.txt");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.replay.screenWidth, 1280);
+  EXPECT_EQ(result.replay.screenHeight, 720);
+  EXPECT_EQ(result.replay.events,
+            (std::vector<ReplayEvent>{touch(0.5, TouchPhase::Began, {480, 300}),
+                                      touch(0.6, TouchPhase::Moved, {300, 200}),
+                                      touch(0.8, TouchPhase::Canceled, {300, 200}),  // where the finger was
+                                      pointer(1.0, {400, 300}), key(1.0, Key::W, true)}));
+}
+
+TEST(ReplayWrite, TextReadsBackAsTheSameReplay) {
+  eng::Replay replay;
+  replay.screenWidth = 800;
+  replay.screenHeight = 600;
+  replay.events = {touch(0.1, TouchPhase::Began, {1.25f, 2}), touch(1.0 / 3.0, TouchPhase::Moved, {-5, 0.1f}),
+                   touch(0.5, TouchPhase::Ended, {3, 4}),     touch(0.6, TouchPhase::Began, {7, 8}),
+                   touch(0.6, TouchPhase::Canceled, {7, 8}),   pointer(1, {400, 300}),
+                   key(1, Key::Escape, true),                 key(2, Key::Escape, false),
+                   click(2.5, {10, 20})};
+  auto result = eng::parseReplay(eng::formatReplay(replay), "written");
+  ASSERT_TRUE(result.ok()) << result.error << "\n" << eng::formatReplay(replay);
+  EXPECT_EQ(result.replay, replay);
+
+  eng::Replay noScreen;
+  noScreen.events = {key(0, Key::Down, true)};
+  EXPECT_EQ(eng::formatReplay(noScreen).find("\nscreen "), std::string::npos);
+  EXPECT_EQ(eng::parseReplay(eng::formatReplay(noScreen), "written").replay, noScreen);
+}
+
+TEST(ReplayKeys, EveryKeyHasANameThatReadsBack) {
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+    Key k = static_cast<Key>(i);
+    EXPECT_EQ(eng::keyFromName(eng::keyName(k)), k) << eng::keyName(k);
+  }
+  EXPECT_EQ(eng::keyFromName("escape"), Key::Escape);
+  EXPECT_EQ(eng::keyFromName("Esc"), std::nullopt);
+}
+
+TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
+  testing_support::TempFolder folder;
+  auto good = folder / "good.txt";
+  std::ofstream(good) << "at 1 key down W\n";
+  auto loaded = eng::loadReplayFile(good);
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  EXPECT_EQ(loaded.replay.events, std::vector<ReplayEvent>{key(1, Key::W, true)});
+
+  auto bad = folder / "bad.txt";
+  std::ofstream(bad) << "at 1 key down W\nat 2 jump\n";
+  EXPECT_EQ(eng::loadReplayFile(bad).error,
+            bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key or click)");
+  EXPECT_NE(eng::loadReplayFile(folder / "missing.txt").error, "");
+}
+
+TEST(ReplayPlayer, FeedsDueEventsIntoTheInputFrameByFrame) {
+  eng::ReplayPlayer player({key(0.5, Key::W, true), key(0.5, Key::W, false), touch(1.0, TouchPhase::Began, {480, 300}),
+                            touch(1.1, TouchPhase::Ended, {300, 200}), click(2.0, {30, 40}), pointer(2.0, {5, 6})});
+  eng::Input input;
+  EXPECT_EQ(player.endTime(), 2.0);
+
+  EXPECT_EQ(player.play(0.25, input), 0);
+  input.beginFrame();
+  EXPECT_FALSE(input.GetKeyDown(Key::W));
+
+  // Frame times summed in steps of 1/60 land just short of 0.5.
+  double now = 0;
+  for (int frame = 0; frame < 30; ++frame) now += 1.0 / 60.0;
+  EXPECT_EQ(player.play(now, input), 2);
+  input.beginFrame();
+  EXPECT_TRUE(input.GetKeyDown(Key::W));
+  EXPECT_TRUE(input.GetKeyUp(Key::W));
+
+  EXPECT_EQ(player.play(1.0, input), 1);
+  input.beginFrame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(input.GetTouch(0).position, (Vec2{480, 300}));
+
+  EXPECT_EQ(player.play(1.5, input), 1);
+  input.beginFrame();
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(input.GetTouch(0).position, (Vec2{300, 200}));
+  EXPECT_FALSE(player.finished());
+
+  EXPECT_EQ(player.play(2.0, input), 2);
+  input.beginFrame();
+  EXPECT_TRUE(input.GetMouseButtonDown());
+  EXPECT_TRUE(input.GetMouseButtonUp());
+  EXPECT_FALSE(input.GetMouseButton());
+  EXPECT_TRUE(player.finished());
+  EXPECT_EQ(player.play(100, input), 0);
+}
+
+}  // namespace
