@@ -6,10 +6,17 @@
 
 namespace eng {
 
+class RenderFrame;
+
 class Renderer : public Component {
  public:
   ~Renderer() override;
   int sortingOrder = 0;
+
+  // Draws this renderer into the frame; called only for enabled renderers on active objects.
+  virtual void draw(RenderFrame&) {}
+  // The depth used to order renderers of equal sorting order (larger is farther).
+  virtual float depth() const;
 };
 
 }  // namespace eng

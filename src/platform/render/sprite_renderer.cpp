@@ -1,9 +1,11 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/render/color_math.h"
+#include "platform/render/render_frame.h"
 
 namespace eng {
 
@@ -35,6 +37,30 @@ Bounds SpriteRenderer::bounds() const {
   }
   float z = t.position().z;
   return Bounds::fromMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
+}
+
+void SpriteRenderer::draw(RenderFrame& frame) {
+  Color tint = drawColor();
+  float fade = materialData.GetFloat("_Fade");
+  if (tint.a <= 0 || fade <= 0) return;
+  const Transform& t = transform();
+  Vec2 half = size * 0.5f;
+  Vec2 corners[4] = {t.transformPoint({-half.x, -half.y}), t.transformPoint({half.x, -half.y}),
+                     t.transformPoint({half.x, half.y}), t.transformPoint({-half.x, half.y})};
+  Bounds box = bounds();
+  if (!frame.visible(box.min().xy(), box.max().xy())) return;
+  int widthPx = static_cast<int>(std::ceil((corners[1] - corners[0]).length() * frame.pixelsPerUnit()));
+  int heightPx = static_cast<int>(std::ceil((corners[3] - corners[0]).length() * frame.pixelsPerUnit()));
+  if (widthPx <= 0 || heightPx <= 0) return;
+  TextureCache& pictures = frame.textures();
+  SDL_Texture* picture = nullptr;
+  if (fade < Material::kDissolveStart) {
+    picture = pictures.dissolved(sprite, widthPx, heightPx, fade);
+    if (!picture) return;
+  } else if (!sprite.empty()) {
+    picture = pictures.sprite(sprite, widthPx, heightPx);
+  }
+  frame.drawQuad(corners, tint, picture ? picture : pictures.white(), flipX, flipY);
 }
 
 }  // namespace eng

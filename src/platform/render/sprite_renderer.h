@@ -3,6 +3,7 @@
 // on its object, `size` world units large before the object's scale. The drawn colour is
 // `color` times the material's colour; flips mirror it about its centre. A missing picture
 // file logs one line and is drawn as a plain rectangle of the same size and colour.
+// Visibility is the renderer's enabled flag. The material's "_Fade" dissolves the picture.
 #include <optional>
 #include <string>
 
@@ -35,6 +36,7 @@ class SpriteRenderer : public Renderer {
   // The box of the drawn rectangle in the world (object rotation and scale included).
   Bounds bounds() const;
   std::optional<LocalRect> localBounds() const override;
+  void draw(RenderFrame& frame) override;
 };
 
 }  // namespace eng
