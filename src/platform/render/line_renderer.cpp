@@ -1,7 +1,11 @@
 #include "platform/render/line_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/render/color_math.h"
+#include "platform/render/strip.h"
 
 namespace eng {
 
@@ -45,6 +49,25 @@ std::vector<Vec2> LineRenderer::worldPoints() const {
   out.reserve(positions.size());
   for (const Vec3& p : positions) out.push_back(useWorldSpace ? p.xy() : transform().transformPoint(p.xy()));
   return out;
+}
+
+void LineRenderer::draw(RenderFrame& frame) {
+  std::vector<Vec2> world = worldPoints();
+  if (world.size() < 2) return;
+  // The width of a local-space line follows its object's scale, as its points do.
+  float scale = 1;
+  if (!useWorldSpace) {
+    Vec3 s = transform().lossyScale();
+    scale = std::max(std::abs(s.x), std::abs(s.y));
+  }
+  std::vector<StripPoint> points;
+  points.reserve(world.size());
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    float along = static_cast<float>(i) / static_cast<float>(world.size() - 1);
+    points.push_back({world[i], widthAt(along) * scale, colorAt(along)});
+  }
+  buildStrip(points, loop, vertices_, indices_);
+  frame.drawTriangles(vertices_, indices_);
 }
 
 }  // namespace eng

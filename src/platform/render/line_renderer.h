@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/render/animation_curve.h"
 #include "platform/render/material.h"
+#include "platform/render/render_frame.h"
 #include "platform/render/renderer.h"
 
 namespace eng {
@@ -39,6 +40,11 @@ class LineRenderer : public Renderer {
   Color colorAt(float along) const;
   // The points in the world.
   std::vector<Vec2> worldPoints() const;
+  void draw(RenderFrame& frame) override;
+
+ private:
+  std::vector<WorldVertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace eng

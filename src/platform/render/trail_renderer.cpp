@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/color_math.h"
+#include "platform/render/strip.h"
 
 namespace eng {
 
@@ -37,6 +38,21 @@ Color TrailRenderer::colorAtAge(double age) const {
 float TrailRenderer::widthAtAge(double age) const {
   float t = time > 0 ? clamp01(static_cast<float>(age / time)) : 1;
   return lerp(startWidth, endWidth, t);
+}
+
+void TrailRenderer::draw(RenderFrame& frame) {
+  if (points_.empty()) return;
+  double now = Engine::current().time().time;
+  std::vector<StripPoint> strip;
+  strip.reserve(points_.size() + 1);
+  for (const TrailPoint& p : points_) {
+    double age = now - p.time;
+    strip.push_back({p.position, widthAtAge(age), colorAtAge(age)});
+  }
+  // The ribbon reaches the object itself, not only the last point laid down.
+  if (emitting) strip.push_back({transform().position().xy(), widthAtAge(0), colorAtAge(0)});
+  buildStrip(strip, false, vertices_, indices_);
+  frame.drawTriangles(vertices_, indices_);
 }
 
 }  // namespace eng

@@ -5,9 +5,11 @@
 // (start) to the oldest (end). Disabling the trail forgets its points, so a trail switched
 // back on after a jump never draws a streak across the jump.
 #include <deque>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/material.h"
+#include "platform/render/render_frame.h"
 #include "platform/render/renderer.h"
 
 namespace eng {
@@ -39,9 +41,12 @@ class TrailRenderer : public Renderer {
 
   void OnDisable() override { Clear(); }
   void Update() override;
+  void draw(RenderFrame& frame) override;
 
  private:
   std::deque<TrailPoint> points_;
+  std::vector<WorldVertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace eng
