@@ -36,6 +36,27 @@ bool isOpaque(const SDL_Surface& s) {
   return true;
 }
 
+SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
+  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!in) return nullptr;
+  SDL_Surface* out = IMG_LoadSizedSVG_RW(in, width, height);
+  SDL_RWclose(in);
+  return out;
+}
+
+// SDL_image keeps an SVG's proportions and fits it inside the size asked, which would leave
+// a stretched sprite blurry along its longer side. This asks for the size that covers the
+// drawn width and height instead: the side that needs the larger scale decides, the other
+// side is left free (asked as large as allowed).
+SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height) {
+  SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
+  if (!probe) return nullptr;
+  double aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
+  SDL_FreeSurface(probe);
+  bool widthDecides = static_cast<double>(width) / std::max(1, height) >= aspect;
+  return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder)
@@ -63,10 +84,7 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   std::error_code ec;
   if (std::filesystem::exists(svg, ec)) {
     isSvg = true;
-    if (SDL_RWops* file = SDL_RWFromFile(svg.string().c_str(), "rb")) {
-      loaded = IMG_LoadSizedSVG_RW(file, widthPx, heightPx);
-      SDL_RWclose(file);
-    }
+    loaded = rasteriseCovering(svg, widthPx, heightPx);
   } else if (std::filesystem::exists(png, ec)) {
     isSvg = false;
     loaded = IMG_Load(png.string().c_str());
