@@ -45,6 +45,13 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
   run.until = options.until;
   run.dumpFile = options.dumpFile;
   run.screenGiven = options.screenGiven();
+  if (options.touch) {
+    // Replayed touches then drive the phone controls, as they would on a phone.
+    run.onEngineReady = [previous = run.onEngineReady](eng::Engine& engine) {
+      if (previous) previous(engine);
+      engine.input().setMobile(true);
+    };
+  }
   if (!options.screenshotFile.empty()) addHeadlessPicture(run, options.screenshotFile);
   return run;
 }
