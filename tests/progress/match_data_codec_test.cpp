@@ -126,7 +126,9 @@ TEST(MatchDataCodec, AdoptsOnlyTwoListsOfFourEntries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(isUsableMatchData(c.record), c.usable);
-    if (!c.usable) EXPECT_NE(describeUnusableMatchData(c.record).find("4 of each"), std::string::npos);
+    if (!c.usable) {
+      EXPECT_NE(describeUnusableMatchData(c.record).find("4 of each"), std::string::npos);
+    }
   }
   EXPECT_EQ(describeUnusableMatchData({Names(3), std::nullopt, 0, 0}),
             "playerNames has 3 entries and matchesWins is null; 4 of each are needed");
