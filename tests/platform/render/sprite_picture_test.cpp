@@ -145,6 +145,7 @@ TEST_F(SpritePicture, PngSpritesLoadAndAMissingPictureIsAPlainRectangleLoggedOnc
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Sprite not found: \"no_such_picture\""), 1);
 }
 
+// (A PNG: SDL_image 2.6.3 leaks a few bytes on an SVG it cannot parse.)
 TEST_F(SpritePicture, AnUnreadablePictureIsSaidOnceAndDrawnAsAPlainRectangle) {
   auto* broken = addSprite("Broken", {0, 0}, {2, 2}, "broken");
   broken->color = {1, 0, 0, 1};
