@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "platform/input/sdl_text_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -160,6 +163,25 @@ TEST_F(Clicks, ABoundCallWhoseTargetWasDestroyedIsSkippedWithALine) {
   clickAt(500, 360);
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(engine().log().contains("Button \"Back\": the target of Note is gone"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlText, TypedTextEventsReachTheInputAsTextOfTheNextFrame) {
+  eng::Input input;
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "ä!");
+  SDL_Event other{};
+  other.type = SDL_KEYDOWN;
+  EXPECT_TRUE(eng::queueSdlText(typed, input));
+  EXPECT_FALSE(eng::queueSdlText(other, input));
+  input.beginFrame();
+  EXPECT_EQ(input.typedText(), "ä!");
+  input.beginFrame();
+  EXPECT_EQ(input.typedText(), "");
 }
 
 }  // namespace
