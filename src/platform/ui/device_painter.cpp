@@ -120,27 +120,39 @@ TTF_Font* DevicePainter::font(const std::string& file, int pixelSize) {
   return fonts_[key] = f;
 }
 
+DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline) {
+  int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
+  int share = static_cast<int>(run.alignment) % 3;
+  Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, run.text)];
+  c.lastUsed = frame_;
+  if (c.texture) return &c;
+  TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                        : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
+  TTF_SetFontOutline(f, outline);
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+  TTF_SetFontOutline(f, 0);
+  if (!surface) return nullptr;
+  c.width = surface->w;
+  c.height = surface->h;
+  c.texture = device_.createTexture(surface.get());
+  return c.texture ? &c : nullptr;
+}
+
 void DevicePainter::drawText(const TextRun& run) {
   TTF_Font* f = font(run.fontFile, run.pixelSize);
   if (!f || run.text.empty()) return;
-  int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
-  int share = static_cast<int>(run.alignment) % 3;
-  auto key = std::make_tuple(run.fontFile, run.pixelSize, wrap, share, run.text);
-  Cached& c = texts_[key];
-  c.lastUsed = frame_;
-  if (!c.texture) {
-    TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                          : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
-    if (!surface) return;
-    c.width = surface->w;
-    c.height = surface->h;
-    c.texture = device_.createTexture(surface.get());
-  }
-  float x = run.rect.x + (run.rect.width - c.width) * horizontalShare(run.alignment);
-  float y = run.rect.y + (run.rect.height - c.height) * verticalShare(run.alignment);
-  device_.drawTexture(c.texture.get(), {std::round(x), std::round(y), static_cast<float>(c.width),
-                                        static_cast<float>(c.height)}, run.color);
+  Cached* letters = renderedText(f, run, 0);
+  if (!letters) return;
+  float x = std::round(run.rect.x + (run.rect.width - letters->width) * horizontalShare(run.alignment));
+  float y = std::round(run.rect.y + (run.rect.height - letters->height) * verticalShare(run.alignment));
+  // The outline's glyphs are larger by its width on every side.
+  if (run.outlinePixels > 0)
+    if (Cached* rim = renderedText(f, run, run.outlinePixels))
+      device_.drawTexture(rim->texture.get(), {x - run.outlinePixels, y - run.outlinePixels,
+                                               static_cast<float>(rim->width), static_cast<float>(rim->height)},
+                          run.outlineColor);
+  device_.drawTexture(letters->texture.get(), {x, y, static_cast<float>(letters->width),
+                                               static_cast<float>(letters->height)}, run.color);
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {
