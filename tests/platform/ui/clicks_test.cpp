@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
@@ -74,6 +75,24 @@ TEST_F(Clicks, APressThatIsReleasedElsewhereClicksNothing) {
   driver.step();
   EXPECT_TRUE(journal.empty());
   EXPECT_FALSE(engine().find("Canvas/Back")->GetComponent<eng::Button>()->isPressed());
+}
+
+TEST_F(Clicks, AButtonLooksPressedWhileHeldAndGreyedWhileNotInteractable) {
+  auto* back = engine().find("Canvas/Back")->GetComponent<eng::Button>();
+  auto* image = engine().find("Canvas/Back")->GetComponent<eng::Image>();
+  back->pressedSprite = "button_pressed";
+  const eng::Color wood = image->color;
+  driver.touchDown({500, 360});
+  driver.step();
+  EXPECT_EQ(image->drawnColor(), (eng::Color{wood.r * 0.78f, wood.g * 0.78f, wood.b * 0.78f, 1}));
+  EXPECT_EQ(image->controlSprite, "button_pressed");
+  driver.touchUp({500, 360});
+  driver.step();
+  EXPECT_EQ(image->drawnColor(), wood);
+  EXPECT_EQ(image->controlSprite, "");
+  back->SetInteractable(false);
+  driver.step();
+  EXPECT_EQ(image->drawnColor().a, 0.5f);
 }
 
 TEST_F(Clicks, ADisabledCanvasTakesNoClicksWhileItsObjectsStayFindable) {
