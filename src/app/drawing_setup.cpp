@@ -4,7 +4,8 @@
 
 namespace app {
 
-std::unique_ptr<eng::RenderPass> installDrawing(eng::Engine& engine, eng::RenderDevice& device) {
+std::unique_ptr<eng::RenderPass> installDrawing(eng::Engine& engine, eng::RenderDevice& device,
+                                                eng::SdlInput*) {
   auto pass = std::make_unique<eng::RenderPass>(engine, device);
   eng::addUserInterfaceOverlay(*pass, engine);
   pass->install();
