@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/input/sdl_input.h"
 #include "platform/input/sdl_text_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -163,6 +164,20 @@ TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_FALSE(engine().input().textInputWanted());
   EXPECT_EQ(journal, (Lines{"edited"}));
+}
+
+TEST_F(Clicks, TextTypedIntoTheWindowReachesTheFocusedField) {
+  eng::SdlInput window(engine().input());
+  startDrawing(&window);
+  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  clickAt(190, 110);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "Ada");
+  window.handle(typed);
+  driver.step();
+  EXPECT_EQ(field->text, "Ada");
+  pass.reset();
 }
 
 TEST_F(Clicks, ReturnEndsTheEditAndTextSetFromCodeIsCutToTheLimit) {
