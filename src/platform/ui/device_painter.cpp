@@ -55,14 +55,21 @@ void DevicePainter::fillRect(const UiRect& dest, Color color) {
 
 void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const UiRect& dest, Color color) {
   if (!texture) return;
-  // uv runs down the picture; the source rectangle runs up.
-  float u0 = source.x, u1 = source.x + source.width;
-  float v0 = 1 - (source.y + source.height), v1 = 1 - source.y;
-  std::vector<ScreenVertex> vertices{{{dest.x, dest.y}, color, {u0, v1}},
-                                     {{dest.x + dest.width, dest.y}, color, {u1, v1}},
-                                     {{dest.x + dest.width, dest.y + dest.height}, color, {u1, v0}},
-                                     {{dest.x, dest.y + dest.height}, color, {u0, v0}}};
-  device_.drawTriangles(vertices, {0, 1, 2, 0, 2, 3}, texture);
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+  // Interface pictures are never turned, so a plain copy of a part does (much cheaper than
+  // triangles on the software renderer). The source runs up the picture, SDL's rows down.
+  SDL_Rect from{static_cast<int>(std::lround(source.x * w)),
+                static_cast<int>(std::lround((1 - source.y - source.height) * h)),
+                static_cast<int>(std::lround(source.width * w)), static_cast<int>(std::lround(source.height * h))};
+  if (from.w <= 0 || from.h <= 0) return;
+  SDL_FRect to{dest.x, static_cast<float>(device_.height()) - dest.y - dest.height, dest.width, dest.height};
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  SDL_RenderCopyF(device_.sdl(), texture, &from, &to);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) {
