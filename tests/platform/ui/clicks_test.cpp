@@ -110,6 +110,16 @@ TEST_F(Clicks, ADisabledCanvasTakesNoClicksWhileItsObjectsStayFindable) {
   EXPECT_EQ(journal, (Lines{"back", "cover", "back"}));
 }
 
+TEST_F(Clicks, ACanvasInsideACanvasHidesItsPartWhenDisabled) {
+  auto* inner = engine().find("Canvas/Front")->AddComponent<eng::Canvas>();
+  inner->setEnabled(false);
+  clickAt(790, 360);  // Front is out of the way: Back takes it
+  EXPECT_EQ(journal, (Lines{"back"}));
+  inner->setEnabled(true);
+  clickAt(790, 360);
+  EXPECT_EQ(journal, (Lines{"back", "front"}));
+}
+
 TEST_F(Clicks, AControlThatIsNotInteractableRunsNothingButStillKeepsTheTouchFromTheLevel) {
   auto* level = engine().find("Level")->GetComponent<ui_test::TouchWatcher>();
   level->counts.clear();
