@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/input/sdl_input.h"
@@ -188,6 +189,42 @@ TEST_F(Clicks, TextTypedIntoTheWindowReachesTheFocusedField) {
   driver.step();
   EXPECT_EQ(field->text, "Ada");
   pass.reset();
+}
+
+// The field (300 x 60 about (190, 110), white) shows a blinking black caret while focused.
+TEST_F(Clicks, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+  startDrawing();
+  auto darkPixels = [&] {
+    auto pic = picture();
+    int n = 0;
+    for (int y = 80; y < 140; ++y)
+      for (int x = 40; x < 340; ++x) {
+        SDL_Color c = eng::pixelAt(*pic, x, y);
+        n += c.r < 40 && c.g < 40 && c.b < 40;
+      }
+    return n;
+  };
+  auto stepToBlinkHalf = [&](bool shown) {
+    do driver.step();
+    while ((std::fmod(engine().time().unscaledTime, 1.0) < 0.5) != shown);
+  };
+  clickAt(190, 110);
+  stepToBlinkHalf(true);
+  int caretOnly = darkPixels();
+  EXPECT_GT(caretOnly, 20);
+  stepToBlinkHalf(false);
+  EXPECT_EQ(darkPixels(), 0);
+  engine().input().queueText("W");
+  stepToBlinkHalf(true);
+  int textAndCaret = darkPixels();
+  stepToBlinkHalf(false);
+  EXPECT_GT(darkPixels(), 50);  // the letter alone
+  EXPECT_EQ(textAndCaret - darkPixels(), caretOnly);
+  clickAt(20, 20);
+  stepToBlinkHalf(true);
+  int unfocused = darkPixels();
+  stepToBlinkHalf(false);
+  EXPECT_EQ(darkPixels(), unfocused);  // no caret any more
 }
 
 TEST_F(Clicks, ReturnEndsTheEditAndTextSetFromCodeIsCutToTheLimit) {
