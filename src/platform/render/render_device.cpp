@@ -43,6 +43,8 @@ std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int heigh
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, bool vsync, std::string& error) {
+  // Pictures drawn a little smaller or larger than rasterised are filtered, not blocky.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -4,6 +4,7 @@
 
 #include "platform/core/headless_driver.h"
 #include "platform/core/test_components.h"
+#include "platform/physics/physics_2d.h"
 #include "render_test_support.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(Particles, ParticlesFlyAtTheirSpeedFallUnderGravityAndDieAtTheirLifetime)
   driver.stepSeconds(0.25);
   const eng::Particle& p = ps->particles().front();
   EXPECT_NEAR(p.position.x, 1, 1e-4);
-  EXPECT_NEAR(p.velocity.y, 3 + eng::ParticleSystem::kGravity * 2 * p.age, 1e-3);
+  EXPECT_NEAR(p.velocity.y, 3 + eng::Physics2D::gravity().y * 2 * p.age, 1e-3);
   EXPECT_GT(p.position.y, 2);
   driver.stepSeconds(0.3);
   EXPECT_EQ(ps->particleCount(), 0);
