@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/headless_picture.h"
 #include "platform/services/ads_service.h"
 #include "platform/storage/data_folder.h"
 
@@ -35,6 +36,8 @@ std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfi
     config.screenHeight = options.screenHeight;
   }
   config.logToStderr = true;
+  // Headless runs stay silent and never touch a sound device.
+  config.openAudioDevice = !options.headless;
   return {};
 }
 
@@ -45,10 +48,15 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
   run.until = options.until;
   run.dumpFile = options.dumpFile;
   run.screenGiven = options.screenGiven();
-  run.onEngineReady = [options](eng::Engine& engine) {
-    applyServiceModes(options, engine);
-    if (options.touch) engine.input().setMobile(true);
-  };
+  run.onEngineReady = [options](eng::Engine& engine) { applyServiceModes(options, engine); };
+  if (options.touch) {
+    // Replayed touches then drive the phone controls, as they would on a phone.
+    run.onEngineReady = [previous = run.onEngineReady](eng::Engine& engine) {
+      if (previous) previous(engine);
+      engine.input().setMobile(true);
+    };
+  }
+  if (!options.screenshotFile.empty()) addHeadlessPicture(run, options.screenshotFile);
   return run;
 }
 
