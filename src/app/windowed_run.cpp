@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/drawing_setup.h"
+#include "app/game_setup.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_device.h"
 
@@ -73,6 +74,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   eng::Engine engine(windowConfig);
   eng::SdlInput input(engine.input(), options.touch);
   auto pass = installDrawing(engine, *device, &input);
+  applyServiceModes(options, engine);
 
   error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
   if (!error.empty()) {
