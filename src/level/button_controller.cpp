@@ -3,6 +3,7 @@
 #include "level/by_kind.h"
 #include "level/loading_screen.h"
 #include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
 #include "services/ad_manager.h"
 
 namespace brindle {
@@ -21,7 +22,8 @@ void ButtonController::loadLevel(int level) { eng::Engine::current().loadScene(l
 
 void ButtonController::loadNextLevel() {
   eng::Engine& engine = eng::Engine::current();
-  setEnabledIfPresent(componentByKind(engine.findWithTag("WinScreenStars"), kinds::kCanvas), false);
+  if (eng::GameObject* screen = engine.findWithTag("WinScreenStars"))
+    if (auto* canvas = screen->GetComponent<eng::Canvas>()) canvas->setEnabled(false);
 
   // A signed-in player's progress goes to the cloud slot before the next level starts.
   eng::Component* service = findByKind(kinds::kPlayGameServices);

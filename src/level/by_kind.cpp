@@ -27,18 +27,6 @@ eng::Component* findByKind(std::string_view kind) {
   return nullptr;
 }
 
-eng::Component* componentByKind(const eng::GameObject* object, std::string_view kind) {
-  return object ? object->GetComponentByKind(kind) : nullptr;
-}
-
-eng::Component* componentInChildrenByKind(const eng::GameObject* object, std::string_view kind) {
-  if (!object || object->isDestroyed()) return nullptr;
-  if (eng::Component* own = object->GetComponentByKind(kind)) return own;
-  for (eng::GameObject* child : object->transform().children())
-    if (eng::Component* found = componentInChildrenByKind(child, kind)) return found;
-  return nullptr;
-}
-
 bool callByName(eng::Component* component, std::string_view operation, const eng::OpArg& arg) {
   if (!component || component->isDestroyed()) return false;
   return eng::Engine::current().callOperation(*component, operation, arg);
@@ -62,12 +50,6 @@ bool setFieldValue(eng::Component* component, std::string_view field, const eng:
     eng::log(component->kindName() + "." + std::string(field) + ": " + error.what());
     return false;
   }
-  return true;
-}
-
-bool setEnabledIfPresent(eng::Component* component, bool enabled) {
-  if (!component || component->isDestroyed()) return false;
-  component->setEnabled(enabled);
   return true;
 }
 

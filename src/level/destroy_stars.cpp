@@ -1,9 +1,8 @@
 #include "level/destroy_stars.h"
 
-#include "level/by_kind.h"
-#include "level/color_gradient.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace brindle {
 
@@ -15,21 +14,13 @@ void DestroyStars::OnEnable() {
   if (auto* body = gameObject().GetComponent<eng::Rigidbody2D>()) body->setVelocity({x, y});
 }
 
-float DestroyStars::spriteOpacity() const {
-  auto color = fieldValue(componentByKind(&gameObject(), kinds::kSpriteRenderer), "color");
-  if (color && color->is_array() && color->size() == 4 && (*color)[3].is_number()) return (*color)[3].get<float>();
-  return 1;
-}
-
-void DestroyStars::setSpriteColor(eng::Color color) {
-  setFieldValue(componentByKind(&gameObject(), kinds::kSpriteRenderer), "color", toJson(color));
-}
-
 eng::Routine DestroyStars::Fade(float targetOpacity, float duration) {
-  const float startOpacity = spriteOpacity();
+  // The piece's own material instance, so pieces fade one by one.
+  auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>();
+  const float startOpacity = sprite ? sprite->material().color.a : 1;
   float t = 0;
   while (t < 1) {
-    setSpriteColor({1, 1, 1, eng::lerp(startOpacity, targetOpacity, t)});
+    if (sprite) sprite->material().color = {1, 1, 1, eng::lerp(startOpacity, targetOpacity, t)};
     co_await eng::WaitFrame{};
     t += eng::Engine::current().time().deltaTime / duration;
   }

@@ -13,8 +13,6 @@ class DestroyStars : public eng::Component {
 
  private:
   eng::Routine Fade(float targetOpacity, float duration);
-  float spriteOpacity() const;
-  void setSpriteColor(eng::Color color);
 };
 
 }  // namespace brindle

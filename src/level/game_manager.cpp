@@ -5,6 +5,7 @@
 
 #include "level/by_kind.h"
 #include "level/level_information.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "progress/save_load_manager.h"
@@ -66,9 +67,7 @@ int GameManager::GetPlayerScore() {
 }
 
 void GameManager::ToggleAudio(int value) {
-  musicMuted_ = value != 1;
-  eng::Component* music = componentByKind(audioSource.get(), kinds::kAudioSource);
-  setFieldValue(music, "mute", musicMuted_);
+  if (eng::AudioSource* music = audioSource.get()) music->SetMute(value != 1);
 }
 
 eng::Color GameManager::colorForPreference() const {

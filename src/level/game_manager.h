@@ -6,6 +6,10 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
+namespace eng {
+class AudioSource;
+}
+
 namespace brindle {
 
 class LevelInformation;
@@ -14,8 +18,8 @@ class GameManager : public eng::Component {
  public:
   static inline eng::Ref<GameManager> gameManager;
 
-  // The object whose audio source plays the music.
-  eng::Ref<eng::GameObject> audioSource;
+  // The music player, on the manager's own object.
+  eng::Ref<eng::AudioSource> audioSource;
   // Refreshed by every level query.
   eng::Ref<LevelInformation> levelInformation;
   // The game-service component found at start; none while the scene has none.
@@ -54,15 +58,12 @@ class GameManager : public eng::Component {
   int GetPlayerScore();
   // 1 unmutes the music; anything else mutes it.
   void ToggleAudio(int value);
-  // Whether the music player was last muted (it starts playing).
-  bool musicMuted() const { return musicMuted_; }
 
   // The creature's colour for the "PlayerColor" preference; white for an index outside the table.
   eng::Color colorForPreference() const;
 
  private:
   LevelInformation* findLevelInformation();
-  bool musicMuted_ = false;
 };
 
 }  // namespace brindle

@@ -1,13 +1,14 @@
 #include "level/loading_screen.h"
 
 #include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
 
 namespace brindle {
 
 void LoadingScreen::show() {
   loading_ = true;
   if (eng::GameObject* picture = image.get()) picture->SetActive(true);
-  if (eng::Component* canvas = loadCanvas.get()) canvas->setEnabled(true);
+  if (eng::Canvas* canvas = loadCanvas.get()) canvas->setEnabled(true);
 }
 
 void LoadingScreen::loadAsyncScene(int sceneIndex) {

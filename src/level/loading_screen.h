@@ -5,6 +5,10 @@
 
 #include "platform/core/component.h"
 
+namespace eng {
+class Canvas;
+}
+
 namespace brindle {
 
 class LoadingScreen : public eng::Component {
@@ -12,7 +16,7 @@ class LoadingScreen : public eng::Component {
   static constexpr double kWaitSeconds = 2;
 
   // The loading screen's canvas, hidden until a load starts.
-  eng::Ref<eng::Component> loadCanvas;
+  eng::Ref<eng::Canvas> loadCanvas;
   // The loading image, inactive until a load starts.
   eng::Ref<eng::GameObject> image;
 

@@ -13,6 +13,9 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
 
@@ -50,7 +53,7 @@ void PlayerCollider::Start() {
 void PlayerCollider::GenerateGradient() {
   GameManager* manager = GameManager::gameManager.get();
   const eng::Color c = manager ? manager->colorForPreference() : eng::Color::white();
-  gradient = ColorGradient{{{c, 0}, {{0, 0, 0, 1}, 0.8f}}, {{1, 0}, {1, 1}}};
+  gradient = eng::Gradient({{c, 0}, {{0, 0, 0, 1}, 0.8f}}, {{1, 0}, {1, 1}});
 }
 
 void PlayerCollider::OnCollisionEnter2D(const eng::Collision2D& collision) {
@@ -74,17 +77,16 @@ void PlayerCollider::PlayerDied() {
   PlayerController* controller = playerController.get();
   if (controller) controller->ResetPlayerController();
   dead = true;
-  setEnabledIfPresent(componentByKind(&gameObject(), kinds::kTrailRenderer), false);
+  if (auto* trail = gameObject().GetComponent<eng::TrailRenderer>()) trail->setEnabled(false);
 
   if (eng::GameObject* burst = deathParticleTemplate.get()) {
     eng::Vec3 at = transform().position();
     at.z += 1;
     deathParticel = engine().instantiate(*burst, at, 0);
-    setFieldValue(componentInChildrenByKind(deathParticel.get(), kinds::kParticleSystem), "startColor",
-                  gradient.toJson());
+    if (auto* particles = deathParticel->GetComponentInChildren<eng::ParticleSystem>(true)) particles->startColor = gradient;
   }
 
-  setEnabledIfPresent(componentByKind(&gameObject(), kinds::kSpriteRenderer), false);
+  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(false);
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Kinematic;
 
@@ -101,8 +103,8 @@ void PlayerCollider::ResetPlayer() {
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
   if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
   if (controller) controller->transform().setPosition(startPosition);
-  setEnabledIfPresent(componentByKind(&gameObject(), kinds::kSpriteRenderer), true);
-  setEnabledIfPresent(componentByKind(player.get(), kinds::kTrailRenderer), true);
+  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
+  if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
   dead = false;
   if (controller) controller->isShootBlocked = false;

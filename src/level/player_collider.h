@@ -3,9 +3,9 @@
 // "Enemy"), and when the level is won (it rests inside the finish area). Runs the death
 // sequence, puts the creature back at its start 1.5 seconds later, and runs the win
 // sequence: rating, saving, chapter gate, achievements and the review request.
-#include "level/color_gradient.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/gradient.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -40,7 +40,7 @@ class PlayerCollider : public eng::Component {
   // Set by torches, cleared by water and toxic drops, read by what burns.
   bool isOnFire = false;
   // The death burst's start colour: creature colour to black, fully opaque.
-  ColorGradient gradient;
+  eng::Gradient gradient;
 
   void Awake() override;
   void Start() override;

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "level/by_kind.h"
-#include "level/color_gradient.h"
 #include "level/game_manager.h"
 #include "level/stars_broken.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/gradient.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/storage/preferences.h"
 
 namespace brindle {
@@ -27,7 +31,7 @@ eng::Engine& engine() { return eng::Engine::current(); }
 
 void PlayerController::Awake() {
   backupTime = reloadTime;
-  audioData = componentByKind(&gameObject(), kinds::kAudioSource);
+  audioData = gameObject().GetComponent<eng::AudioSource>();
 }
 
 void PlayerController::Start() {
@@ -252,7 +256,7 @@ void PlayerController::Shoot() {
     setArrowVisible(false);
     if (eng::Rigidbody2D* body = rBodyPlayer.get()) body->setVelocity({velocityX, velocityY});
     inAir = true;
-    if (isSoundActive) callByName(audioData.get(), "Play");
+    if (eng::AudioSource* sound = audioData.get(); sound && isSoundActive) sound->Play();
   }
   if (!multiplayerManager) {
     if (StarsBroken* stars = engine().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
@@ -283,19 +287,19 @@ void PlayerController::ResetPlayerController() {
 void PlayerController::SetPlayerColor() {
   GameManager* manager = GameManager::gameManager.get();
   const eng::Color c = manager ? manager->colorForPreference() : eng::Color::white();
-  setFieldValue(componentByKind(&gameObject(), kinds::kSpriteRenderer), "color", toJson(c));
-  ColorGradient fade{{{c, 0}, {eng::Color::white(), 1}}, {{1, 0}, {0, 1}}};
+  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->color = c;
   for (eng::GameObject* child : gameObject().transform().children()) {
-    if (eng::Component* particles = componentInChildrenByKind(child, kinds::kParticleSystem)) {
-      setFieldValue(particles, "startColor", fade.toJson());
+    if (auto* particles = child->GetComponentInChildren<eng::ParticleSystem>(true)) {
+      particles->startColor = eng::Gradient({{c, 0}, {eng::Color::white(), 1}}, {{1, 0}, {0, 1}});
       break;
     }
   }
 }
 
 void PlayerController::SetPlayerTrailColor() {
-  auto color = fieldValue(componentByKind(&gameObject(), kinds::kSpriteRenderer), "color");
-  if (color) setFieldValue(componentByKind(&gameObject(), kinds::kTrailRenderer), "startColor", *color);
+  auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>();
+  auto* trail = gameObject().GetComponent<eng::TrailRenderer>();
+  if (sprite && trail) trail->startColor = sprite->color;
 }
 
 void PlayerController::setArrowVisible(bool visible) {
@@ -312,7 +316,8 @@ void PlayerController::setArrowHeight(float height) {
 
 // The arrow's picture may sit on a child, offset so that the arrow turns about the creature.
 void PlayerController::setArrowColor(eng::Color color) {
-  setFieldValue(componentInChildrenByKind(directionArrow.get(), kinds::kSpriteRenderer), "color", toJson(color));
+  eng::GameObject* arrow = directionArrow.get();
+  if (auto* picture = arrow ? arrow->GetComponentInChildren<eng::SpriteRenderer>(true) : nullptr) picture->color = color;
 }
 
 ENG_KIND(PlayerController) {

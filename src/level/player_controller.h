@@ -16,8 +16,9 @@
 #include "platform/input/input.h"
 
 namespace eng {
+class AudioSource;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace brindle {
 
@@ -50,7 +51,7 @@ class PlayerController : public eng::Component {
   eng::Ref<eng::GameObject> fingerTouch;
   eng::Ref<eng::GameObject> fingerTouchInst;
   bool isShootBlocked = false;
-  eng::Ref<eng::Component> audioData;
+  eng::Ref<eng::AudioSource> audioData;
   bool invertControl = false;
   bool isSoundActive = true;
   // Game time since start when W went down.

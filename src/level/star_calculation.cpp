@@ -2,18 +2,21 @@
 
 #include <string>
 
-#include "level/by_kind.h"
 #include "level/game_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/render/animator.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 
 namespace brindle {
 
 void StarCalculation::Start() {
-  winAudio = componentByKind(&gameObject(), kinds::kAudioSource);
-  eng::GameObject* screen = eng::Engine::current().findWithTag("WinScreenStars");
-  leaveAnimator = componentByKind(screen, kinds::kAnimator);
-  winScreen = componentByKind(screen, kinds::kCanvas);
+  winAudio = gameObject().GetComponent<eng::AudioSource>();
+  if (eng::GameObject* screen = eng::Engine::current().findWithTag("WinScreenStars")) {
+    leaveAnimator = screen->GetComponent<eng::Animator>();
+    winScreen = screen->GetComponent<eng::Canvas>();
+  }
 }
 
 int StarCalculation::leavesFor(int shoots, int bonusShoots) {
@@ -34,12 +37,13 @@ std::string_view StarCalculation::animationStateFor(int leaves) {
 }
 
 void StarCalculation::playWinSound() {
-  if (eng::Engine::current().prefs().getInt("SoundOn", 1) == 1) callByName(winAudio.get(), "Play");
+  if (eng::Engine::current().prefs().getInt("SoundOn", 1) != 1) return;
+  if (eng::AudioSource* sound = winAudio.get()) sound->Play();
 }
 
 void StarCalculation::playLeaves(int leaves) {
   std::string_view state = animationStateFor(leaves);
-  if (!state.empty()) callByName(leaveAnimator.get(), "Play", std::string(state));
+  if (eng::Animator* animator = leaveAnimator.get(); animator && !state.empty()) animator->Play(std::string(state));
 }
 
 int StarCalculation::calculateStars(int shoots) {
@@ -51,7 +55,7 @@ int StarCalculation::calculateStars(int shoots) {
   playWinSound();
   const int leaves = leavesFor(shoots, bonusShoots);
   playLeaves(leaves);
-  setEnabledIfPresent(winScreen.get(), true);
+  if (eng::Canvas* screen = winScreen.get()) screen->setEnabled(true);
   return leaves;
 }
 

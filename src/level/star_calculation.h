@@ -5,15 +5,21 @@
 
 #include "platform/core/component.h"
 
+namespace eng {
+class Animator;
+class AudioSource;
+class Canvas;
+}  // namespace eng
+
 namespace brindle {
 
 class StarCalculation : public eng::Component {
  public:
   // On the object tagged "WinScreenStars": its canvas (hidden until a win) and animator.
-  eng::Ref<eng::Component> winScreen;
-  eng::Ref<eng::Component> leaveAnimator;
+  eng::Ref<eng::Canvas> winScreen;
+  eng::Ref<eng::Animator> leaveAnimator;
   // The audio source on this component's own object.
-  eng::Ref<eng::Component> winAudio;
+  eng::Ref<eng::AudioSource> winAudio;
 
   void Start() override;
 

@@ -12,15 +12,11 @@ TEST(ByKind, FindsCallsReadsAndWritesRegisteredKindsAndSkipsMissingOnes) {
   hidden->AddComponent<core_test::Probe>()->label = "hidden";
   hidden->SetActive(false);
   eng::GameObject* parent = engine.createObject("Parent");
-  eng::GameObject* child = engine.createObject("Child", parent);
+  eng::GameObject* child = engine.createObject("Child", parent);  // found below other objects too
   auto* probe = child->AddComponent<core_test::Probe>();
 
   EXPECT_EQ(brindle::findByKind("Probe"), probe);  // inactive objects are not found
   EXPECT_EQ(brindle::findByKind("NoSuchKind"), nullptr);
-  EXPECT_EQ(brindle::componentByKind(child, "Probe"), probe);
-  EXPECT_EQ(brindle::componentByKind(parent, "Probe"), nullptr);
-  EXPECT_EQ(brindle::componentByKind(nullptr, "Probe"), nullptr);
-  EXPECT_EQ(brindle::componentInChildrenByKind(parent, "Probe"), probe);
 
   EXPECT_TRUE(brindle::callByName(probe, "Tick"));
   EXPECT_EQ(probe->ticks, 1);
@@ -36,10 +32,6 @@ TEST(ByKind, FindsCallsReadsAndWritesRegisteredKindsAndSkipsMissingOnes) {
   EXPECT_EQ(probe->speed, 4);
   EXPECT_FALSE(brindle::setFieldValue(probe, "noSuchField", 1));
   EXPECT_FALSE(brindle::fieldValue(nullptr, "speed").has_value());
-
-  EXPECT_TRUE(brindle::setEnabledIfPresent(probe, false));
-  EXPECT_FALSE(probe->enabled());
-  EXPECT_FALSE(brindle::setEnabledIfPresent(nullptr, true));
 }
 
 }  // namespace

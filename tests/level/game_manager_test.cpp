@@ -5,6 +5,7 @@
 #include "level/game_manager.h"
 #include "level/level_information.h"
 #include "level_test_support.h"
+#include "platform/audio/audio_source.h"
 #include "platform/storage/preferences.h"
 #include "progress/save_load_manager.h"
 
@@ -19,6 +20,8 @@ TEST(GameManager, ALaterCopyRemovesItselfAndTheFirstKeepsItsState) {
   GameManager* first = GameManager::gameManager.get();
   ASSERT_NE(first, nullptr);
   first->ToggleAudio(0);
+  eng::AudioSource* music = first->audioSource.get();
+  ASSERT_NE(music, nullptr);
   first->playerColor[1] = {0.5f, 0, 0, 1};
   run.engine().loadScene("Level_2");  // carries its own copy of the manager prefab
   run.driver().step(2);
@@ -26,7 +29,7 @@ TEST(GameManager, ALaterCopyRemovesItselfAndTheFirstKeepsItsState) {
   EXPECT_EQ(GameManager::gameManager.get(), first);
   EXPECT_EQ(run.engine().findObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(run.engine().findObjectsOfType<brindle::SaveLoadManager>().size(), 1u);
-  EXPECT_TRUE(first->musicMuted());
+  EXPECT_TRUE(music->mute);
   EXPECT_EQ(first->playerColor[1], (eng::Color{0.5f, 0, 0, 1}));
 }
 
@@ -75,10 +78,12 @@ TEST(GameManager, OnlyOneUnmutesTheMusic) {
   GameRun run;
   run.load("Level_1");
   GameManager* manager = GameManager::gameManager.get();
-  EXPECT_FALSE(manager->musicMuted());
+  eng::AudioSource* music = manager->audioSource.get();
+  ASSERT_EQ(music, manager->gameObject().GetComponent<eng::AudioSource>());
+  EXPECT_FALSE(music->mute);
   for (auto [value, muted] : {std::pair{2, true}, {1, false}, {0, true}, {-1, true}, {1, false}}) {
     manager->ToggleAudio(value);
-    EXPECT_EQ(manager->musicMuted(), muted) << value;
+    EXPECT_EQ(music->mute, muted) << value;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "level/player_controller.h"
 #include "level_test_support.h"
 #include "platform/physics/collision_2d.h"
+#include "platform/render/particle_system.h"
 #include "platform/storage/preferences.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
@@ -101,12 +102,20 @@ TEST(CreatureLook, TheDeathBurstFadesFromThePlayersColourToBlack) {
   run.load("Level_1");
   Creature c = creatureOf(run);
   const eng::Color green = brindle::GameManager::gameManager->playerColor[4];
-  const brindle::ColorGradient expected{{{green, 0}, {{0, 0, 0, 1}, 0.8f}}, {{1, 0}, {1, 1}}};
-  EXPECT_EQ(c.body->gradient, expected);
-  const eng::Json json = c.body->gradient.toJson();
-  EXPECT_EQ(json["colorKeys"][1]["time"], 0.8f);
-  EXPECT_EQ(json["colorKeys"][0]["color"], eng::Json::array({green.r, green.g, green.b}));
-  EXPECT_EQ(json["alphaKeys"][1]["alpha"], 1.0f);
+  const eng::Gradient& g = c.body->gradient;
+  ASSERT_EQ(g.colorKeys().size(), 2u);
+  EXPECT_EQ(g.colorKeys()[0].color, green);
+  EXPECT_EQ(g.colorKeys()[0].time, 0);
+  EXPECT_EQ(g.colorKeys()[1].color, (eng::Color{0, 0, 0, 1}));
+  EXPECT_EQ(g.colorKeys()[1].time, 0.8f);
+  ASSERT_EQ(g.alphaKeys().size(), 2u);
+  EXPECT_EQ(g.alphaKeys()[0].alpha, 1);
+  EXPECT_EQ(g.alphaKeys()[1].alpha, 1);
+  // The burst of a death takes it as its start colour.
+  c.body->PlayerDied();
+  auto* burst = c.body->deathParticel->GetComponentInChildren<eng::ParticleSystem>(true);
+  ASSERT_NE(burst, nullptr);
+  for (float t : {0.0f, 0.4f, 0.8f, 1.0f}) EXPECT_EQ(burst->startColor.Evaluate(t), g.Evaluate(t)) << t;
 }
 
 class CreatureDeath : public ::testing::Test {
