@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "platform/core/engine.h"
@@ -519,6 +520,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
   b2Vec2 rayPoint, rayNormal;
   float rayFraction = 1;
   b2Vec2 rayOrigin;
+  bool skipShapesAtOrigin = false;
   Collider2D* insideHit = nullptr;
 
   bool accepts(const b2Fixture* f) const {
@@ -528,11 +530,35 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
 
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     if (!accepts(f)) return -1;
+    if (skipShapesAtOrigin && touchesOrigin(f)) return -1;
     rayFixture = f;
     rayPoint = point;
     rayNormal = normal;
     rayFraction = fraction;
     return fraction;
+  }
+
+  // Whether the ray's origin lies in or on the fixture's shape. Box2D already skips
+  // polygons and circles that contain the origin, but an edge has no inside: a ray starting
+  // on it, at a direction only float error away from the edge's own, hits it at once.
+  bool touchesOrigin(const b2Fixture* f) const {
+    const b2Shape* shape = f->GetShape();
+    b2DistanceInput input;
+    input.proxyB.m_vertices = &rayOrigin;
+    input.proxyB.m_count = 1;
+    input.proxyB.m_radius = 0;
+    input.transformA = f->GetBody()->GetTransform();
+    input.transformB.SetIdentity();
+    input.useRadii = false;
+    for (int child = 0; child < shape->GetChildCount(); ++child) {
+      input.proxyA.Set(shape, child);
+      b2SimplexCache cache;
+      cache.count = 0;
+      b2DistanceOutput output;
+      b2Distance(&output, &cache, &input);
+      if (output.distance <= b2_linearSlop) return true;
+    }
+    return false;
   }
 
   bool reportPointInside(b2Fixture* f) {
@@ -738,6 +764,8 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
       return hit;
     }
   }
+  w.rayOrigin = toB2(origin);
+  w.skipShapesAtOrigin = !queriesStartInColliders_;
   w.rayFixture = nullptr;
   w.rayFraction = 1;
   w.world.RayCast(&w, toB2(origin), toB2(origin + dir * distance));
