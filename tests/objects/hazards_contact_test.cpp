@@ -6,6 +6,7 @@
 #include "objects/hazards/stamp_particel.h"
 #include "objects/hazards/toxic_drop.h"
 #include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/collision_2d.h"
 
 using namespace eng;
 using brindle::Block;
@@ -126,6 +127,26 @@ TEST_F(Contacts, CambinoSnapsBackAtTheHitAndAgainASecondLaterForEachHit) {
 
   cambino->stopCambino();
   EXPECT_FALSE(target->GetComponent<Rigidbody2D>()->simulated);
+}
+
+TEST_F(Contacts, TwoHitsWithinASecondEachScheduleTheirOwnReset) {
+  GameObject* target = box("Cambino", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+  target->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  auto* cambino = target->AddComponent<Cambino>();
+  GameObject* player = engine.createObject("Player");
+  player->tag = "Player";
+  driver.step();
+  Collision2D hit;
+  hit.gameObject = player;
+  cambino->OnCollisionEnter2D(hit);
+  driver.stepSeconds(0.5);
+  cambino->OnCollisionEnter2D(hit);
+  driver.stepSeconds(0.6);  // the first reset has run
+  target->transform().setPosition({3, 0});
+  driver.stepSeconds(0.1);
+  EXPECT_EQ(target->transform().position().x, 3);
+  driver.stepSeconds(0.4);  // the second one puts it back again
+  EXPECT_EQ(target->transform().position().xy(), (Vec2{0, 0}));
 }
 
 TEST_F(Contacts, StampDustShowsWhileAnEnemyOverlapsItsArea) {

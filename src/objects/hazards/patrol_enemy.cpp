@@ -42,6 +42,7 @@ ENG_KIND(PatrolEnemy) {
   k.field("firstTarget", &PatrolEnemy::firstTarget);
   k.field("secondTarget", &PatrolEnemy::secondTarget);
   k.field("speed", &PatrolEnemy::speed);
+  k.field("isFirstTarget", &PatrolEnemy::isFirstTarget);
   k.field("fastDownMovement", &PatrolEnemy::fastDownMovement);
   k.field("fastDownMultiplicator", &PatrolEnemy::fastDownMultiplicator);
 }

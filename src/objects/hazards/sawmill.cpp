@@ -44,6 +44,7 @@ ENG_KIND(Sawmill) {
   k.field("firstTarget", &Sawmill::firstTarget);
   k.field("secondTarget", &Sawmill::secondTarget);
   k.field("speed", &Sawmill::speed);
+  k.field("isFirstTarget", &Sawmill::isFirstTarget);
 }
 
 }  // namespace brindle
