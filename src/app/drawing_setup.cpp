@@ -2,7 +2,8 @@
 
 namespace app {
 
-std::unique_ptr<eng::RenderPass> installDrawing(eng::Engine& engine, eng::RenderDevice& device) {
+std::unique_ptr<eng::RenderPass> installDrawing(eng::Engine& engine, eng::RenderDevice& device,
+                                                eng::SdlInput*) {
   auto pass = std::make_unique<eng::RenderPass>(engine, device);
   pass->install();
   return pass;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/color_math.h"
 
 namespace eng {
@@ -86,7 +87,7 @@ void ParticleSystem::emitBetween(float from, float to) {
 void ParticleSystem::Update() {
   float dt = Engine::current().time().deltaTime;
   // Age and move the living particles first, so the newborn start at their birthplace.
-  Vec2 gravity{0, kGravity * gravityModifier};
+  Vec2 gravity = Physics2D::gravity() * gravityModifier;
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;
@@ -124,8 +125,6 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::draw(RenderFrame& frame) {
   if (particles_.empty()) return;
-  vertices_.clear();
-  indices_.clear();
   float largest = 0;
   for (const Particle& p : particles_) largest = std::max(largest, p.size);
   int pixels = std::max(1, static_cast<int>(std::ceil(largest * frame.pixelsPerUnit())));
@@ -136,14 +135,10 @@ void ParticleSystem::draw(RenderFrame& frame) {
     Color c = multiply(multiply(p.startColor, colorOverLifetime.Evaluate(ageT)), material.color);
     if (c.a <= 0) continue;
     float h = p.size * 0.5f;
-    int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({p.position + Vec2{-h, -h}, c, {0, 1}});
-    vertices_.push_back({p.position + Vec2{h, -h}, c, {1, 1}});
-    vertices_.push_back({p.position + Vec2{h, h}, c, {1, 0}});
-    vertices_.push_back({p.position + Vec2{-h, h}, c, {0, 0}});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    Vec2 corners[4] = {p.position + Vec2{-h, -h}, p.position + Vec2{h, -h}, p.position + Vec2{h, h},
+                       p.position + Vec2{-h, h}};
+    frame.drawPicture(corners, c, picture);
   }
-  frame.drawTriangles(vertices_, indices_, picture);
 }
 
 }  // namespace eng

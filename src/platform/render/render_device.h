@@ -70,11 +70,20 @@ class RenderDevice {
   void fillRect(const ScreenRect& rect, Color color);
   // The whole texture stretched over rect, multiplied with color.
   void drawTexture(SDL_Texture* texture, const ScreenRect& rect, Color color);
+  // A picture centred at center, width x height pixels before turning by `degrees`
+  // anticlockwise, mirrored as asked, multiplied with color. Exact for axis-aligned
+  // pictures (no seam between two triangles), which most sprites are.
+  void drawSprite(SDL_Texture* texture, Vec2 center, float width, float height, float degrees, bool flipX,
+                  bool flipY, Color color);
   // Triangles given as index triples into vertices; texture may be none (flat colours).
   // Indices out of range drop the call with no drawing.
   void drawTriangles(const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices,
                      SDL_Texture* texture = nullptr);
   void present();
+
+  // Marks a texture whose every pixel is opaque: drawn at full opacity it is copied
+  // without blending, which the software renderer does several times faster.
+  static void markOpaque(SDL_Texture* texture);
 
   // A texture for this device from a surface (texts, generated pictures), alpha-blended.
   TexturePtr createTexture(SDL_Surface* surface) const;
