@@ -12,6 +12,7 @@
 #include "level/stars_broken.h"
 #include "level_test_support.h"
 #include "platform/core/scene_file.h"
+#include "multiplayer/mulitplayer_match_statistic.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
 
@@ -106,6 +107,7 @@ TEST(Scenes, EveryBuildIndexLoadsAndTheListHasItsFixedPlaces) {
     // The long-lived managers are there however the run started.
     EXPECT_NE(brindle::GameManager::gameManager.get(), nullptr) << index;
     EXPECT_NE(brindle::SaveLoadManager::saveLoadManager.get(), nullptr) << index;
+    EXPECT_NE(brindle::MulitplayerMatchStatistic::mulitplayerMatchStatistic.get(), nullptr) << index;
   }
 }
 

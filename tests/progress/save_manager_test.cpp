@@ -119,11 +119,17 @@ TEST_F(SaveManagerTest, ALaterCopyRemovesItselfAndTheFirstStaysInCharge) {
   SaveLoadManager* first = addManager(*engine);
   first->SaveStars(2, 3);
   engine->runFrame(1.0 / 60);
-  SaveLoadManager* second = addManager(*engine);
-  EXPECT_TRUE(second->isDestroyed());
+  eng::Ref<SaveLoadManager> second = addManager(*engine);
+  EXPECT_FALSE(second);  // destroyed inside its own awake
   EXPECT_EQ(SaveLoadManager::saveLoadManager.get(), first);
   engine->runFrame(1.0 / 60);
-  EXPECT_FALSE(second->hasStarted());
+  // Only the first manager started (each start logs the data folder) or read the file.
+  int starts = 0;
+  for (const auto& line : engine->log().lines()) starts += line == dir.path().string();
+  EXPECT_EQ(starts, 1);
+  int loads = 0;
+  for (const auto& line : engine->log().lines()) loads += line == "SaveLoadManager: Load Data";
+  EXPECT_EQ(loads, 1);
   EXPECT_EQ(engine->findObjectsOfType<SaveLoadManager>().size(), 1u);
   EXPECT_EQ(SaveLoadManager::saveLoadManager->starsLevel[2], 3);
 }
