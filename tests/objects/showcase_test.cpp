@@ -9,6 +9,7 @@
 #include "objects/lasers/laser_button.h"
 #include "objects/size/change_player_size.h"
 #include "platform/physics/collider_2d.h"
+#include "progress/save_load_manager.h"
 
 using namespace eng;
 using brindle::ChangePlayerSize;
@@ -91,6 +92,10 @@ TEST_F(Showcase, SizeRoomShrinkOpensTheGateGrowBreaksTheBridgeAndTheWinSavesNoth
   load("Showcase_Size");
   auto* size = engine.findObjectOfType<ChangePlayerSize>();
   ASSERT_NE(size, nullptr);
+  brindle::SaveLoadManager* save = brindle::SaveLoadManager::saveLoadManager.get();
+  ASSERT_NE(save, nullptr);
+  const auto finishedBefore = save->finishedLevel;
+  const auto starsBefore = save->starsLevel;
   driver.step(5);
   placePlayer(engine.find("ShrinkMushroom")->transform().position().xy());
   driver.stepSeconds(2.5);
@@ -105,7 +110,9 @@ TEST_F(Showcase, SizeRoomShrinkOpensTheGateGrowBreaksTheBridgeAndTheWinSavesNoth
   EXPECT_EQ(engine.find("Bridge/Plank"), nullptr);
   EXPECT_TRUE(engine.find("Bridge/Broken")->activeSelf());
   EXPECT_TRUE(player->GetComponent<PlayerCollider>()->isWin);
-  EXPECT_TRUE(engine.log().contains("PlayerCollider: not saved: level number 0 is outside 1 to 60"));
+  // The room's level number is 0: the win opens and rates nothing.
+  EXPECT_EQ(save->finishedLevel, finishedBefore);
+  EXPECT_EQ(save->starsLevel, starsBefore);
 }
 
 }  // namespace
