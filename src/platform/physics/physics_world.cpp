@@ -80,7 +80,9 @@ struct ContactEvent {
   Vec2 velocityA, velocityB;
   std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // normal from a towards b
   int pointCount = 0;
-  std::array<std::shared_ptr<const Object>, 6> kept;
+  // Everything the report reads, alive until it is delivered: the colliders, their objects,
+  // the bodies and the bodies' objects (a collider on a child reports to its body's object).
+  std::array<std::shared_ptr<const Object>, 8> kept;
 };
 
 // A trigger overlap the engine tests itself: Box2D makes no contact between two bodies
@@ -158,7 +160,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
     ev.b = b;
     ev.bodyA = a->hostRigidbody_;
     ev.bodyB = b->hostRigidbody_;
-    ev.kept = {keep(a), keep(b), keep(&a->gameObject()), keep(&b->gameObject()), keep(ev.bodyA), keep(ev.bodyB)};
+    ev.kept = {keep(a), keep(b), keep(&a->gameObject()), keep(&b->gameObject()), keep(ev.bodyA), keep(ev.bodyB),
+               keep(ev.bodyA ? &ev.bodyA->gameObject() : nullptr), keep(ev.bodyB ? &ev.bodyB->gameObject() : nullptr)};
   }
 
   void queueOverlap(const OverlapPair& pair, bool begin) {
