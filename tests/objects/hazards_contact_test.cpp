@@ -37,13 +37,13 @@ TEST_F(Contacts, SpikeBallIsGoneAtItsFirstHitOfThePlayerOrAnEnemyAndSurvivesOthe
     engine.log().clear();
     GameObject* floor = box("Floor", {0, 0}, {4, 1});
     floor->tag = c.tag;
-    GameObject* spike = ball("Spike", {0, 1.5f});
+    Ref<GameObject> spike = ball("Spike", {0, 1.5f});
     spike->AddComponent<SpikeBall>();
     driver.stepSeconds(1);
-    EXPECT_EQ(spike->isDestroyed(), c.gone);
+    EXPECT_EQ(!spike, c.gone);
     EXPECT_EQ(engine.log().contains("Spike Hit"), c.gone);
     engine.destroy(floor);
-    engine.destroy(spike);
+    engine.destroy(spike.get());
     driver.step();
   }
 }
@@ -55,28 +55,28 @@ TEST_F(Contacts, DropPutsOutABurningCreatureAndIsGoneAfterAnyFirstContact) {
   body->isOnFire = true;
   GameObject* flame = engine.createObject("Flame", player);
   flame->tag = "PlayerFire";
-  GameObject* onCreature = ball("Drop", {0, 2});
+  Ref<GameObject> onCreature = ball("Drop", {0, 2});
   onCreature->AddComponent<toxicDrop>();
-  GameObject* onGround = ball("Drop", {5, 1});
+  Ref<GameObject> onGround = ball("Drop", {5, 1});
   onGround->AddComponent<toxicDrop>();
   area("Area", {-5, 0}, {2, 2});
-  GameObject* intoArea = ball("Drop", {-5, 3});
+  Ref<GameObject> intoArea = ball("Drop", {-5, 3});
   intoArea->AddComponent<toxicDrop>();
   driver.stepSeconds(1.5);
   EXPECT_FALSE(body->isOnFire);
   EXPECT_FALSE(flame->activeSelf());
-  EXPECT_TRUE(onCreature->isDestroyed());
-  EXPECT_TRUE(onGround->isDestroyed());
-  EXPECT_TRUE(intoArea->isDestroyed());
+  EXPECT_TRUE(!onCreature);
+  EXPECT_TRUE(!onGround);
+  EXPECT_TRUE(!intoArea);
 }
 
 TEST_F(Contacts, DropOnACreatureThatIsNotBurningStillGoesAndNeedsNoFlame) {
   box("Ground", {0, -1}, {20, 1});
   GameObject* player = creature({0, 0});
-  GameObject* drop = ball("Drop", {0, 2});
+  Ref<GameObject> drop = ball("Drop", {0, 2});
   drop->AddComponent<toxicDrop>();
   driver.stepSeconds(1.5);
-  EXPECT_TRUE(drop->isDestroyed());
+  EXPECT_TRUE(!drop);
   EXPECT_FALSE(player->GetComponent<PlayerCollider>()->isOnFire);
 }
 
@@ -92,11 +92,11 @@ TEST_F(Contacts, BlockLogsEveryAreaItEntersAndVanishesWithItsParentInTheFinish) 
     part->AddComponent<Block>();
     return parent;
   };
-  GameObject* wet = crate("Wet", {-4, 2});
-  GameObject* done = crate("Done", {4, 2});
+  Ref<GameObject> wet = crate("Wet", {-4, 2});
+  Ref<GameObject> done = crate("Done", {4, 2});
   driver.stepSeconds(1);
-  EXPECT_FALSE(wet->isDestroyed());
-  EXPECT_TRUE(done->isDestroyed());
+  EXPECT_FALSE(!wet);
+  EXPECT_TRUE(!done);
   const auto& lines = engine.log().lines();
   std::vector<std::string> blockLines;
   for (const auto& l : lines)
@@ -179,16 +179,16 @@ TEST_F(Contacts, SpaceDropsOneRandomBoxThatIsGoneTenSecondsLater) {
   driver.step();
   auto roots = engine.rootObjects();
   ASSERT_EQ(roots.size(), 3u);
-  GameObject* copy = roots.back();
+  Ref<GameObject> copy = roots.back();
   const Vec3 at = copy->transform().position();
   const Vec3 scale = copy->transform().localScale();
   EXPECT_TRUE(at.x >= -7 && at.x <= 7 && at.y >= 3 && at.y <= 5 && at.z == 0) << at.x << "," << at.y;
   EXPECT_TRUE(scale.x >= 0.5f && scale.x <= 1.5f && scale.y >= 0.5f && scale.y <= 1.5f && scale.z == 0);
   EXPECT_NE(scale.x, scale.y);  // two independent draws
   driver.stepSeconds(9.8);
-  EXPECT_FALSE(copy->isDestroyed());
+  EXPECT_FALSE(!copy);
   driver.stepSeconds(0.3);
-  EXPECT_TRUE(copy->isDestroyed());
+  EXPECT_TRUE(!copy);
 }
 
 }  // namespace

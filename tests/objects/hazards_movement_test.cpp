@@ -132,17 +132,17 @@ TEST_F(Movement, CarDrivesAlongXAtItsSpeedAndOnlyCarColStopsIt) {
     o->AddComponent<Car>()->speed = speed;
     return o;
   };
-  GameObject* blocked = car("Blocked", {0, 0}, -4);
+  Ref<GameObject> blocked = car("Blocked", {0, 0}, -4);
   box("Wall", {-3, 0}, {0.5f, 2})->tag = "Enemy";
-  GameObject* ending = car("Ending", {0, 5}, 4);
+  Ref<GameObject> ending = car("Ending", {0, 5}, 4);
   box("End", {3, 5}, {0.5f, 2})->tag = "CarCol";
   driver.step(2);
-  EXPECT_NEAR(xPerStep(blocked, 10), -4 * kStep, 1e-4f);
-  EXPECT_NEAR(xPerStep(ending, 10), 4 * kStep, 1e-4f);
+  EXPECT_NEAR(xPerStep(blocked.get(), 10), -4 * kStep, 1e-4f);
+  EXPECT_NEAR(xPerStep(ending.get(), 10), 4 * kStep, 1e-4f);
   EXPECT_EQ(blocked->transform().position().y, 0);
   driver.stepSeconds(1.5);
-  EXPECT_FALSE(blocked->isDestroyed());  // against a wall that is not "CarCol" it keeps pushing
-  EXPECT_TRUE(ending->isDestroyed());
+  EXPECT_FALSE(!blocked);  // against a wall that is not "CarCol" it keeps pushing
+  EXPECT_TRUE(!ending);
 }
 
 }  // namespace

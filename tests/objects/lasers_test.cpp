@@ -166,6 +166,7 @@ class Lever : public Lasers {
 
 TEST_F(Lever, AnyBodyPullsItOnceAndTheBeamNarrowsLinearlyToNothingInOneSecond) {
   GameObject* beam = laser({0, 0}, 0);
+  const Ref<GameObject> beamAlive = beam;
   GameObject* lever = makeLever("Laser", beam);
   auto* button = lever->GetComponent<LaserButton>();
   driver.step();
@@ -180,7 +181,7 @@ TEST_F(Lever, AnyBodyPullsItOnceAndTheBeamNarrowsLinearlyToNothingInOneSecond) {
   EXPECT_NEAR(line(beam).widthAt(0), w0 * (1 - elapsed), 0.01f);
   EXPECT_FLOAT_EQ(line(beam).widthAt(0), line(beam).widthAt(1));  // constant along the beam
   EXPECT_TRUE(beam->GetComponent<EdgeCollider2D>()->enabled());
-  ASSERT_TRUE(stepUntil([&] { return beam->isDestroyed(); }, 1));
+  ASSERT_TRUE(stepUntil([&] { return !beamAlive; }, 1));
   EXPECT_NEAR(now() - pulled, 1, 2 * HeadlessDriver::kFrameTime + 1e-6);
 
   // A second body later does nothing more.
@@ -215,6 +216,7 @@ TEST_F(Lever, OtherSettingsOnlyLogAndUseTheLeverUp) {
 
 TEST_F(Lever, LeverAndTimedSwitchOnOneLaser) {
   GameObject* beam = laser({0, 0}, 0);
+  const Ref<GameObject> beamAlive = beam;
   auto* timetable = engine.createObject("Switch")->AddComponent<DeactivateLaser>();
   timetable->laser = beam;
   timetable->startTime = 0.5f;
@@ -224,7 +226,7 @@ TEST_F(Lever, LeverAndTimedSwitchOnOneLaser) {
   driver.step();
   dropOnto(lever, "Stone");
   // The beam goes on narrowing while the switch has it off, and is gone after 1 s.
-  ASSERT_TRUE(stepUntil([&] { return beam->isDestroyed(); }, 3));
+  ASSERT_TRUE(stepUntil([&] { return !beamAlive; }, 3));
   // The switch keeps its timetable with nothing left to switch.
   int flips = 0;
   for (bool last = timetable->isLaserActive; now() < 5; last = timetable->isLaserActive) {

@@ -142,10 +142,10 @@ TEST_F(Size, HiddenMushroomStillActsAndARegrowEnablesItsColliderAgain) {
 
 TEST_F(Size, MushroomSetToBeDestroyedGoesAtAnyFirstTouch) {
   level({-5, 0});
-  GameObject* m = mushroom({0, 0}, true, true);
+  Ref<GameObject> m = mushroom({0, 0}, true, true);
   box("Stone", {0, 0}, {0.3f, 0.3f}, RigidbodyType2D::Kinematic);
   driver.step(2);
-  EXPECT_TRUE(m->isDestroyed());
+  EXPECT_TRUE(!m);
   EXPECT_FALSE(size->isPlayerGrownUp);
 }
 
@@ -164,18 +164,18 @@ TEST_F(Size, AnyCreatureTouchingAMushroomScalesTheCreatureFoundFirst) {
 TEST_F(Size, GrownCreatureBreaksAPlankAtOnceANormalOneRestsOnIt) {
   GameObject* broken = engine.createObject("Broken");
   broken->SetActive(false);
-  GameObject* plank = box("Plank", {0, -1}, {6, 0.3f});
+  Ref<GameObject> plank = box("Plank", {0, -1}, {6, 0.3f});
   plank->tag = "Ground";
   plank->AddComponent<BrokenPlank>()->brokenPlank = broken;
   level({0, 0.5f}, false);
   driver.stepSeconds(1);
-  EXPECT_FALSE(plank->isDestroyed());
+  EXPECT_FALSE(!plank);
   EXPECT_TRUE(player->GetComponent<PlayerController>()->isGrounded);
 
   size->GrowPlayer();  // the creature still looks small, but it counts as grown
   player->transform().setPosition({0, 1.5f});
   driver.stepSeconds(1);
-  EXPECT_TRUE(plank->isDestroyed());
+  EXPECT_TRUE(!plank);
   EXPECT_TRUE(broken->activeSelf());
 }
 
