@@ -310,8 +310,9 @@ void PlayerController::setArrowHeight(float height) {
   arrow->transform().setLocalScale(scale);
 }
 
+// The arrow's picture may sit on a child, offset so that the arrow turns about the creature.
 void PlayerController::setArrowColor(eng::Color color) {
-  setFieldValue(componentByKind(directionArrow.get(), kinds::kSpriteRenderer), "color", toJson(color));
+  setFieldValue(componentInChildrenByKind(directionArrow.get(), kinds::kSpriteRenderer), "color", toJson(color));
 }
 
 ENG_KIND(PlayerController) {

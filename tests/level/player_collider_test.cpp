@@ -210,9 +210,9 @@ TEST_F(CreatureFinish, MovingRightFasterThanATenthWaitsUntilItSlows) {
 
 TEST_F(CreatureFinish, TheWinSequenceRunsOnceInItsOrder) {
   run.driver().step(5);  // the rewarded video loads
-  eng::GameObject* restart = run.engine().find("LevelHud/RestartButton");
-  eng::GameObject* home = run.engine().find("LevelHud/HomeButton");
-  eng::GameObject* reward = run.engine().find("LevelHud/WinScreen/RewardVideoButton");
+  eng::GameObject* restart = run.engine().findWithTag("RestartButton");
+  eng::GameObject* home = run.engine().findWithTag("HomeButton");
+  eng::GameObject* reward = run.engine().findWithTag("RewardVideoButton");
   ASSERT_TRUE(restart && home && reward);
   auto* buttons = run.engine().findObjectOfType<brindle::ButtonController>();
   ASSERT_TRUE(run.engine().findObjectOfType<brindle::AdManager>()->rewardedAdRdy);

@@ -24,7 +24,7 @@ class RewardedVideo : public ::testing::Test {
     run.load("Level_1");
     run.driver().step(5);
     ads = run.engine().findObjectOfType<AdManager>();
-    reward = run.engine().find("LevelHud/WinScreen/RewardVideoButton");
+    reward = run.engine().findWithTag("RewardVideoButton");
     ASSERT_TRUE(ads && reward);
   }
   // Wins Level_1 with the given number of shots (one extra shot allowed: 5 shots earn 1 leaf).
@@ -98,7 +98,7 @@ TEST_F(RewardedVideo, WithNoVideoReadyTheButtonStaysHidden) {
     fresh.load("Level_1");
     fresh.driver().step(5);
     auto* freshAds = fresh.engine().findObjectOfType<AdManager>();
-    eng::GameObject* button = fresh.engine().find("LevelHud/WinScreen/RewardVideoButton");
+    eng::GameObject* button = fresh.engine().findWithTag("RewardVideoButton");
     EXPECT_FALSE(freshAds->rewardedAdRdy) << eng::nameOf(mode);
     auto* body = fresh.engine().findObjectOfType<brindle::PlayerCollider>();
     body->playerController->shoots = 5;
