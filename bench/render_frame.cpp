@@ -1,10 +1,12 @@
-// The cost of drawing one frame of the Demo_Render scene offscreen at 1280 x 720 with the
-// software renderer, after a second of play so that particles and the trail are alive.
+// The cost of drawing one frame of the Demo_Render scene (world and user interface)
+// offscreen at 1280 x 720 with the software renderer, after a second of play so that
+// particles and the trail are alive.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "app/drawing_setup.h"
 #include "platform/core/headless_driver.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_pass.h"
@@ -16,7 +18,8 @@ struct DemoScene {
     std::string error;
     device = eng::RenderDevice::createOffscreen(1280, 720, error);
     if (!device) std::fprintf(stderr, "%s\n", error.c_str());
-    pass = std::make_unique<eng::RenderPass>(driver.engine(), *device);
+    // The run's own drawing: the world, then the user interface on top.
+    pass = app::installDrawing(driver.engine(), *device, nullptr);
     error = driver.loadScene("Demo_Render");
     if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     driver.stepSeconds(1);
@@ -46,7 +49,6 @@ BENCHMARK(DrawDemoFrame)->Unit(benchmark::kMillisecond);
 // A whole frame: the scene's update (animators, particles, trail) and its drawing.
 void PlayAndDrawDemoFrame(benchmark::State& state) {
   DemoScene demo;
-  demo.pass->install();
   for (auto _ : state) demo.driver.step();
 }
 BENCHMARK(PlayAndDrawDemoFrame)->Unit(benchmark::kMillisecond);

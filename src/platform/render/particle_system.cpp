@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_file.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/color_math.h"
 
@@ -41,7 +42,13 @@ void FieldCodec<ParticleBurst>::load(ParticleBurst& b, const Json& j, RefResolve
   }
 }
 
-void ParticleSystem::Awake() { random_.seed(Engine::current().config().seed); }
+void ParticleSystem::Awake() {
+  // Seeded from the run's seed and the object's place in the scene, so runs repeat and two
+  // systems side by side do not emit in step.
+  std::uint64_t seed = Engine::current().config().seed;
+  for (char c : objectPath(gameObject())) seed = seed * 1099511628211ull ^ static_cast<unsigned char>(c);
+  random_.seed(seed);
+}
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake) Play();

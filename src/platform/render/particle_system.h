@@ -12,8 +12,8 @@
 //
 // Playing starts when the object is enabled (with playOnAwake) or on Play(); Stop() ends
 // emission and lets the living particles finish; Clear() removes them. Random numbers come
-// from the system's own generator, seeded from the engine's seed, so particles never
-// change the game's own random sequence.
+// from the system's own generator, seeded from the engine's seed and the object's path, so
+// particles never change the game's own random sequence.
 #include <string>
 #include <vector>
 

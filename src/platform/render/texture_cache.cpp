@@ -64,7 +64,7 @@ TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFo
 
 int TextureCache::rasterSize(int pixels) {
   if (pixels <= 8) return std::max(1, pixels);
-  // Steps of about 9 %: never more than that too sharp, and few sizes to keep.
+  // Steps of 9 %: a picture is at most that much larger than drawn, and few sizes are kept.
   double step = std::ceil(std::log(static_cast<double>(pixels)) / std::log(1.09));
   int size = static_cast<int>(std::ceil(std::pow(1.09, step) - 1e-6));
   return std::clamp(std::max(size, pixels), 1, kLargestRaster);
@@ -89,6 +89,7 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
     isSvg = false;
     loaded = IMG_Load(png.string().c_str());
   } else {
+    log("Sprite not found: \"" + std::string(name) + "\"");
     return nullptr;
   }
   if (!loaded) {
@@ -117,8 +118,7 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
   bool isSvg = false;
   SurfacePtr pixels = rasterise(name, w > 0 ? w : rasterSize(widthPx), h > 0 ? h : rasterSize(heightPx), isSvg);
   if (!pixels) {
-    missing_.emplace(name);
-    log("Sprite not found: \"" + std::string(name) + "\"");
+    missing_.emplace(name);  // said once, in rasterise
     return nullptr;
   }
   isSvg_[std::string(name)] = isSvg;

@@ -23,7 +23,8 @@ class TextureCache {
   TextureCache(RenderDevice& device, std::filesystem::path spritesFolder);
 
   // The picture NAME (NAME.svg, else NAME.png) for drawing about widthPx x heightPx
-  // pixels, or none when there is no such file (one line is logged per name).
+  // pixels, or none when there is no such file or it cannot be read (one line is logged
+  // per name, and the file is not tried again).
   SDL_Texture* sprite(std::string_view name, int widthPx, int heightPx);
   // The same picture dissolved to `fade` (see material.h): the pixels still standing, and
   // the hot edge where it breaks, drawn untinted on top. The whole picture (and no edge) at

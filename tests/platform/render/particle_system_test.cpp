@@ -106,17 +106,18 @@ TEST_F(Particles, StopEndsEmissionButLetsTheLivingFinishAndPlayOnAwakeCanBeOff) 
   EXPECT_EQ(idle->particleCount(), 3);
 }
 
-TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
-  auto run = [] {
+TEST_F(Particles, TheSameSeedGivesTheSameParticlesAndTwoSystemsDoNotEmitInStep) {
+  auto run = [](const char* name) {
     eng::HeadlessDriver d{core_test::quietConfig()};
-    auto* ps = d.engine().createObject("P")->AddComponent<eng::ParticleSystem>();
+    auto* ps = d.engine().createObject(name)->AddComponent<eng::ParticleSystem>();
     ps->rateOverTime = 50;
     d.stepSeconds(0.5);
     std::vector<float> xs;
     for (const auto& p : ps->particles()) xs.push_back(p.position.x);
     return xs;
   };
-  EXPECT_EQ(run(), run());
+  EXPECT_EQ(run("P"), run("P"));
+  EXPECT_NE(run("P"), run("Q"));
 }
 
 class ParticlePicture : public render_test::PictureTest {};

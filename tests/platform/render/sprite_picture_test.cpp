@@ -145,6 +145,17 @@ TEST_F(SpritePicture, PngSpritesLoadAndAMissingPictureIsAPlainRectangleLoggedOnc
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Sprite not found: \"no_such_picture\""), 1);
 }
 
+// (A PNG: SDL_image 2.6.3 leaks a few bytes on an SVG it cannot parse.)
+TEST_F(SpritePicture, AnUnreadablePictureIsSaidOnceAndDrawnAsAPlainRectangle) {
+  auto* broken = addSprite("Broken", {0, 0}, {2, 2}, "broken");
+  broken->color = {1, 0, 0, 1};
+  frame();
+  EXPECT_EQ(count(*frame(), isRed), 20 * 20);
+  const auto& lines = engine.log().lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Cannot read the sprite \"broken\""), std::string::npos) << lines[0];
+}
+
 TEST_F(SpritePicture, TheSavedPictureIsAPngOfTheScreen) {
   addSprite("Red", {0, 0}, {2, 2});
   frame();
