@@ -48,14 +48,11 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
   run.until = options.until;
   run.dumpFile = options.dumpFile;
   run.screenGiven = options.screenGiven();
-  run.onEngineReady = [options](eng::Engine& engine) { applyServiceModes(options, engine); };
-  if (options.touch) {
-    // Replayed touches then drive the phone controls, as they would on a phone.
-    run.onEngineReady = [previous = run.onEngineReady](eng::Engine& engine) {
-      if (previous) previous(engine);
-      engine.input().setMobile(true);
-    };
-  }
+  run.onEngineReady = [options](eng::Engine& engine) {
+    applyServiceModes(options, engine);
+    if (options.touch) engine.input().setMobile(true);
+  };
+  // Chains onto the hook above.
   if (!options.screenshotFile.empty()) addHeadlessPicture(run, options.screenshotFile);
   return run;
 }

@@ -49,6 +49,13 @@ inline constexpr float kRadToDeg = 57.29578f;
 
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+// Moves current straight towards target by at most maxDistance; never overshoots.
+inline Vec2 moveTowards(Vec2 current, Vec2 target, float maxDistance) {
+  Vec2 d = target - current;
+  float distance = d.length();
+  if (distance <= maxDistance || distance == 0) return target;
+  return current + d / distance * maxDistance;
+}
 inline Vec2 rotate(Vec2 v, float degrees) {
   float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "platform/core/engine.h"
@@ -79,7 +80,9 @@ struct ContactEvent {
   Vec2 velocityA, velocityB;
   std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // normal from a towards b
   int pointCount = 0;
-  std::array<std::shared_ptr<const Object>, 6> kept;
+  // Everything the report reads, alive until it is delivered: the colliders, their objects,
+  // the bodies and the bodies' objects (a collider on a child reports to its body's object).
+  std::array<std::shared_ptr<const Object>, 8> kept;
 };
 
 // A trigger overlap the engine tests itself: Box2D makes no contact between two bodies
@@ -157,7 +160,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
     ev.b = b;
     ev.bodyA = a->hostRigidbody_;
     ev.bodyB = b->hostRigidbody_;
-    ev.kept = {keep(a), keep(b), keep(&a->gameObject()), keep(&b->gameObject()), keep(ev.bodyA), keep(ev.bodyB)};
+    ev.kept = {keep(a), keep(b), keep(&a->gameObject()), keep(&b->gameObject()), keep(ev.bodyA), keep(ev.bodyB),
+               keep(ev.bodyA ? &ev.bodyA->gameObject() : nullptr), keep(ev.bodyB ? &ev.bodyB->gameObject() : nullptr)};
   }
 
   void queueOverlap(const OverlapPair& pair, bool begin) {
@@ -519,6 +523,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
   b2Vec2 rayPoint, rayNormal;
   float rayFraction = 1;
   b2Vec2 rayOrigin;
+  bool skipShapesAtOrigin = false;
   Collider2D* insideHit = nullptr;
 
   bool accepts(const b2Fixture* f) const {
@@ -528,11 +533,35 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
 
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     if (!accepts(f)) return -1;
+    if (skipShapesAtOrigin && touchesOrigin(f)) return -1;
     rayFixture = f;
     rayPoint = point;
     rayNormal = normal;
     rayFraction = fraction;
     return fraction;
+  }
+
+  // Whether the ray's origin lies in or on the fixture's shape. Box2D already skips
+  // polygons and circles that contain the origin, but an edge has no inside: a ray starting
+  // on it, at a direction only float error away from the edge's own, hits it at once.
+  bool touchesOrigin(const b2Fixture* f) const {
+    const b2Shape* shape = f->GetShape();
+    b2DistanceInput input;
+    input.proxyB.m_vertices = &rayOrigin;
+    input.proxyB.m_count = 1;
+    input.proxyB.m_radius = 0;
+    input.transformA = f->GetBody()->GetTransform();
+    input.transformB.SetIdentity();
+    input.useRadii = false;
+    for (int child = 0; child < shape->GetChildCount(); ++child) {
+      input.proxyA.Set(shape, child);
+      b2SimplexCache cache;
+      cache.count = 0;
+      b2DistanceOutput output;
+      b2Distance(&output, &cache, &input);
+      if (output.distance <= b2_linearSlop) return true;
+    }
+    return false;
   }
 
   bool reportPointInside(b2Fixture* f) {
@@ -730,6 +759,8 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
       return hit;
     }
   }
+  w.rayOrigin = toB2(origin);
+  w.skipShapesAtOrigin = !queriesStartInColliders_;
   w.rayFixture = nullptr;
   w.rayFraction = 1;
   w.world.RayCast(&w, toB2(origin), toB2(origin + dir * distance));

@@ -1,0 +1,50 @@
+#include "objects/hazards/sawmill.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace brindle {
+
+namespace {
+
+eng::Vec2 placeOf(const eng::Ref<eng::GameObject>& target, eng::Vec2 fallback) {
+  const eng::GameObject* o = target.get();
+  return o ? o->transform().position().xy() : fallback;
+}
+
+}  // namespace
+
+void Sawmill::Start() {
+  isFirstTarget = true;
+  targetPos = placeOf(firstTarget, transform().position().xy());
+  rb2D = gameObject().GetComponent<eng::Rigidbody2D>();
+}
+
+void Sawmill::FixedUpdate() {
+  // Per step on purpose: neither value is scaled by the step length.
+  if (eng::Rigidbody2D* body = rb2D.get()) body->MoveRotation(body->rotation() + revSpeed);
+  transform().setPosition(eng::moveTowards(transform().position().xy(), targetPos, speed));
+}
+
+void Sawmill::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("PatrolTarget")) return;
+  if (isFirstTarget) {
+    targetPos = placeOf(secondTarget, targetPos);
+    isFirstTarget = false;
+  } else {
+    targetPos = placeOf(firstTarget, targetPos);
+    isFirstTarget = true;
+  }
+  revSpeed = -revSpeed;
+}
+
+ENG_KIND(Sawmill) {
+  k.field("revSpeed", &Sawmill::revSpeed);
+  k.field("firstTarget", &Sawmill::firstTarget);
+  k.field("secondTarget", &Sawmill::secondTarget);
+  k.field("speed", &Sawmill::speed);
+  k.field("isFirstTarget", &Sawmill::isFirstTarget);
+}
+
+}  // namespace brindle

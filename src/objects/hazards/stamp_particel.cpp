@@ -1,0 +1,20 @@
+#include "objects/hazards/stamp_particel.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+
+namespace brindle {
+
+void StampParticel::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (other.gameObject().compareTag("Enemy"))
+    if (eng::GameObject* dust = particel.get()) dust->SetActive(true);
+}
+
+void StampParticel::OnTriggerExit2D(eng::Collider2D& other) {
+  if (other.gameObject().compareTag("Enemy"))
+    if (eng::GameObject* dust = particel.get()) dust->SetActive(false);
+}
+
+ENG_KIND(StampParticel) { k.field("particel", &StampParticel::particel); }
+
+}  // namespace brindle

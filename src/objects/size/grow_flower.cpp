@@ -1,0 +1,16 @@
+#include "objects/size/grow_flower.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/animator.h"
+
+namespace brindle {
+
+void GrowFlower::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->setEnabled(true);
+}
+
+ENG_KIND(GrowFlower) {}
+
+}  // namespace brindle
