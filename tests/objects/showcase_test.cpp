@@ -1,0 +1,110 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "level/level_information.h"
+#include "level/player_collider.h"
+#include "objects/fire/burning_material.h"
+#include "objects/water/dynamic_water_2d.h"
+#include "platform/core/headless_driver.h"
+#include "platform/core/scene_file.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "support/temp_dir.h"
+
+using namespace eng;
+
+namespace {
+
+EngineConfig gameAssets() {
+  EngineConfig c;
+  c.logToStderr = false;
+  c.assetsDir = BRINDLE_SOURCE_ASSETS;
+  return c;
+}
+
+TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
+  HeadlessDriver driver{gameAssets()};
+  Json objects = Json::array();
+  float x = -40;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRINDLE_SOURCE_ASSETS) + "/prefabs")) {
+    if (entry.path().extension() != ".json") continue;
+    objects.push_back({{"prefab", entry.path().stem().string()}, {"position", {x, 0}}});
+    x += 4;
+  }
+  ASSERT_GT(objects.size(), 20u);
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "AllPrefabs.json";
+  std::ofstream(file) << Json{{"objects", objects}}.dump();
+  ASSERT_EQ(driver.engine().loadSceneFile(file), "");
+  driver.stepSeconds(1);
+  EXPECT_NE(driver.engine().find("Player"), nullptr);
+}
+
+class Showcase : public ::testing::Test {
+ protected:
+  HeadlessDriver driver{gameAssets()};
+  Engine& engine = driver.engine();
+
+  void load(const char* name) {
+    ASSERT_EQ(driver.loadScene(name), "");
+    ASSERT_EQ(engine.activeSceneName(), name);
+    auto* level = driver.get<brindle::LevelInformation>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->levelNumber, 0);  // a win there saves nothing
+    ASSERT_NE(driver.get<brindle::PlayerCollider>(), nullptr);
+    EXPECT_GT(engine.buildList().indexOf(name), 74);
+    driver.step();
+  }
+  GameObject* player() { return engine.find("Player"); }
+  void putCreature(Vec2 at, Vec2 velocity) {
+    player()->transform().setPosition(at);
+    player()->GetComponent<Rigidbody2D>()->setVelocity(velocity);
+  }
+};
+
+TEST_F(Showcase, FireRoomLightsTheCreatureAndItBurnsTheWoodenWall) {
+  load("Showcase_Fire");
+  auto* creature = driver.get<brindle::PlayerCollider>();
+  putCreature({-13.5f, -6}, {3, 0});  // over the torch, through its flame
+  driver.stepSeconds(1);
+  ASSERT_TRUE(creature->isOnFire);
+  EXPECT_TRUE(engine.find("Player/PlayerFire") != nullptr);
+  putCreature({-9, -7.5f}, {6, 0});
+  driver.stepSeconds(1);
+  auto* wall = engine.find("WoodenWall")->GetComponent<brindle::BurningMaterial>();
+  EXPECT_TRUE(wall->isBurning);
+  driver.stepSeconds(6);
+  EXPECT_EQ(engine.find("WoodenWall"), nullptr);
+}
+
+TEST_F(Showcase, WaterRoomSplashesWhenTheCrateFallsInAndPutsOutTheCreature) {
+  load("Showcase_Water");
+  auto* water = driver.get<brindle::DynamicWater2D>();
+  ASSERT_NE(water, nullptr);
+  driver.stepSeconds(2);
+  EXPECT_GT(water->timer, 0.0f);
+  bool moved = false;
+  for (int i = 0; i < water->quality; ++i) moved |= water->vertices[i].y != water->bound.top;
+  EXPECT_TRUE(moved);
+  auto* creature = driver.get<brindle::PlayerCollider>();
+  creature->isOnFire = true;
+  putCreature({-2, 5}, {0, -5});
+  driver.stepSeconds(1);
+  EXPECT_FALSE(creature->isOnFire);
+}
+
+TEST_F(Showcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpensTheJail) {
+  load("Showcase_Portals");
+  putCreature({-10, -7.5f}, {5, 0});
+  driver.stepSeconds(1);
+  EXPECT_GT(player()->transform().position().y, 2.0f);
+  EXPECT_NEAR(player()->transform().position().x, 8.0f, 0.5f);
+  putCreature({11, 3}, {3, 0});
+  driver.stepSeconds(1.0);
+  EXPECT_FALSE(engine.find("Jail")->GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_NE(engine.find("Bridge"), nullptr);  // switched on by the area beside the key
+}
+
+}  // namespace
