@@ -104,6 +104,8 @@ TEST_F(Showcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpensTheJail)
   putCreature({11, 3}, {3, 0});
   driver.stepSeconds(1.0);
   EXPECT_FALSE(engine.find("Jail")->GetComponent<BoxCollider2D>()->enabled());
+  putCreature({13, 3.5f}, {0, 0});
+  driver.stepSeconds(0.5);
   EXPECT_NE(engine.find("Bridge"), nullptr);  // switched on by the area beside the key
 }
 
