@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,12 @@ EngineConfig gameAssets() {
 TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
   HeadlessDriver driver{gameAssets()};
   Json objects = Json::array();
+  std::vector<std::string> names;
   float x = -40;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(BRINDLE_SOURCE_ASSETS) + "/prefabs")) {
     if (entry.path().extension() != ".json") continue;
-    objects.push_back({{"prefab", entry.path().stem().string()}, {"position", {x, 0}}});
+    names.push_back(entry.path().stem().string());
+    objects.push_back({{"prefab", names.back()}, {"name", names.back()}, {"position", {x, 0}}});
     x += 4;
   }
   ASSERT_GT(objects.size(), 20u);
@@ -39,7 +42,9 @@ TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
   std::ofstream(file) << Json{{"objects", objects}}.dump();
   ASSERT_EQ(driver.engine().loadSceneFile(file), "");
   driver.stepSeconds(1);
-  EXPECT_NE(driver.engine().find("Player"), nullptr);
+  std::set<std::string> roots;
+  for (GameObject* o : driver.engine().rootObjects()) roots.insert(o->name);
+  for (const std::string& name : names) EXPECT_TRUE(roots.count(name)) << name;
 }
 
 class Showcase : public ::testing::Test {
