@@ -42,7 +42,6 @@ std::string number(float value) {
 }  // namespace
 
 void DynamicWater2D::Start() {
-  eng::Engine& engine = eng::Engine::current();
   if (!sprite) {
     eng::log("DynamicWater2D: no sprite on " + gameObject().name + ", the water is not built");
     return;
@@ -63,10 +62,10 @@ void DynamicWater2D::Start() {
   auto* area = gameObject().AddComponent<eng::BoxCollider2D>();
   area->isTrigger = true;
   sprite->setEnabled(false);
-  engine.log().write("top: " + number(box.max().y));
-  engine.log().write("bottom:  " + number(box.min().y));
-  engine.log().write("left:  " + number(box.min().x));
-  engine.log().write("right:  " + number(box.max().x));
+  eng::log("top: " + number(box.max().y));
+  eng::log("bottom:  " + number(box.min().y));
+  eng::log("left:  " + number(box.min().x));
+  eng::log("right:  " + number(box.max().x));
   line = gameObject().AddComponent<eng::LineRenderer>();
   line->material = lineMaterial;
   line->widthMultiplier = kLineWidth;
