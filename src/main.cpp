@@ -6,6 +6,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/windowed_run.h"
+#include "progress/save_tool.h"
 
 int main(int argc, char** argv) {
   app::CommandLineResult parsed = app::parseCommandLine(argc, argv);
@@ -22,10 +23,7 @@ int main(int argc, char** argv) {
     std::printf("brindle %s\n", BRINDLE_VERSION);
     return 0;
   }
-  if (options.saveCommand) {
-    std::fprintf(stderr, "brindle: the save tool is not built yet\n");
-    return 2;
-  }
+  if (options.saveCommand) return brindle::runSaveTool(options.saveArguments, std::cout, std::cerr);
 
   if (std::string error = app::checkServiceModes(options); !error.empty()) {
     std::fprintf(stderr, "brindle: %s\n", error.c_str());

@@ -167,8 +167,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
 std::string usageText() {
   std::string text =
       "usage: brindle [options]\n"
-      "       brindle [options] save show FILE    print a save file\n"
-      "       brindle [options] save check FILE   check that a save file can be read\n"
+      "       brindle save show FILE    print a save file or a match statistics file\n"
+      "       brindle save check FILE   check that the game can read such a file\n"
       "\noptions:\n";
   for (const OptionSpec& spec : kOptions) {
     std::string left = "  " + std::string(spec.name);

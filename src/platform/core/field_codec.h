@@ -6,6 +6,7 @@
 // object of the file exists, so a file may refer forward.
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -241,6 +242,29 @@ struct FieldCodec<std::array<T, N>> {
   }
   static void copy(std::array<T, N>& d, const std::array<T, N>& s, const CloneMap& m) {
     for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(d[i], s[i], m);
+  }
+};
+
+// A value that may be absent: null in the file.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static Json save(const std::optional<T>& v, const RefWriter& w) {
+    return v ? FieldCodec<T>::save(*v, w) : Json(nullptr);
+  }
+  static void load(std::optional<T>& v, const Json& j, RefResolver& resolver) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    FieldCodec<T>::load(v.emplace(), j, resolver);
+  }
+  static void copy(std::optional<T>& d, const std::optional<T>& s, const CloneMap& m) {
+    if (!s) {
+      d.reset();
+      return;
+    }
+    if (!d) d.emplace();
+    FieldCodec<T>::copy(*d, *s, m);
   }
 };
 

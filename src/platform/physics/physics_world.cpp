@@ -545,17 +545,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-  // Components may outlive the world (reports hold them); they must not reach back.
-  for (Rigidbody2D* rb : impl_->bodies) rb->body_ = nullptr;
-  for (Collider2D* c : impl_->colliders) {
-    c->host_ = nullptr;
-    c->hostRigidbody_ = nullptr;
-    c->fixtures_.clear();
-    c->registered_ = false;
-  }
-  impl_->world.SetContactListener(nullptr);
-}
+// The engine frees its objects before its world, so the world must not reach back into
+// bodies or colliders here; Box2D's own teardown calls no listener.
+PhysicsWorld::~PhysicsWorld() { impl_->world.SetContactListener(nullptr); }
 
 Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toB2(g)); }

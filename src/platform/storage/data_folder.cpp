@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/engine.h"
+
 namespace eng {
 namespace {
 
@@ -58,6 +60,12 @@ std::string dataFolderString(const std::filesystem::path& folder) {
   std::string text = folder.string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   return text;
+}
+
+std::string persistentDataPath() {
+  const Engine* engine = Engine::currentOrNull();
+  if (!engine || engine->config().dataDir.empty()) return {};
+  return dataFolderString(engine->config().dataDir);
 }
 
 }  // namespace eng

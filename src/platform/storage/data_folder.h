@@ -25,4 +25,8 @@ std::string ensureFolder(const std::filesystem::path& folder);
 // The folder as components receive it: no trailing slash, so "/Name.dat" can be appended.
 std::string dataFolderString(const std::filesystem::path& folder);
 
+// The running engine's data folder as components receive it; empty when the run has no
+// data folder (tests that keep no files) or no engine runs.
+std::string persistentDataPath();
+
 }  // namespace eng

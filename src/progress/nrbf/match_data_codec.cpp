@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
+// Null runs let five bytes declare two billion names, each of which would take a slot
+// in memory; a match has four players, so a list far longer than that is refused.
+constexpr std::size_t kMaxNameEntries = 4096;
 
 void writeNames(nrbf::RecordWriter& writer, std::int32_t arrayId, std::int32_t& nextId,
                 const std::vector<std::optional<std::string>>& names) {
@@ -80,11 +83,9 @@ ReadResult<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view byt
 
   MultiplayerMatchData data;
   if (const nrbf::ReferenceArray* array = *names) {
-    // Null runs let a few bytes declare two billion names; a list longer than the file
-    // has bytes is no list this game wrote, and is not spread out in memory.
-    if (static_cast<std::size_t>(array->length) > bytes.size()) {
-      return ReadError{"playerNames declares " + std::to_string(array->length) + " entries in a file of " +
-                       std::to_string(bytes.size()) + " bytes"};
+    if (static_cast<std::size_t>(array->length) > kMaxNameEntries) {
+      return ReadError{"playerNames declares " + std::to_string(array->length) + " entries; at most " +
+                       std::to_string(kMaxNameEntries) + " are read"};
     }
     auto& list = data.playerNames.emplace(static_cast<std::size_t>(array->length));
     for (const auto& [index, stringId] : array->entries) {
@@ -103,6 +104,14 @@ ReadResult<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view byt
 bool isUsableMatchData(const MultiplayerMatchData& data) {
   return data.playerNames && data.playerNames->size() == kMatchPlayerSlots && data.matchesWins &&
          data.matchesWins->size() == kMatchPlayerSlots;
+}
+
+std::string describeUnusableMatchData(const MultiplayerMatchData& data) {
+  const auto describe = [](const char* name, const auto& list) {
+    return std::string(name) + (list ? " has " + std::to_string(list->size()) + " entries" : " is null");
+  };
+  return describe("playerNames", data.playerNames) + " and " + describe("matchesWins", data.matchesWins) + "; " +
+         std::to_string(kMatchPlayerSlots) + " of each are needed";
 }
 
 }  // namespace brindle

@@ -14,10 +14,14 @@ namespace brindle {
 std::string encodeMultiplayerMatchData(const MultiplayerMatchData& data);
 
 // Takes any well-formed stream whose root is a "MultiplayerMatchData" class, finding the
-// four members by name; keeps the lists as they are, whatever their length.
+// four members by name; keeps the lists as they are, whatever their length, except that
+// a name list of more than 4096 entries is refused.
 ReadResult<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view bytes);
 
 // Whether the statistics may adopt the record: both lists present with four entries each.
 bool isUsableMatchData(const MultiplayerMatchData& data);
+// Why isUsableMatchData refuses the record, e.g. "playerNames is null and matchesWins has
+// 4 entries; 4 of each are needed".
+std::string describeUnusableMatchData(const MultiplayerMatchData& data);
 
 }  // namespace brindle
