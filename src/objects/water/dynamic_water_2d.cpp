@@ -68,6 +68,8 @@ void DynamicWater2D::Start() {
   eng::log("right:  " + number(box.max().x));
   line = gameObject().AddComponent<eng::LineRenderer>();
   line->material = lineMaterial;
+  // A new line is one unit wide along its length, so the multiplier alone sets the width.
+  line->startWidth = line->endWidth = 1;
   line->widthMultiplier = kLineWidth;
   line->setPositionCount(quality);
   std::copy_n(vertices.begin(), quality, line->positions.begin());

@@ -56,7 +56,7 @@ TEST_F(Water, BuildsColumnsMeshLineAndTriggerFromTheSpriteBounds) {
   EXPECT_TRUE(w->mesh->mesh.isValid());
   ASSERT_TRUE(w->line);
   EXPECT_EQ(w->line->positions, (std::vector<Vec3>(w->vertices.begin(), w->vertices.begin() + 3)));
-  EXPECT_FLOAT_EQ(w->line->widthMultiplier, 0.02f);
+  EXPECT_FLOAT_EQ(w->line->widthAt(0.5f), 0.02f);
   auto* area = w->gameObject().GetComponent<BoxCollider2D>();
   ASSERT_NE(area, nullptr);
   EXPECT_TRUE(area->isTrigger);
