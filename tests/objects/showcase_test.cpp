@@ -115,3 +115,24 @@ TEST_F(Showcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpensTheJail)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShowcaseRooms, EachIsWonAtItsFinishAndTheWinSavesNothing) {
+  for (const char* room : {"Showcase_Fire", "Showcase_Water", "Showcase_Portals"}) {
+    SCOPED_TRACE(room);
+    HeadlessDriver driver{gameAssets()};
+    Engine& engine = driver.engine();
+    ASSERT_EQ(driver.loadScene(room), "");
+    driver.step();
+    GameObject* finish = engine.find("Finish");
+    ASSERT_NE(finish, nullptr);
+    engine.find("Player")->transform().setPosition(finish->transform().position() + Vec3{0, 0.3f, 0});
+    auto* creature = driver.get<brindle::PlayerCollider>();
+    driver.stepSeconds(1);
+    EXPECT_TRUE(creature->isWin);
+    EXPECT_TRUE(engine.log().contains("PlayerCollider: not saved: level number 0 is outside 1 to 60"));
+  }
+}
+
+}  // namespace
