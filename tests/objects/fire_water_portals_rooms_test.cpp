@@ -47,7 +47,7 @@ TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
   for (const std::string& name : names) EXPECT_TRUE(roots.count(name)) << name;
 }
 
-class Showcase : public ::testing::Test {
+class ObjectRoomShowcase : public ::testing::Test {
  protected:
   HeadlessDriver driver{gameAssets()};
   Engine& engine = driver.engine();
@@ -69,7 +69,7 @@ class Showcase : public ::testing::Test {
   }
 };
 
-TEST_F(Showcase, FireRoomLightsTheCreatureAndItBurnsTheWoodenWall) {
+TEST_F(ObjectRoomShowcase, FireRoomLightsTheCreatureAndItBurnsTheWoodenWall) {
   load("Showcase_Fire");
   auto* creature = driver.get<brindle::PlayerCollider>();
   putCreature({-13.5f, -6}, {3, 0});  // over the torch, through its flame
@@ -84,7 +84,7 @@ TEST_F(Showcase, FireRoomLightsTheCreatureAndItBurnsTheWoodenWall) {
   EXPECT_EQ(engine.find("WoodenWall"), nullptr);
 }
 
-TEST_F(Showcase, WaterRoomSplashesWhenTheCrateFallsInAndPutsOutTheCreature) {
+TEST_F(ObjectRoomShowcase, WaterRoomSplashesWhenTheCrateFallsInAndPutsOutTheCreature) {
   load("Showcase_Water");
   auto* water = driver.get<brindle::DynamicWater2D>();
   ASSERT_NE(water, nullptr);
@@ -100,7 +100,7 @@ TEST_F(Showcase, WaterRoomSplashesWhenTheCrateFallsInAndPutsOutTheCreature) {
   EXPECT_FALSE(creature->isOnFire);
 }
 
-TEST_F(Showcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpensTheJail) {
+TEST_F(ObjectRoomShowcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpensTheJail) {
   load("Showcase_Portals");
   putCreature({-10, -7.5f}, {5, 0});
   driver.stepSeconds(1);
