@@ -45,7 +45,7 @@ eng::Routine dissolve(Material& m) {
 template <class Material>
 void ignite(Material& m, const eng::Collision2D& collision) {
   m.isBurning = true;
-  m.StartCoroutine(m.ScaleOverTime(kFlameShrinkSeconds));
+  m.StartCoroutine(m.ScaleOverTime(0));  // the dissolve keeps its own pace, whatever the time
   if (m.colliderInstantKill && m.obstacleColider) m.obstacleColider->setEnabled(false);
   // A contact without a point burns without a flame.
   if (collision.contactCount == 0) return;
