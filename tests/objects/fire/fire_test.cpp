@@ -140,6 +140,17 @@ TEST_F(Fire, FlameShrinksFromUnitScaleOverFourSecondsAndNeverReachesTheDestinati
   EXPECT_LT(last, 0.01f);
 }
 
+TEST_F(Fire, InstantKillRemovesTheBlockingColliderAtIgnition) {
+  auto* material = burnable<BurningMaterial>({0, 0}, {3, 1});
+  material->colliderInstantKill = true;
+  GameObject* player = creature({0, 1.5f});
+  body(player).isOnFire = true;
+  stepUntil([&] { return material->isBurning; }, 2);
+  EXPECT_FALSE(material->gameObject().GetComponent<BoxCollider2D>()->enabled());
+  driver.stepSeconds(0.5);
+  EXPECT_LT(player->transform().position().y, 0.0f);
+}
+
 TEST_F(Fire, ACreatureThatDoesNotBurnOnlyWritesTheLogLine) {
   auto* material = burnable<BurningMaterial>({0, 0}, {3, 1});
   creature({0, 1.5f});
