@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/color_math.h"
 
 namespace eng {
@@ -86,7 +87,7 @@ void ParticleSystem::emitBetween(float from, float to) {
 void ParticleSystem::Update() {
   float dt = Engine::current().time().deltaTime;
   // Age and move the living particles first, so the newborn start at their birthplace.
-  Vec2 gravity{0, kGravity * gravityModifier};
+  Vec2 gravity = Physics2D::gravity() * gravityModifier;
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;

@@ -1,7 +1,7 @@
 #pragma once
 // Particles emitted from the object's position into the world: each flies off in a
 // direction within `spreadAngle` degrees around the object's up axis at `startSpeed`
-// units a second, falls under gravity (-9.81 units/s² times `gravityModifier`) and
+// units a second, falls under the physics gravity times `gravityModifier` and
 // disappears after `startLifetime` seconds.
 //
 // Emission runs in cycles of `duration` seconds (repeating when `looping`): `rateOverTime`
@@ -49,8 +49,6 @@ struct Particle {
 
 class ParticleSystem : public Renderer {
  public:
-  static constexpr float kGravity = -9.81f;
-
   float duration = 1;
   bool looping = true;
   bool playOnAwake = true;
