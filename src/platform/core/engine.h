@@ -140,6 +140,8 @@ class Engine {
   void setEnabled(Component& component, bool enabled);
   void onComponentAdded(Component& component);
   void onStructureChanged() { ++structureVersion_; }
+  // Changes whenever objects, components or parents change.
+  std::uint64_t structureVersion() const { return structureVersion_; }
   void onParentChanged(GameObject& object);
   // Adopts objects built by the scene loader as the running scene's roots.
   void adoptRoots(std::vector<std::shared_ptr<GameObject>> owned, const std::vector<GameObject*>& roots);

@@ -1,0 +1,56 @@
+#include "app/game_setup.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/storage/data_folder.h"
+
+namespace app {
+
+namespace {
+
+// Installed games read their assets beside the program; a build tree reads the sources'.
+std::filesystem::path findAssets() {
+  if (const char* env = std::getenv("BRINDLE_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto installed = self.parent_path().parent_path() / "share" / "brindle" / "assets";
+    if (std::filesystem::exists(installed / "scenes" / "build.json")) return installed;
+  }
+  return BRINDLE_SOURCE_ASSETS;
+}
+
+}  // namespace
+
+std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfig& config) {
+  config.assetsDir = findAssets();
+  std::filesystem::path data = options.dataDir.empty() ? eng::defaultDataFolder() : std::filesystem::path(options.dataDir);
+  if (std::string error = eng::ensureFolder(data); !error.empty()) return error;
+  config.dataDir = data;
+  if (options.seed) config.seed = *options.seed;
+  if (options.screenGiven()) {
+    config.screenWidth = options.screenWidth;
+    config.screenHeight = options.screenHeight;
+  }
+  config.logToStderr = true;
+  return {};
+}
+
+HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
+  HeadlessRunOptions run;
+  run.scene = options.scene;
+  run.replayFile = options.replayFile;
+  run.until = options.until;
+  run.dumpFile = options.dumpFile;
+  run.screenGiven = options.screenGiven();
+  return run;
+}
+
+std::string applyServiceModes(const CommandLineOptions& options, eng::Engine&) {
+  for (const auto& [service, mode] : options.serviceModes)
+    return "no service named \"" + service + "\"";
+  return {};
+}
+
+}  // namespace app

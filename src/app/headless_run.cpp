@@ -1,0 +1,67 @@
+#include "app/headless_run.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/core/headless_driver.h"
+#include "platform/core/scene_file.h"
+#include "platform/input/replay.h"
+
+namespace app {
+
+namespace {
+
+void printError(const std::string& message) { std::fprintf(stderr, "brindle: %s\n", message.c_str()); }
+
+}  // namespace
+
+int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
+  eng::Replay replay;
+  if (!options.replayFile.empty()) {
+    eng::ReplayParseResult parsed = eng::loadReplayFile(options.replayFile);
+    if (!parsed.ok()) {
+      printError(parsed.error);
+      return 2;
+    }
+    replay = std::move(parsed.replay);
+    if (!options.screenGiven && replay.screenWidth > 0) {
+      config.screenWidth = replay.screenWidth;
+      config.screenHeight = replay.screenHeight;
+    }
+  }
+
+  eng::Engine engine(std::move(config));
+  if (options.onEngineReady) options.onEngineReady(engine);
+  std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+  if (!error.empty()) {
+    printError(error);
+    return 2;
+  }
+
+  eng::ReplayPlayer player(replay.events);
+  // Without a replay or an end time the run shows one frame, then quits.
+  double end = options.until ? *options.until : (replay.events.empty() ? 0.0 : player.endTime());
+  const double dt = eng::HeadlessDriver::kFrameTime;
+  do {
+    double frameTime = engine.time().unscaledTime + dt;
+    player.play(frameTime + 1e-9, engine.input());
+    engine.runFrame(dt);
+  } while (!engine.hasQuit() && !engine.quitRequested() && engine.time().unscaledTime < end - 1e-9);
+
+  if (options.beforeQuit && !engine.hasQuit()) options.beforeQuit(engine);
+  engine.runQuitHooks();
+  eng::Json dump;
+  if (!engine.hasQuit()) dump = eng::dumpWorld(engine);
+  engine.quit();
+  if (!options.dumpFile.empty()) {
+    std::ofstream out(options.dumpFile);
+    out << dump.dump(2) << "\n";
+    if (!out) {
+      printError("cannot write the dump file " + options.dumpFile.string());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace app

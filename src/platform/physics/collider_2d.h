@@ -1,0 +1,64 @@
+#pragma once
+// Base of the 2D colliders. A collider belongs to the body on its own object or on its
+// nearest ancestor; with none it sits on a hidden static body and counts as having no
+// rigid body. Shapes follow the object's scale (x and y) and are resized in place, so a
+// growing object keeps its contacts. Editor values take effect at the next physics step.
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/physics/bounds_2d.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class Rigidbody2D;
+class ShapeBuilder;
+
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  bool isTrigger = false;
+  Vec2 offset;
+  float friction = 0.4f;
+  float bounciness = 0;
+
+  // The body this collider moves with; none when it sits on its own hidden static body.
+  Rigidbody2D* attachedRigidbody() const;
+  // World-space box around the collider's shapes, now.
+  Bounds2D bounds() const;
+  // Whether the two touch (solid contact or trigger overlap) after the last step; false
+  // when either is disabled.
+  bool IsTouching(const Collider2D& other) const;
+  // Whether the point (world) lies inside one of the collider's shapes.
+  bool OverlapPoint(Vec2 point) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void onDestroyRequested() override;
+
+ protected:
+  // Adds the collider's shapes in its object's local units (offset included).
+  virtual void buildShapes(ShapeBuilder& builder) const = 0;
+  // True when the editor values that shape the collider differ from the last call's.
+  virtual bool geometryChanged() = 0;
+
+ private:
+  friend class PhysicsWorld;
+  b2Body* host_ = nullptr;          // the body the fixtures are on
+  Rigidbody2D* hostRigidbody_ = nullptr;  // none for the hidden static body
+  bool ownsHost_ = false;
+  std::vector<b2Fixture*> fixtures_;
+  std::uint64_t resolvedVersion_ = 0;
+  bool appliedTrigger_ = false;
+  float appliedFriction_ = -1, appliedBounciness_ = -1;
+  Vec2 appliedOffset_;
+  Vec2 framePosition_;
+  float frameRotation_ = 0;
+  Vec2 frameScale_{1, 1};
+  bool registered_ = false;
+};
+
+}  // namespace eng

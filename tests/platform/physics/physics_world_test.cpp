@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "contact_recorder.h"
+#include "platform/core/headless_driver.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/edge_collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/core/test_components.h"
+
+using namespace eng;
+using physics_test::ContactRecorder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class Physics : public ::testing::Test {
+ protected:
+  HeadlessDriver driver{core_test::quietConfig()};
+  Engine& engine = driver.engine();
+
+  GameObject* box(const char* name, Vec2 at, Vec2 size, RigidbodyType2D type, bool withBody = true,
+                  bool trigger = false) {
+    GameObject* o = engine.createObject(name);
+    o->transform().setPosition(at);
+    if (withBody) o->AddComponent<Rigidbody2D>()->bodyType = type;
+    auto* c = o->AddComponent<BoxCollider2D>();
+    c->size = size;
+    c->isTrigger = trigger;
+    o->AddComponent<ContactRecorder>();
+    return o;
+  }
+  static ContactRecorder& rec(GameObject* o) { return *o->GetComponent<ContactRecorder>(); }
+  // Steps until the recorder has at least n events, or gives up after 5 s.
+  void stepUntilEvents(GameObject* o, std::size_t n) {
+    for (int i = 0; i < 300 && rec(o).events.size() < n; ++i) driver.step();
+  }
+};
+
+TEST_F(Physics, SolidContactIsReportedToBothSidesWithTheOtherBeingTheObjectOfTheOtherBody) {
+  GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
+  GameObject* ball = engine.createObject("ball");
+  ball->transform().setPosition({0, 2});
+  ball->AddComponent<Rigidbody2D>();
+  // The collider sits on a child: the other side must see the body's object, not the child.
+  GameObject* shell = engine.createObject("shell", ball);
+  shell->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  ball->AddComponent<ContactRecorder>();
+  stepUntilEvents(ground, 1);
+  EXPECT_EQ(rec(ground).events, (Lines{"enter ball"}));
+  EXPECT_EQ(rec(ball).events, (Lines{"enter ground"}));
+  const Collision2D& seenByBall = rec(ball).collisions.at(0);
+  ASSERT_GE(seenByBall.contactCount, 1);
+  // Normal points from the other collider (ground) towards this one (ball): up.
+  EXPECT_NEAR(seenByBall.GetContact(0).normal.y, 1.0f, 1e-4f);
+  EXPECT_GT(seenByBall.relativeVelocity.y, 0.0f);
+  EXPECT_EQ(seenByBall.rigidbody, nullptr);  // the ground has no rigid body
+  EXPECT_NEAR(rec(ground).collisions.at(0).GetContact(0).normal.y, -1.0f, 1e-4f);
+}
+
+TEST_F(Physics, KinematicBodyEnteringAndLeavingAStaticTriggerIsReported) {
+  GameObject* target = box("target", {3, 0}, {1, 1}, RigidbodyType2D::Static, false, true);
+  GameObject* patrol = box("patrol", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+  auto* rb = patrol->GetComponent<Rigidbody2D>();
+  rb->gravityScale = 0;
+  rb->setVelocity({5, 0});  // 6 units in 1.2 s: crosses the trigger and leaves it
+  driver.stepSeconds(1.4);
+  EXPECT_EQ(rec(target).events, (Lines{"trigger enter patrol", "trigger exit patrol"}));
+  EXPECT_EQ(rec(patrol).events, (Lines{"trigger enter target", "trigger exit target"}));
+}
+
+TEST_F(Physics, DisablingAColliderReportsLeaveToBothSidesAndEnablingItAgainReportsEnter) {
+  GameObject* area = box("area", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
+  GameObject* body = box("body", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+  body->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  driver.step(2);
+  ASSERT_EQ(rec(area).events, (Lines{"trigger enter body"}));
+  auto* collider = area->GetComponent<BoxCollider2D>();
+  collider->setEnabled(false);
+  EXPECT_FALSE(collider->IsTouching(*body->GetComponent<BoxCollider2D>()));
+  driver.step(2);
+  EXPECT_EQ(rec(area).events, (Lines{"trigger enter body", "trigger exit body"}));
+  EXPECT_EQ(rec(body).events, (Lines{"trigger enter area", "trigger exit area"}));
+  collider->setEnabled(true);
+  driver.step(2);
+  EXPECT_EQ(rec(body).events.back(), "trigger enter area");
+  EXPECT_TRUE(collider->IsTouching(*body->GetComponent<BoxCollider2D>()));
+}
+
+TEST_F(Physics, DestroyingAnObjectEndsItsContactsAndTheSurvivorStillSeesWhoItWas) {
+  GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
+  GameObject* crate = box("crate", {0, 1.5f}, {1, 1}, RigidbodyType2D::Dynamic);
+  stepUntilEvents(ground, 1);
+  ASSERT_EQ(rec(ground).events, (Lines{"enter crate"}));
+  engine.destroy(crate);
+  driver.step(3);
+  EXPECT_EQ(rec(ground).events, (Lines{"enter crate", "exit crate"}));
+}
+
+TEST_F(Physics, ContactEndWhileAnotherRemainsKeepsTheBodyTouching) {
+  GameObject* floor = box("floor", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
+  GameObject* wall = box("wall", {1.0f, 2}, {1, 3}, RigidbodyType2D::Static, false);
+  GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
+  crate->GetComponent<Rigidbody2D>()->freezeRotation = true;
+  driver.step(20);
+  auto* rb = crate->GetComponent<Rigidbody2D>();
+  std::array<ContactPoint2D, 10> contacts;
+  ASSERT_TRUE(crate->GetComponent<BoxCollider2D>()->IsTouching(*floor->GetComponent<BoxCollider2D>()));
+  ASSERT_TRUE(crate->GetComponent<BoxCollider2D>()->IsTouching(*wall->GetComponent<BoxCollider2D>()));
+  floor->GetComponent<BoxCollider2D>()->setEnabled(false);
+  driver.step();
+  EXPECT_EQ(rec(crate).events.back(), "exit floor");
+  int n = rb->GetContacts(contacts);
+  ASSERT_GT(n, 0);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(&contacts[i].collider->gameObject(), wall);
+}
+
+TEST_F(Physics, ColliderGrowsWithItsObjectsScaleWithoutNewReports) {
+  GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
+  GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
+  driver.step(30);
+  ASSERT_EQ(rec(ground).events, (Lines{"enter crate"}));
+  crate->transform().setLocalScale({2, 2, 0});  // a zero z scale is legal
+  Bounds2D b = crate->GetComponent<BoxCollider2D>()->bounds();
+  EXPECT_NEAR(b.size().x, 2.0f, 1e-4f);
+  driver.step(30);
+  EXPECT_EQ(rec(ground).events, (Lines{"enter crate"}));
+  // Resting on the ground with its new half-height of 1.
+  EXPECT_NEAR(crate->transform().position().y, 0.5f + 1.0f, 0.05f);
+}
+
+TEST_F(Physics, MoveRotationReachesTheTargetAfterTheNextStepEvenWhenThePositionIsSetToo) {
+  GameObject* spinner = box("spinner", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+  auto* rb = spinner->GetComponent<Rigidbody2D>();
+  driver.step();
+  rb->MoveRotation(30);
+  spinner->transform().setPosition({2, 0});
+  engine.physics().step(0.02f);
+  EXPECT_NEAR(rb->rotation(), 30.0f, 1e-3f);
+  EXPECT_NEAR(spinner->transform().rotation(), 30.0f, 1e-3f);
+  EXPECT_NEAR(rb->position().x, 2.0f, 1e-4f);
+}
+
+TEST_F(Physics, CodeMovingAnObjectMovesItsBody) {
+  GameObject* crate = box("crate", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+  crate->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  driver.step();
+  crate->transform().setPosition({5, 3});
+  driver.step();
+  EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->position().x, 5.0f, 1e-4f);
+  EXPECT_NEAR(crate->transform().position().y, 3.0f, 1e-4f);
+}
+
+TEST_F(Physics, RaycastStartingInsideAColliderFollowsTheGlobalOption) {
+  box("wall", {0, 0}, {2, 2}, RigidbodyType2D::Static, false);
+  box("far", {5, 0}, {1, 1}, RigidbodyType2D::Static, false);
+  RaycastHit2D inside = Physics2D::Raycast({0, 0}, {1, 0});
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside.collider->gameObject().name, "wall");
+  EXPECT_EQ(inside.distance, 0.0f);
+  Physics2D::setQueriesStartInColliders(false);
+  RaycastHit2D past = Physics2D::Raycast({0, 0}, {1, 0});
+  ASSERT_TRUE(past);
+  EXPECT_EQ(past.collider->gameObject().name, "far");
+  EXPECT_NEAR(past.point.x, 4.5f, 1e-4f);
+  EXPECT_NEAR(past.distance, 4.5f, 1e-4f);
+  EXPECT_NEAR(past.normal.x, -1.0f, 1e-4f);
+}
+
+TEST_F(Physics, RaycastHonoursLayerMasksIgnoresTriggersAndStopsAt1000Units) {
+  GameObject* near = box("near", {3, 0}, {1, 1}, RigidbodyType2D::Static, false);
+  near->layer = 8;
+  box("sensor", {5, 0}, {1, 1}, RigidbodyType2D::Static, false, true);
+  box("beyond", {1200, 0}, {1, 1}, RigidbodyType2D::Static, false);
+  box("far", {9, 0}, {1, 1}, RigidbodyType2D::Static, false);
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->gameObject().name, "near");
+  RaycastHit2D skipped = Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::kInfinity, ~(1 << 8));
+  ASSERT_TRUE(skipped);
+  EXPECT_EQ(skipped.collider->gameObject().name, "far");
+  EXPECT_FALSE(Physics2D::Raycast({10, 0}, {1, 0}));  // beyond sits past the 1000-unit limit
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.0f));
+}
+
+TEST_F(Physics, DeactivatingTheBodysObjectEndsContactsWithTheNextStep) {
+  GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
+  GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
+  driver.step(10);
+  ASSERT_EQ(rec(ground).events, (Lines{"enter crate"}));
+  crate->SetActive(false);
+  EXPECT_EQ(rec(ground).events.size(), 1u);  // not inside the call
+  driver.step();
+  EXPECT_EQ(rec(ground).events, (Lines{"enter crate", "exit crate"}));
+  EXPECT_EQ(rec(crate).events, (Lines{"enter ground"}));  // an inactive object hears nothing
+}
+
+TEST_F(Physics, SwitchingSimulationOffEndsContactsAndBackOnBeginsThem) {
+  GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
+  GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
+  driver.step(10);
+  crate->GetComponent<Rigidbody2D>()->simulated = false;
+  driver.step(2);
+  EXPECT_EQ(rec(ground).events, (Lines{"enter crate", "exit crate"}));
+  crate->GetComponent<Rigidbody2D>()->simulated = true;
+  driver.step(2);
+  EXPECT_EQ(rec(ground).events.back(), "enter crate");
+}
+
+TEST_F(Physics, EdgeColliderPointsChangedByCodeTakeEffect) {
+  GameObject* beam = engine.createObject("beam");
+  auto* edge = beam->AddComponent<EdgeCollider2D>();
+  edge->points = {{0, 0}, {1, 0}};
+  Physics2D::setQueriesStartInColliders(false);
+  EXPECT_FALSE(Physics2D::Raycast({3, 1}, {0, -1}, 5));
+  std::array<Vec2, 2> longer{Vec2{0, 0}, Vec2{4, 0}};
+  edge->SetPoints(longer);
+  RaycastHit2D hit = Physics2D::Raycast({3, 1}, {0, -1}, 5);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+}
+
+}  // namespace
