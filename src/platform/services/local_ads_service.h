@@ -1,0 +1,57 @@
+#pragma once
+// The local stand-in for the rewarded-video service. It keeps no account and shows no
+// real advert: a "video" is a fixed stretch of unscaled time that ends completed, or
+// skipped when the mode says so or the player presses Escape during it. Which step
+// fails, if any, is chosen by its mode, so every path of the game can be run here.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/services/ads_service.h"
+
+namespace eng {
+
+class Engine;
+
+class LocalAdsService : public AdsService {
+ public:
+  // Unscaled seconds from the show start to its completion.
+  static constexpr double kVideoSeconds = 1.0;
+
+  explicit LocalAdsService(Engine& engine) : engine_(engine) {}
+
+  void setMode(AdsMode mode) { mode_ = mode; }
+  AdsMode mode() const { return mode_; }
+
+  void Initialize(const std::string& gameId, bool testMode,
+                  AdsListenerRef<AdsInitializationListener> listener) override;
+  void Load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) override;
+  void Show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) override;
+
+  // Delivers what is due; runs once a frame after the frame's input.
+  void pump();
+
+ private:
+  struct Delivery {
+    long notBeforeFrame;
+    std::function<void()> deliver;
+  };
+  struct Video {
+    std::string placementId;
+    AdsListenerRef<AdsShowListener> listener;
+    double endsAt;
+  };
+  // Results never arrive in the frame of their request.
+  void post(std::function<void()> deliver);
+
+  Engine& engine_;
+  AdsMode mode_ = AdsMode::Complete;
+  bool initialized_ = false;
+  std::set<std::string> loaded_;
+  std::optional<Video> video_;
+  std::deque<Delivery> deliveries_;
+};
+
+}  // namespace eng
