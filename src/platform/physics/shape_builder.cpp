@@ -32,8 +32,10 @@ bool acceptablePolygon(const b2Vec2* points, int count) {
   }
   if (n < 3) return false;
   // Area of the convex hull (monotone chain).
-  std::sort(welded.begin(), welded.begin() + n,
-            [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  // Insertion sort: at most 8 points (std::sort trips a false bounds warning of GCC 12 here).
+  auto before = [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && before(welded[j], welded[j - 1]); --j) std::swap(welded[j], welded[j - 1]);
   std::array<b2Vec2, 2 * b2_maxPolygonVertices> hull;
   int k = 0;
   for (int i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include "platform/physics/edge_collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/polygon_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/core/test_components.h"
 
@@ -218,6 +219,52 @@ TEST_F(Physics, EdgeColliderPointsChangedByCodeTakeEffect) {
   RaycastHit2D hit = Physics2D::Raycast({3, 1}, {0, -1}, 5);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+struct DrawnSquare : eng::Component {
+  std::optional<eng::LocalRect> localBounds() const override { return eng::LocalRect{{0.5f, 0}, {3, 2}}; }
+};
+
+TEST_F(Physics, ATriggerReportNamesTheOtherCollidersOwnObjectAndReachesTheBodysObjectToo) {
+  GameObject* area = box("area", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
+  GameObject* creature = engine.createObject("creature");
+  creature->transform().setPosition({0, 0});
+  creature->AddComponent<Rigidbody2D>()->gravityScale = 0;
+  creature->AddComponent<ContactRecorder>();
+  GameObject* feet = engine.createObject("feet", creature);
+  feet->AddComponent<BoxCollider2D>()->size = {1, 1};
+  feet->AddComponent<ContactRecorder>();
+  driver.step(2);
+  EXPECT_EQ(rec(area).events, (Lines{"trigger enter feet"}));  // not the body's object
+  EXPECT_EQ(rec(feet).events, (Lines{"trigger enter area"}));
+  EXPECT_EQ(rec(creature).events, (Lines{"trigger enter area"}));
+}
+
+TEST_F(Physics, ABoxColliderAddedWithoutASizeTakesItsObjectsDrawnBounds) {
+  GameObject* o = engine.createObject("sprite");
+  o->transform().setPosition({10, 0});
+  o->AddComponent<DrawnSquare>();
+  auto* c = o->AddComponent<BoxCollider2D>();
+  EXPECT_EQ(c->size, (Vec2{3, 2}));
+  Bounds2D b = c->bounds();
+  EXPECT_NEAR(b.center.x, 10.5f, 1e-4f);
+  EXPECT_NEAR(b.extents.y, 1.0f, 1e-4f);
+}
+
+TEST_F(Physics, AConcavePolygonStopsABodyOnlyWhereItHasMaterial) {
+  // A U shape: a ball dropped into the notch falls past the rim height to the bottom.
+  GameObject* cup = engine.createObject("cup");
+  cup->AddComponent<PolygonCollider2D>()->points = {{-3, 0}, {3, 0}, {3, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-3, 3}};
+  GameObject* ball = engine.createObject("ball");
+  ball->transform().setPosition({0, 5});
+  ball->AddComponent<Rigidbody2D>();
+  ball->AddComponent<CircleCollider2D>()->radius = 0.4f;
+  driver.stepSeconds(3);
+  EXPECT_NEAR(ball->transform().position().y, 1.4f, 0.05f);
 }
 
 }  // namespace
