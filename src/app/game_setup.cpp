@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/headless_picture.h"
 #include "platform/storage/data_folder.h"
 
 namespace app {
@@ -44,6 +45,7 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
   run.until = options.until;
   run.dumpFile = options.dumpFile;
   run.screenGiven = options.screenGiven();
+  if (!options.screenshotFile.empty()) addHeadlessPicture(run, options.screenshotFile);
   return run;
 }
 

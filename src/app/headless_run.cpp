@@ -48,7 +48,8 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
     engine.runFrame(dt);
   } while (!engine.hasQuit() && !engine.quitRequested() && engine.time().unscaledTime < end - 1e-9);
 
-  if (options.beforeQuit && !engine.hasQuit()) options.beforeQuit(engine);
+  std::string lastFrameError;
+  if (options.beforeQuit && !engine.hasQuit()) lastFrameError = options.beforeQuit(engine);
   engine.runQuitHooks();
   eng::Json dump;
   if (!engine.hasQuit()) dump = eng::dumpWorld(engine);
@@ -60,6 +61,10 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
       printError("cannot write the dump file " + options.dumpFile.string());
       return 1;
     }
+  }
+  if (!lastFrameError.empty()) {
+    printError(lastFrameError);
+    return 1;
   }
   return 0;
 }

@@ -17,8 +17,9 @@ struct HeadlessRunOptions {
   std::optional<double> until;        // seconds of unscaled time since the scene loaded
   std::filesystem::path dumpFile;     // empty: no dump
   bool screenGiven = false;           // --screen overrides the replay's screen line
-  // Called before quitting (a screenshot of the last frame).
-  std::function<void(eng::Engine&)> beforeQuit;
+  // Called before quitting (a screenshot of the last frame); a non-empty error text makes
+  // the run fail with exit status 1 once it has quit.
+  std::function<std::string(eng::Engine&)> beforeQuit;
   // Called once the engine exists (backends and services hook in here).
   std::function<void(eng::Engine&)> onEngineReady;
 };

@@ -80,6 +80,7 @@ Engine::~Engine() {
   ordered_.clear();
   scratch_.clear();
   objects_.clear();
+  extensions_.clear();
   prefabs_.reset();
   physics_.reset();
   currentEngine = previous_;
@@ -119,7 +120,12 @@ void Engine::runFrame(double unscaledDeltaTime) {
   }
 
   input_.beginFrame();
-  for (auto& hook : inputHooks_) hook();
+  // A hook may add hooks (a control's action activates the first canvas of a scene): by
+  // index, each copied before it runs.
+  for (std::size_t i = 0; i < inputHooks_.size(); ++i) {
+    Hook hook = inputHooks_[i];
+    hook();
+  }
 
   runStarts();
   const auto& order = componentsInSceneOrder();

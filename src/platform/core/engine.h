@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -40,6 +42,8 @@ struct EngineConfig {
   int screenWidth = 1280;
   int screenHeight = 720;
   bool logToStderr = true;
+  // Open a sound device when something plays (windowed runs); headless runs stay silent.
+  bool openAudioDevice = false;
 };
 
 // The progress of a background scene load.
@@ -72,6 +76,12 @@ class Engine {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void setScreenSize(int width, int height) { screenWidth_ = width; screenHeight_ = height; }
+
+  // Per-engine state of a layer outside the core (user interface, sound, video): made on
+  // first use with the engine as its only argument, and destroyed with the engine after
+  // its objects, so components never outlive it.
+  template <class T> T& extension();
+  template <class T> T* findExtension() const;
 
   // --- The frame.
   void runFrame(double unscaledDeltaTime);
@@ -213,11 +223,28 @@ class Engine {
 
   Hook renderHook_;
   std::vector<Hook> inputHooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool quitHooksRan_ = false;
   Engine* previous_ = nullptr;
 };
+
+template <class T>
+T& Engine::extension() {
+  auto it = extensions_.find(std::type_index(typeid(T)));
+  if (it == extensions_.end()) {
+    auto made = std::make_shared<T>(*this);
+    it = extensions_.emplace(std::type_index(typeid(T)), std::move(made)).first;
+  }
+  return *static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T* Engine::findExtension() const {
+  auto it = extensions_.find(std::type_index(typeid(T)));
+  return it == extensions_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
 
 template <class T>
 T* Engine::findObjectOfType() {

@@ -29,6 +29,8 @@ void Input::beginFrame() {
     }
   }
   pendingKeys_.clear();
+  typedText_.swap(pendingText_);
+  pendingText_.clear();
 
   mouse_.down = mouse_.up = false;
   for (auto [down, position] : pendingMouse_) {

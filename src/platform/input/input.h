@@ -7,6 +7,7 @@
 // move is Began in one frame and Ended in a later one.
 #include <array>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -32,6 +33,8 @@ class Input {
   void queuePointer(Vec2 position);
   void queueMouseButton(bool down, Vec2 position);
   void setMobile(bool mobile) { mobile_ = mobile; }
+  // Text typed on the keyboard (UTF-8), as the system's text input gives it.
+  void queueText(const std::string& utf8) { pendingText_ += utf8; }
   // Applies what was queued since the last frame.
   void beginFrame();
 
@@ -54,6 +57,13 @@ class Input {
   const std::vector<Touch>& allTouches() const { return touches_; }
   bool isClaimed(int fingerId) const;
 
+  // Text typed since the last frame (UTF-8).
+  const std::string& typedText() const { return typedText_; }
+  // Whether a text field has the keyboard focus; a window backend starts and stops the
+  // system's text input (and its on-screen keyboard) to match.
+  void setTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+  bool textInputWanted() const { return textInputWanted_; }
+
  private:
   struct KeyState { bool down = false, up = false, held = false; };
   struct PendingTouch { int fingerId; TouchPhase phase; Vec2 position; };
@@ -68,6 +78,9 @@ class Input {
   std::vector<std::pair<bool, Vec2>> pendingMouse_;
   Vec2 pointer_;
   bool mobile_ = false;
+  std::string pendingText_;
+  std::string typedText_;
+  bool textInputWanted_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,44 @@
+#include "app/headless_picture.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/drawing_setup.h"
+
+namespace app {
+
+namespace {
+
+struct OffscreenDrawing {
+  std::unique_ptr<eng::RenderDevice> device;
+  std::unique_ptr<eng::RenderPass> pass;
+};
+
+}  // namespace
+
+void addHeadlessPicture(HeadlessRunOptions& run, const std::filesystem::path& file) {
+  auto drawing = std::make_shared<OffscreenDrawing>();
+  auto previousReady = run.onEngineReady;
+  run.onEngineReady = [drawing, previousReady](eng::Engine& engine) {
+    if (previousReady) previousReady(engine);
+    std::string error;
+    drawing->device = eng::RenderDevice::createOffscreen(engine.screenWidth(), engine.screenHeight(), error);
+    if (!drawing->device) {
+      std::fprintf(stderr, "brindle: %s\n", error.c_str());
+      return;
+    }
+    drawing->pass = installDrawing(engine, *drawing->device);
+  };
+  auto previousQuit = run.beforeQuit;
+  run.beforeQuit = [drawing, previousQuit, file](eng::Engine& engine) {
+    std::string error = previousQuit ? previousQuit(engine) : std::string();
+    if (!error.empty()) return error;
+    if (!drawing->device) return std::string("no picture was drawn");
+    error = drawing->device->savePng(file);
+    // The pass must not outlive the engine's hook: the engine is gone after the run.
+    drawing->pass.reset();
+    return error;
+  };
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/kind_registry.h"
+
+namespace eng {
+
+ENG_KIND(AudioSource) {
+  k.field("clip", &AudioSource::clip);
+  k.field("volume", &AudioSource::volume);
+  k.field("loop", &AudioSource::loop);
+  k.field("mute", &AudioSource::mute);
+  k.field("playOnAwake", &AudioSource::playOnAwake);
+  k.op("Play", &AudioSource::Play);
+  k.op("Stop", &AudioSource::Stop);
+  k.op("SetMute", &AudioSource::SetMute);
+  k.op("SetVolume", &AudioSource::SetVolume);
+}
+
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::Play() {
+  Engine& engine = Engine::current();
+  AudioSystem& audio = engine.extension<AudioSystem>();
+  audio.stop(ticket_);
+  playing_ = !clip.empty();
+  if (!playing_) return;
+  endsAt_ = engine.time().unscaledTime + audio.length(clip);
+  ticket_ = audio.play(audio.sound(clip), loop, mute ? 0 : volume);
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  if (ticket_) Engine::current().extension<AudioSystem>().stop(ticket_);
+  ticket_ = 0;
+}
+
+void AudioSource::SetMute(bool muted) {
+  mute = muted;
+  applyVolume();
+}
+
+void AudioSource::SetVolume(float value) {
+  volume = value;
+  applyVolume();
+}
+
+void AudioSource::applyVolume() {
+  if (ticket_) Engine::current().extension<AudioSystem>().setVolume(ticket_, mute ? 0 : volume);
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_) return false;
+  if (ticket_) return Engine::current().extension<AudioSystem>().isPlaying(ticket_);
+  return loop || Engine::current().time().unscaledTime < endsAt_;
+}
+
+void AudioSource::Update() {
+  // Fields written directly (mute, volume) reach the mixer here.
+  applyVolume();
+  if (playing_ && !isPlaying()) playing_ = false;
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace eng

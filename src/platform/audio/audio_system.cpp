@@ -1,0 +1,118 @@
+#include "platform/audio/audio_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {}
+
+AudioSystem::~AudioSystem() {
+  if (state_ != State::Open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : sounds_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioSystem::audible() {
+  if (state_ == State::Open) return true;
+  if (state_ == State::Silent) return false;
+  state_ = State::Silent;
+  if (!engine_.config().openAudioDevice) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine_.log().write(std::string("Audio: no sound device (") + SDL_GetError() + "); the game runs silent");
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    engine_.log().write(std::string("Audio: no sound device (") + Mix_GetError() + "); the game runs silent");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency_, &format, &channels_);
+  Mix_AllocateChannels(kChannels);
+  state_ = State::Open;
+  return true;
+}
+
+Mix_Chunk* AudioSystem::sound(const std::string& clip) {
+  if (clip.empty() || !audible()) return nullptr;
+  auto it = sounds_.find(clip);
+  if (it != sounds_.end()) return it->second;
+  std::string file = (engine_.config().assetsDir / "sounds" / clip).string();
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) engine_.log().write("Audio: cannot read " + file + " (" + Mix_GetError() + ")");
+  return sounds_[clip] = chunk;
+}
+
+double AudioSystem::length(const std::string& clip) {
+  auto it = lengths_.find(clip);
+  if (it != lengths_.end()) return it->second;
+  double seconds = 0;
+  if (Mix_Chunk* chunk = sound(clip); chunk && frequency_ > 0 && channels_ > 0) {
+    seconds = chunk->alen / (2.0 * channels_ * frequency_);  // the device format is 16-bit
+  } else {
+    std::string file = (engine_.config().assetsDir / "sounds" / clip).string();
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+      int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+      if (frameBytes > 0 && spec.freq > 0) seconds = static_cast<double>(bytes) / frameBytes / spec.freq;
+      SDL_FreeWAV(data);
+    }
+  }
+  return lengths_[clip] = seconds;
+}
+
+std::uint64_t AudioSystem::play(Mix_Chunk* chunk, bool loop, float volume) {
+  if (!chunk || state_ != State::Open) return 0;
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0) return 0;
+  Mix_Volume(channel, mixerVolume(volume));
+  std::uint64_t ticket = nextTicket_++;
+  channelTickets_[channel] = ticket;
+  return ticket;
+}
+
+int AudioSystem::channelOf(std::uint64_t ticket) const {
+  if (ticket == 0) return -1;
+  for (const auto& [channel, owner] : channelTickets_)
+    if (owner == ticket) return channel;
+  return -1;
+}
+
+void AudioSystem::stop(std::uint64_t ticket) {
+  int channel = channelOf(ticket);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channelTickets_.erase(channel);
+}
+
+void AudioSystem::setVolume(std::uint64_t ticket, float volume) {
+  int channel = channelOf(ticket);
+  if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+bool AudioSystem::isPlaying(std::uint64_t ticket) const {
+  int channel = channelOf(ticket);
+  return channel >= 0 && Mix_Playing(channel);
+}
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/render/color_math.h"
+
+namespace eng {
+
+ENG_KIND(ParticleSystem) {
+  k.field("duration", &ParticleSystem::duration);
+  k.field("looping", &ParticleSystem::looping);
+  k.field("playOnAwake", &ParticleSystem::playOnAwake);
+  k.field("startLifetime", &ParticleSystem::startLifetime);
+  k.field("startSpeed", &ParticleSystem::startSpeed);
+  k.field("startSize", &ParticleSystem::startSize);
+  k.field("startColor", &ParticleSystem::startColor);
+  k.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+  k.field("gravityModifier", &ParticleSystem::gravityModifier);
+  k.field("rateOverTime", &ParticleSystem::rateOverTime);
+  k.field("bursts", &ParticleSystem::bursts);
+  k.field("spreadAngle", &ParticleSystem::spreadAngle);
+  k.field("maxParticles", &ParticleSystem::maxParticles);
+  k.field("sprite", &ParticleSystem::sprite);
+  k.field("material", &ParticleSystem::material);
+  k.field("sortingOrder", &Renderer::sortingOrder);
+  k.op("Play", &ParticleSystem::Play);
+  k.op("Stop", &ParticleSystem::Stop);
+  k.op("Clear", &ParticleSystem::Clear);
+  k.op("Emit", &ParticleSystem::Emit);
+}
+
+void FieldCodec<ParticleBurst>::load(ParticleBurst& b, const Json& j, RefResolver&) {
+  if (!j.is_object()) throw FieldError("expected a burst {\"time\": seconds, \"count\": n}, got " + jsonTypeName(j));
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "time" && it.value().is_number()) b.time = it.value().get<float>();
+    else if (it.key() == "count" && it.value().is_number_integer()) b.count = it.value().get<int>();
+    else throw FieldError("a burst takes a number \"time\" and a whole \"count\", not \"" + it.key() + "\"");
+  }
+}
+
+void ParticleSystem::Awake() { random_.seed(Engine::current().config().seed); }
+
+void ParticleSystem::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+  playing_ = true;
+  cycleTime_ = 0;
+  rateCarry_ = 0;
+  emittedAtStart_ = false;
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count; ++i) emitOne();
+}
+
+void ParticleSystem::emitOne() {
+  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  float half = std::clamp(spreadAngle, 0.0f, 360.0f) * 0.5f;
+  Vec2 direction = eng::rotate(transform().up(), random_.range(-half, half));
+  Particle p;
+  p.position = transform().position().xy();
+  p.velocity = direction * startSpeed;
+  p.lifetime = startLifetime;
+  p.size = startSize;
+  float cyclePoint = duration > 0 ? clamp01(cycleTime_ / duration) : 0;
+  p.startColor = startColor.Evaluate(cyclePoint);
+  particles_.push_back(p);
+}
+
+// Bursts whose time lies in [from, to) of the cycle, and the steady rate over that span.
+void ParticleSystem::emitBetween(float from, float to) {
+  for (const ParticleBurst& b : bursts)
+    if (b.time >= from && b.time < to) Emit(b.count);
+  rateCarry_ += std::max(0.0f, rateOverTime) * (to - from);
+  int whole = static_cast<int>(rateCarry_);
+  rateCarry_ -= static_cast<float>(whole);
+  Emit(whole);
+}
+
+void ParticleSystem::Update() {
+  float dt = Engine::current().time().deltaTime;
+  // Age and move the living particles first, so the newborn start at their birthplace.
+  Vec2 gravity{0, kGravity * gravityModifier};
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (!playing_) return;
+
+  // A burst at time 0 goes off in the first frame of a cycle.
+  float from = cycleTime_;
+  float to = cycleTime_ + dt;
+  if (!emittedAtStart_) {
+    emittedAtStart_ = true;
+    from = -1e-6f;
+  }
+  if (duration <= 0) {
+    emitBetween(from, to);
+    cycleTime_ = to;
+    return;
+  }
+  while (to >= duration) {
+    emitBetween(from, duration);
+    if (!looping) {
+      playing_ = false;
+      cycleTime_ = duration;
+      return;
+    }
+    to -= duration;
+    from = 0;
+    cycleTime_ = 0;
+  }
+  emitBetween(from, to);
+  cycleTime_ = to;
+}
+
+void ParticleSystem::draw(RenderFrame& frame) {
+  if (particles_.empty()) return;
+  vertices_.clear();
+  indices_.clear();
+  float largest = 0;
+  for (const Particle& p : particles_) largest = std::max(largest, p.size);
+  int pixels = std::max(1, static_cast<int>(std::ceil(largest * frame.pixelsPerUnit())));
+  SDL_Texture* picture = sprite.empty() ? nullptr : frame.textures().sprite(sprite, pixels, pixels);
+  if (!picture) picture = frame.textures().white();
+  for (const Particle& p : particles_) {
+    float ageT = p.lifetime > 0 ? clamp01(p.age / p.lifetime) : 1;
+    Color c = multiply(multiply(p.startColor, colorOverLifetime.Evaluate(ageT)), material.color);
+    if (c.a <= 0) continue;
+    float h = p.size * 0.5f;
+    int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({p.position + Vec2{-h, -h}, c, {0, 1}});
+    vertices_.push_back({p.position + Vec2{h, -h}, c, {1, 1}});
+    vertices_.push_back({p.position + Vec2{h, h}, c, {1, 0}});
+    vertices_.push_back({p.position + Vec2{-h, h}, c, {0, 0}});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  frame.drawTriangles(vertices_, indices_, picture);
+}
+
+}  // namespace eng

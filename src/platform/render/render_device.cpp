@@ -1,0 +1,155 @@
+#include "platform/render/render_device.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+Uint8 toByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+SDL_Surface* makeSurface(int width, int height) {
+  return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int height, std::string& error) {
+  SDL_Surface* surface = makeSurface(std::max(1, width), std::max(1, height));
+  if (!surface) {
+    error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    error = std::string("cannot make an offscreen renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface));
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, bool vsync, std::string& error) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, nullptr));
+}
+
+RenderDevice::~RenderDevice() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int RenderDevice::width() const {
+  if (surface_) return surface_->w;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int RenderDevice::height() const {
+  if (surface_) return surface_->h;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+bool RenderDevice::resize(int width, int height, std::string& error) {
+  if (!surface_) return true;
+  if (width == surface_->w && height == surface_->h) return true;
+  auto fresh = createOffscreen(width, height, error);
+  if (!fresh) return false;
+  std::swap(renderer_, fresh->renderer_);
+  std::swap(surface_, fresh->surface_);
+  return true;
+}
+
+void RenderDevice::clear(Color color) {
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void RenderDevice::fillRect(const ScreenRect& rect, Color color) {
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{rect.x, static_cast<float>(height()) - rect.y - rect.height, rect.width, rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void RenderDevice::drawTexture(SDL_Texture* texture, const ScreenRect& rect, Color color) {
+  if (!texture) return;
+  SDL_Color c = toSdl(color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_FRect r{rect.x, static_cast<float>(height()) - rect.y - rect.height, rect.width, rect.height};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void RenderDevice::drawTriangles(const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices,
+                                 SDL_Texture* texture) {
+  if (vertices.empty() || indices.size() < 3) return;
+  for (int i : indices)
+    if (i < 0 || i >= static_cast<int>(vertices.size())) return;
+  const float h = static_cast<float>(height());
+  scratch_.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const ScreenVertex& v = vertices[i];
+    scratch_[i] = SDL_Vertex{{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
+  }
+  int count = static_cast<int>(indices.size() / 3 * 3);
+  SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(), count);
+}
+
+void RenderDevice::present() { SDL_RenderPresent(renderer_); }
+
+TexturePtr RenderDevice::createTexture(SDL_Surface* surface) const {
+  if (!surface) return nullptr;
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SurfacePtr RenderDevice::readPixels() const {
+  SDL_RenderFlush(renderer_);
+  if (surface_) return SurfacePtr(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr out(makeSurface(width(), height()));
+  if (!out) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) return nullptr;
+  return out;
+}
+
+std::string RenderDevice::savePng(const std::filesystem::path& file) const {
+  SurfacePtr picture = readPixels();
+  if (!picture) return std::string("cannot read the picture: ") + SDL_GetError();
+  // A picture is a picture: no transparency in the file even where nothing was drawn.
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  auto* bytes = static_cast<Uint8*>(picture->pixels);
+  for (int y = 0; y < picture->h; ++y)
+    for (int x = 0; x < picture->w; ++x) bytes[y * picture->pitch + x * 4 + 3] = 255;
+  if (IMG_SavePNG(picture.get(), file.string().c_str()) != 0)
+    return "cannot write the picture " + file.string() + ": " + IMG_GetError();
+  return {};
+}
+
+SDL_Color pixelAt(const SDL_Surface& surface, int x, int yUp) {
+  int y = surface.h - 1 - yUp;
+  if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return {0, 0, 0, 0};
+  const auto* p = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace eng

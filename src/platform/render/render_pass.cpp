@@ -1,0 +1,44 @@
+#include "platform/render/render_pass.h"
+
+#include <algorithm>
+
+#include "platform/core/camera.h"
+#include "platform/render/render_frame.h"
+#include "platform/render/renderer.h"
+
+namespace eng {
+
+RenderPass::RenderPass(Engine& engine, RenderDevice& device)
+    : engine_(engine), device_(device), textures_(device, engine.config().assetsDir / "sprites") {}
+
+RenderPass::~RenderPass() {
+  if (installed_) engine_.setRenderHook(nullptr);
+}
+
+void RenderPass::install() {
+  engine_.setRenderHook([this] { drawFrame(); });
+  installed_ = true;
+}
+
+void RenderPass::drawFrame() {
+  std::string error;
+  if (device_.isOffscreen()) device_.resize(engine_.screenWidth(), engine_.screenHeight(), error);
+  Camera* camera = Camera::main();
+  device_.clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+  order_.clear();
+  if (camera) {
+    for (Renderer* r : engine_.findObjectsOfType<Renderer>())
+      if (r->enabled()) order_.push_back(r);
+    // Scene order is kept among equals by the stable sort.
+    std::stable_sort(order_.begin(), order_.end(), [](const Renderer* a, const Renderer* b) {
+      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+      return a->depth() > b->depth();
+    });
+    RenderFrame frame(device_, textures_, *camera);
+    for (Renderer* r : order_) r->draw(frame);
+  }
+  for (auto& overlay : overlays_) overlay(device_, textures_);
+  textures_.endFrame();
+}
+
+}  // namespace eng

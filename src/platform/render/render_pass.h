@@ -1,0 +1,55 @@
+#pragma once
+// The frame's picture: the camera's background, then every enabled renderer on an active
+// object in drawing order (sorting order, then far to near, then scene order), then the
+// overlays in screen space. Without a camera in the scene only the overlays are drawn on a
+// black screen.
+//
+// A user-interface layer draws on top by adding an overlay: it runs after the world in
+// the same frame, on the same device, with screen pixels (origin bottom left, y up) sized
+// to Engine::screenWidth() x screenHeight(). See render_device.h for the drawing calls.
+//
+//   RenderPass pass(engine, device);
+//   pass.addOverlay([&](RenderDevice& d, TextureCache& pictures) { ...draw canvases... });
+//   pass.install();   // draws at the end of every Engine::runFrame
+#include <functional>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/render_device.h"
+#include "platform/render/texture_cache.h"
+
+namespace eng {
+
+class Renderer;
+
+class RenderPass {
+ public:
+  using Overlay = std::function<void(RenderDevice&, TextureCache&)>;
+
+  RenderPass(Engine& engine, RenderDevice& device);
+  ~RenderPass();
+  RenderPass(const RenderPass&) = delete;
+  RenderPass& operator=(const RenderPass&) = delete;
+
+  void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+  // Makes the engine draw through this pass after every frame.
+  void install();
+
+  // Draws one picture of the world as it is now (does not present it).
+  void drawFrame();
+  // The renderers of the last picture, in the order they were drawn.
+  const std::vector<Renderer*>& lastDrawOrder() const { return order_; }
+
+  RenderDevice& device() { return device_; }
+  TextureCache& textures() { return textures_; }
+
+ private:
+  Engine& engine_;
+  RenderDevice& device_;
+  TextureCache textures_;
+  std::vector<Overlay> overlays_;
+  std::vector<Renderer*> order_;
+  bool installed_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "platform/ui/input_field.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/kind_registry.h"
+#include "platform/ui/text.h"
+#include "platform/ui/user_interface.h"
+
+namespace eng {
+
+ENG_KIND(InputField) {
+  k.field("text", &InputField::text);
+  k.field("characterLimit", &InputField::characterLimit);
+  k.field("interactable", &InputField::interactable);
+  k.field("targetGraphic", &InputField::targetGraphic);
+  k.field("textComponent", &InputField::textComponent);
+  k.field("placeholder", &InputField::placeholder);
+  k.field("normalColor", &InputField::normalColor);
+  k.field("pressedColor", &InputField::pressedColor);
+  k.field("disabledColor", &InputField::disabledColor);
+  k.field("onEndEdit", &InputField::onEndEdit);
+  k.op("SetText", &InputField::SetText);
+  k.op("SetInteractable", &InputField::SetInteractable);
+}
+
+int utf8Length(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::size_t utf8Offset(const std::string& s, int index) {
+  std::size_t i = 0;
+  for (int n = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (n == index) return i;
+      ++n;
+    }
+  }
+  return s.size();
+}
+
+namespace {
+
+// The first `limit` characters (all of them when the limit is 0).
+std::string capped(const std::string& s, int limit) {
+  if (limit <= 0 || utf8Length(s) <= limit) return s;
+  return s.substr(0, utf8Offset(s, limit));
+}
+
+}  // namespace
+
+void InputField::SetText(std::string value) {
+  text = capped(value, characterLimit);
+  caret_ = utf8Length(text);
+}
+
+void InputField::handleClick() { Engine::current().extension<UserInterface>().focus(this); }
+
+void InputField::setFocused(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  if (focused) {
+    caret_ = utf8Length(text);
+    return;
+  }
+  runCalls(onEndEdit, "InputField \"" + gameObject().name + "\"");
+}
+
+void InputField::typeText(const std::string& utf8) {
+  text = capped(text, characterLimit);
+  caret_ = std::clamp(caret_, 0, utf8Length(text));
+  int room = characterLimit > 0 ? characterLimit - utf8Length(text) : utf8Length(utf8);
+  std::string insert = capped(utf8, std::max(room, 0));
+  if (room <= 0 || insert.empty()) return;
+  text.insert(utf8Offset(text, caret_), insert);
+  caret_ += utf8Length(insert);
+}
+
+void InputField::backspace() {
+  caret_ = std::clamp(caret_, 0, utf8Length(text));
+  if (caret_ == 0) return;
+  std::size_t from = utf8Offset(text, caret_ - 1), to = utf8Offset(text, caret_);
+  text.erase(from, to - from);
+  --caret_;
+}
+
+void InputField::moveCaret(int characters) { caret_ = std::clamp(caret_ + characters, 0, utf8Length(text)); }
+
+void InputField::refreshLook() {
+  Selectable::refreshLook();
+  text = capped(text, characterLimit);
+  caret_ = std::clamp(caret_, 0, utf8Length(text));
+  if (Text* shown = textComponent.get()) shown->text = text;
+  if (Graphic* hint = placeholder.get()) hint->controlTint.a = text.empty() ? 1.0f : 0.0f;
+}
+
+}  // namespace eng

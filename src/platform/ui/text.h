@@ -1,0 +1,26 @@
+#pragma once
+// A text on a canvas: UTF-8, in a font (see fonts.h) of `fontSize` canvas units, coloured,
+// placed in its rectangle by `alignment`; long lines wrap at the rectangle's width.
+#include <string>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_rect.h"
+
+namespace eng {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font = "Arial.ttf";
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+
+  void SetText(std::string value) { text = std::move(value); }
+
+  // The font file this text is drawn with.
+  const std::string& fontFile() const;
+  int pixelSize(float pixelsPerUnit) const;
+  void draw(UiPainter& painter, const UiRect& dest, float pixelsPerUnit) override;
+};
+
+}  // namespace eng

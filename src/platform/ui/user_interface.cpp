@@ -1,0 +1,151 @@
+#include "platform/ui/user_interface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMousePointer = -1;
+constexpr double kCaretBlinkPeriod = 1.0;  // seconds: shown for the first half
+constexpr float kCaretWidth = 2;           // pixels
+
+bool isLive(const Selectable* control) {
+  return control && !control->isDestroyed() && control->isActiveAndEnabled();
+}
+
+}  // namespace
+
+UserInterface::UserInterface(Engine& engine) : engine_(engine), fonts_(engine.config().assetsDir) {
+  // The hook lives in the engine, which destroys this after its hooks can no longer run.
+  engine_.addInputHook([this] { handleInput(); });
+}
+
+Selectable* UserInterface::controlAt(Vec2 pixel) {
+  Graphic* top = nullptr;
+  for (Canvas* canvas : canvasesInDrawOrder(engine_)) {
+    walkCanvas(*canvas, engine_.screenWidth(), engine_.screenHeight(), [&](GameObject& object, const UiPlacement& at) {
+      if (!at.screen().contains(pixel)) return;
+      for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->isDestroyed() && g->enabled() && g->raycastTarget)
+          top = g;
+    });
+  }
+  if (!top) return nullptr;
+  for (GameObject* o = &top->gameObject(); o; o = o->transform().parent())
+    for (Selectable* s : o->GetComponents<Selectable>())
+      if (s->enabled()) return s;
+  return nullptr;
+}
+
+void UserInterface::focus(InputField* field) {
+  InputField* old = focused_.get();
+  if (old == field) return;
+  focused_.reset(field);
+  if (old) old->setFocused(false);
+  if (field) field->setFocused(true);
+}
+
+void UserInterface::handleInput() {
+  Input& input = engine_.input();
+  if (input.GetMouseButtonDown()) press(kMousePointer, input.mousePosition());
+  if (input.GetMouseButtonUp()) release(kMousePointer, input.mousePosition(), false);
+  // Copied: a control's action may change what the input holds.
+  std::vector<Touch> touches = input.allTouches();
+  for (const Touch& t : touches) {
+    if (t.phase == TouchPhase::Began) press(t.fingerId, t.position);
+    else if (t.phase == TouchPhase::Ended) release(t.fingerId, t.position, false);
+    else if (t.phase == TouchPhase::Canceled) release(t.fingerId, t.position, true);
+  }
+  handleTyping();
+  refreshLooks();
+}
+
+void UserInterface::press(int pointer, Vec2 pixel) {
+  Selectable* control = controlAt(pixel);
+  if (control && pointer != kMousePointer) engine_.input().claimTouch(pointer);
+  // A press anywhere but on the focused field ends its edit.
+  if (focused_ && control != focused_.get()) focus(nullptr);
+  if (!control || !control->interactable) return;
+  bool held = std::any_of(presses_.begin(), presses_.end(), [&](const Press& p) { return p.control == control; });
+  if (held) return;  // the same press seen as a pointer and as a touch
+  presses_.push_back({pointer, Ref<Selectable>(control)});
+  control->setPressed(true);
+}
+
+void UserInterface::release(int pointer, Vec2 pixel, bool canceled) {
+  auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointer == pointer; });
+  if (it == presses_.end()) return;
+  Ref<Selectable> pressed = it->control;
+  presses_.erase(it);
+  Selectable* control = pressed.get();
+  if (!control) return;
+  control->setPressed(false);
+  if (canceled || !isLive(control) || !control->interactable) return;
+  if (controlAt(pixel) != control) return;
+  control->handleClick();
+}
+
+void UserInterface::handleTyping() {
+  Input& input = engine_.input();
+  InputField* field = focused_.get();
+  if (field && (!isLive(field) || !field->interactable)) {
+    focus(nullptr);
+    field = nullptr;
+  }
+  input.setTextInputWanted(field != nullptr);
+  if (!field) return;
+  if (input.GetKeyDown(Key::Backspace)) field->backspace();
+  if (input.GetKeyDown(Key::Left)) field->moveCaret(-1);
+  if (input.GetKeyDown(Key::Right)) field->moveCaret(1);
+  if (!input.typedText().empty()) field->typeText(input.typedText());
+  if (input.GetKeyDown(Key::Return)) focus(nullptr);
+}
+
+void UserInterface::refreshLooks() {
+  for (Selectable* s : engine_.findObjectsOfType<Selectable>()) s->refreshLook();
+}
+
+void UserInterface::draw(UiPainter& painter) {
+  refreshLooks();
+  InputField* field = focused_.get();
+  bool caretShown = false;
+  for (Canvas* canvas : canvasesInDrawOrder(engine_)) {
+    walkCanvas(*canvas, engine_.screenWidth(), engine_.screenHeight(), [&](GameObject& object, const UiPlacement& at) {
+      for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->isDestroyed() && g->enabled())
+          g->draw(painter, at.screen(), at.pixelsPerUnit());
+      if (field && &object == &field->gameObject()) caretShown = true;
+    });
+  }
+  if (field && caretShown && std::fmod(engine_.time().unscaledTime, kCaretBlinkPeriod) < kCaretBlinkPeriod / 2)
+    drawCaret(painter, *field);
+}
+
+void UserInterface::drawCaret(UiPainter& painter, InputField& field) {
+  Text* shown = field.textComponent.get();
+  if (!shown || !shown->isActiveAndEnabled()) return;
+  auto at = placementOf(shown->gameObject(), engine_.screenWidth(), engine_.screenHeight());
+  if (!at) return;
+  const std::string& file = shown->fontFile();
+  if (file.empty()) return;
+  UiRect rect = at->screen();
+  int px = shown->pixelSize(at->pixelsPerUnit());
+  Vec2 whole = painter.measureText(file, px, field.text);
+  Vec2 before = painter.measureText(file, px, field.text.substr(0, utf8Offset(field.text, field.caretPosition())));
+  float lineHeight = whole.y > 0 ? whole.y : static_cast<float>(px);
+  float x = rect.x + (rect.width - whole.x) * horizontalShare(shown->alignment) + before.x;
+  float y = rect.y + (rect.height - lineHeight) * verticalShare(shown->alignment);
+  painter.fillRect({std::round(x), std::round(y), kCaretWidth, lineHeight}, shown->drawnColor());
+}
+
+}  // namespace eng

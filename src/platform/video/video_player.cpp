@@ -1,0 +1,160 @@
+#include "platform/video/video_player.h"
+
+#include <SDL_mixer.h>
+
+#include <utility>
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/kind_registry.h"
+#include "platform/video/video_decoder.h"
+
+namespace eng {
+
+ENG_KIND(VideoPlayer) {
+  k.field("clip", &VideoPlayer::clip);
+  k.field("playOnAwake", &VideoPlayer::playOnAwake);
+  k.field("isLooping", &VideoPlayer::isLooping);
+  k.field("onEnd", &VideoPlayer::onEnd);
+  k.op("Play", &VideoPlayer::Play);
+  k.op("Stop", &VideoPlayer::Stop);
+}
+
+namespace {
+
+std::string videoPath(const std::string& clip) {
+  return (Engine::current().config().assetsDir / "video" / clip).string();
+}
+
+}  // namespace
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() { stopSound(); }
+
+void VideoPlayer::Awake() {
+  if (playOnAwake) Play();
+}
+
+void VideoPlayer::Play() {
+  Stop();
+  decoder_ = std::make_unique<VideoDecoder>();
+  std::string error = clip.empty() ? std::string("no clip given") : decoder_->open(videoPath(clip));
+  double first = 0;
+  if (error.empty() && !decoder_->nextFrame(picture_, first)) error = "no picture could be decoded";
+  if (!error.empty()) {
+    log("VideoPlayer: cannot play \"" + clip + "\" (" + error + ")");
+    decoder_.reset();
+    endPending_ = true;
+    return;
+  }
+  clock_ = first;
+  lastAt_ = first;
+  decodeAhead();
+  playing_ = true;
+  startSound();
+}
+
+void VideoPlayer::Stop() {
+  playing_ = false;
+  endPending_ = false;
+  stopSound();
+  decoder_.reset();
+  clock_ = 0;
+}
+
+bool VideoPlayer::decodeAhead() {
+  double at = 0;
+  haveAhead_ = decoder_ && decoder_->nextFrame(ahead_, at);
+  if (haveAhead_) {
+    aheadAt_ = at;
+    lastAt_ = at;
+  } else {
+    endsAt_ = lastAt_ + (decoder_ ? decoder_->frameDuration() : 0);
+  }
+  return haveAhead_;
+}
+
+void VideoPlayer::Update() {
+  if (endPending_) {
+    endPending_ = false;
+    reachEnd();
+    return;
+  }
+  if (!playing_) return;
+  clock_ += Engine::current().time().unscaledDeltaTime;
+  while (haveAhead_ && aheadAt_ <= clock_ + 1e-9) {
+    std::uint64_t version = picture_.version;
+    std::swap(picture_, ahead_);
+    picture_.version = version + 1;
+    decodeAhead();
+  }
+  if (haveAhead_ || clock_ < endsAt_ - 1e-9) return;
+  if (isLooping && decoder_->rewind()) {
+    double first = 0;
+    if (decoder_->nextFrame(picture_, first)) {
+      clock_ = first;
+      lastAt_ = first;
+      decodeAhead();
+      stopSound();
+      startSound();
+      reachEnd();
+      return;
+    }
+  }
+  playing_ = false;
+  stopSound();
+  reachEnd();
+}
+
+void VideoPlayer::OnDisable() { Stop(); }
+
+void VideoPlayer::OnDestroy() { Stop(); }
+
+void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
+  if (track != 0) return;  // the videos have one sound track
+  muted_ = mute;
+  applySoundVolume();
+}
+
+bool VideoPlayer::GetDirectAudioMute(int track) const { return track == 0 && muted_; }
+
+void VideoPlayer::addEndListener(Component& listener, std::function<void(VideoPlayer&)> handler) {
+  listeners_.push_back({Ref<Component>(&listener), std::move(handler)});
+}
+
+void VideoPlayer::reachEnd() {
+  std::erase_if(listeners_, [](const Listener& l) { return !l.owner; });
+  std::vector<Listener> listeners(listeners_);
+  for (Listener& l : listeners)
+    if (l.owner) l.handler(*this);
+  runCalls(onEnd, "VideoPlayer \"" + gameObject().name + "\"");
+}
+
+void VideoPlayer::startSound() {
+  AudioSystem& audio = Engine::current().extension<AudioSystem>();
+  if (!audio.audible()) return;
+  soundSamples_ = VideoDecoder::decodeSound(videoPath(clip), audio.frequency(), audio.channels());
+  if (soundSamples_.empty()) return;
+  soundChunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(soundSamples_.data()),
+                                  static_cast<Uint32>(soundSamples_.size() * sizeof(std::int16_t)));
+  soundTicket_ = audio.play(soundChunk_, false, muted_ ? 0 : 1);
+}
+
+void VideoPlayer::applySoundVolume() {
+  if (!soundTicket_) return;
+  if (Engine* engine = Engine::currentOrNull())
+    if (AudioSystem* audio = engine->findExtension<AudioSystem>()) audio->setVolume(soundTicket_, muted_ ? 0 : 1);
+}
+
+void VideoPlayer::stopSound() {
+  if (Engine* engine = Engine::currentOrNull())
+    if (AudioSystem* audio = engine->findExtension<AudioSystem>()) audio->stop(soundTicket_);
+  soundTicket_ = 0;
+  // The chunk only points into the samples (QuickLoad), so it goes first.
+  if (soundChunk_) Mix_FreeChunk(soundChunk_);
+  soundChunk_ = nullptr;
+  soundSamples_.clear();
+}
+
+}  // namespace eng
