@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (std::string error = app::checkServiceModes(options); !error.empty()) {
+    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+    return 2;
+  }
   eng::EngineConfig config;
   std::string error = app::engineConfigFrom(options, config);
   if (!error.empty()) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/headless_picture.h"
+#include "platform/services/ads_service.h"
 #include "platform/storage/data_folder.h"
 
 namespace app {
@@ -45,13 +46,29 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
   run.until = options.until;
   run.dumpFile = options.dumpFile;
   run.screenGiven = options.screenGiven();
+  run.onEngineReady = [options](eng::Engine& engine) {
+    applyServiceModes(options, engine);
+    if (options.touch) engine.input().setMobile(true);
+  };
+  // Chains onto the hook above, so the picture sees the configured engine.
   if (!options.screenshotFile.empty()) addHeadlessPicture(run, options.screenshotFile);
   return run;
 }
 
-std::string applyServiceModes(const CommandLineOptions& options, eng::Engine&) {
+std::string checkServiceModes(const CommandLineOptions& options) {
+  for (const auto& [service, mode] : options.serviceModes) {
+    if (service != "ads") return "no service named \"" + service + "\" (known: ads)";
+    if (!eng::parseAdsMode(mode))
+      return "no mode \"" + mode + "\" for the ads service (complete, skip, fail-init, fail-load, fail-show, off)";
+  }
+  return {};
+}
+
+std::string applyServiceModes(const CommandLineOptions& options, eng::Engine& engine) {
+  if (std::string error = checkServiceModes(options); !error.empty()) return error;
+  if (eng::Engine::currentOrNull() != &engine) return "the engine is not the current one";
   for (const auto& [service, mode] : options.serviceModes)
-    return "no service named \"" + service + "\"";
+    if (service == "ads") eng::setAdsMode(*eng::parseAdsMode(mode));
   return {};
 }
 

@@ -74,7 +74,10 @@ void SaveLoadManager::Load() {
   if (!record) {
     // Kept under another name, so a record that is only partly damaged is never lost.
     std::filesystem::path aside = eng::setAside(path);
-    eng::log("SaveLoadManager: Damaged save file set aside as " + aside.string() + ": " + problem);
+    if (aside.empty())
+      eng::log("SaveLoadManager: Damaged save file could not be set aside and will be replaced: " + problem);
+    else
+      eng::log("SaveLoadManager: Damaged save file set aside as " + aside.string() + ": " + problem);
     return;
   }
   mPlayerData = std::move(record);

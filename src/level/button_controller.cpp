@@ -1,0 +1,67 @@
+#include "level/button_controller.h"
+
+#include "level/by_kind.h"
+#include "level/loading_screen.h"
+#include "platform/core/engine.h"
+#include "services/ad_manager.h"
+
+namespace brindle {
+
+void ButtonController::SetRewardADButtonActive() {
+  RewardVideoAdd = eng::Engine::current().findWithTag("RewardVideoButton");
+  if (eng::GameObject* button = RewardVideoAdd.get()) button->SetActive(CheckIfRewardVideoIsReady());
+}
+
+bool ButtonController::CheckIfRewardVideoIsReady() {
+  AdManager* ads = eng::Engine::current().findObjectOfType<AdManager>();
+  return ads && ads->rewardedAdRdy;
+}
+
+void ButtonController::loadLevel(int level) { eng::Engine::current().loadScene(level + 1); }
+
+void ButtonController::loadNextLevel() {
+  eng::Engine& engine = eng::Engine::current();
+  setEnabledIfPresent(componentByKind(engine.findWithTag("WinScreenStars"), kinds::kCanvas), false);
+
+  // A signed-in player's progress goes to the cloud slot before the next level starts.
+  eng::Component* service = findByKind(kinds::kPlayGameServices);
+  auto signedIn = fieldValue(service, "isLogtIn");
+  if (signedIn && signedIn->is_boolean() && signedIn->get<bool>()) {
+    setFieldValue(service, "isSaving", true);
+    callByName(service, "OpenSavedGame");
+  }
+
+  const int next = engine.activeSceneIndex() + 1;
+  if (LoadingScreen* screen = loading.get()) {
+    screen->loadAsyncScene(next);
+  } else {
+    eng::log("ButtonController: no loading screen in this scene; loading scene " + std::to_string(next) + " at once");
+    engine.loadScene(next);
+  }
+}
+
+void ButtonController::restartLevel() {
+  eng::Engine& engine = eng::Engine::current();
+  engine.loadScene(engine.activeSceneIndex());
+}
+
+void ButtonController::RestartLevelWinCanvas() { restartLevel(); }
+
+void ButtonController::ExitGame() { eng::Engine::current().requestQuit(); }
+
+void ButtonController::PlayRewardVideoButton() {
+  if (AdManager* ads = eng::Engine::current().findObjectOfType<AdManager>()) ads->ShowRewardedAd();
+}
+
+ENG_KIND(ButtonController) {
+  k.field("loading", &ButtonController::loading);
+  k.op("SetRewardADButtonActive", &ButtonController::SetRewardADButtonActive);
+  k.op("loadLevel", &ButtonController::loadLevel);
+  k.op("loadNextLevel", &ButtonController::loadNextLevel);
+  k.op("restartLevel", &ButtonController::restartLevel);
+  k.op("RestartLevelWinCanvas", &ButtonController::RestartLevelWinCanvas);
+  k.op("ExitGame", &ButtonController::ExitGame);
+  k.op("PlayRewardVideoButton", &ButtonController::PlayRewardVideoButton);
+}
+
+}  // namespace brindle

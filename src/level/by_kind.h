@@ -1,0 +1,49 @@
+#pragma once
+// Components reached by the registered name of their kind rather than their C++ type.
+//
+// The level's components talk to partners that other parts of the game bring (the game
+// service, the chapter gate, the achievement trigger, the review prompt) and to what an
+// object shows and plays (its sprite, trail, particles, animator, audio source, canvas).
+// Going through the kind registry keeps the level code free of those headers: a call to a
+// kind that is not in the scene, or not on the object, does nothing and says so by its
+// result, which is how optional partners are skipped.
+#include <optional>
+#include <string_view>
+
+#include "platform/core/engine.h"
+
+namespace brindle {
+
+// The kinds the level reaches by name.
+namespace kinds {
+inline constexpr std::string_view kPlayGameServices = "PlayGameServices";
+inline constexpr std::string_view kCheckChapterUnlock = "CheckChapterUnlock";
+inline constexpr std::string_view kUnlockAchievments = "UnlockAchievments";
+inline constexpr std::string_view kReviewButton = "ReviewButton";
+inline constexpr std::string_view kMultiplayerManager = "MultiplayerManager";
+inline constexpr std::string_view kSpriteRenderer = "SpriteRenderer";
+inline constexpr std::string_view kTrailRenderer = "TrailRenderer";
+inline constexpr std::string_view kParticleSystem = "ParticleSystem";
+inline constexpr std::string_view kAnimator = "Animator";
+inline constexpr std::string_view kAudioSource = "AudioSource";
+inline constexpr std::string_view kCanvas = "Canvas";
+}  // namespace kinds
+
+// The first component of the kind on an active object of the running world, in scene order.
+eng::Component* findByKind(std::string_view kind);
+// The first component of the kind on the object itself; none for no object.
+eng::Component* componentByKind(const eng::GameObject* object, std::string_view kind);
+// The first component of the kind on the object or its children, inactive ones included.
+eng::Component* componentInChildrenByKind(const eng::GameObject* object, std::string_view kind);
+
+// Runs a registered operation; false (and nothing happens) without a component.
+bool callByName(eng::Component* component, std::string_view operation, const eng::OpArg& arg = {});
+// An editor value as the scene file writes it; none without the component or the field.
+std::optional<eng::Json> fieldValue(const eng::Component* component, std::string_view field);
+// Sets an editor value from its scene-file form; false without the component, without the
+// field, or when the value does not fit it.
+bool setFieldValue(eng::Component* component, std::string_view field, const eng::Json& value);
+// Enables or disables the component; false without one.
+bool setEnabledIfPresent(eng::Component* component, bool enabled);
+
+}  // namespace brindle

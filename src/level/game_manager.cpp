@@ -1,0 +1,86 @@
+#include "level/game_manager.h"
+
+#include <numeric>
+#include <string>
+
+#include "level/by_kind.h"
+#include "level/level_information.h"
+#include "platform/core/engine.h"
+#include "platform/storage/preferences.h"
+#include "progress/save_load_manager.h"
+
+namespace brindle {
+
+namespace {
+constexpr int kAllLeaves = 180;
+}
+
+void GameManager::Awake() {
+  eng::Engine& engine = eng::Engine::current();
+  if (gameManager && gameManager.get() != this) {
+    // The first manager keeps its music player and colour tables for the whole run.
+    engine.destroy(&gameObject());
+    return;
+  }
+  gameManager = this;
+  engine.dontDestroyOnLoad(&gameObject());
+}
+
+void GameManager::Start() {
+  playGameServices = findByKind(kinds::kPlayGameServices);
+  callByName(playGameServices.get(), "Initialize");
+}
+
+LevelInformation* GameManager::findLevelInformation() {
+  levelInformation = eng::Engine::current().findObjectOfType<LevelInformation>();
+  return levelInformation.get();
+}
+
+int GameManager::GetBonusShoots() {
+  LevelInformation* level = findLevelInformation();
+  return level ? level->BonusShoots() : 0;
+}
+
+int GameManager::GetLevelNumber() {
+  LevelInformation* level = findLevelInformation();
+  return level ? level->LevelNumber() : 0;
+}
+
+bool GameManager::GetIsSinglePlayerModus() {
+  LevelInformation* level = findLevelInformation();
+  return level ? level->IsSinglePlayer() : false;
+}
+
+int GameManager::GetPlayerScore() {
+  int total = 0;
+  if (SaveLoadManager* save = SaveLoadManager::saveLoadManager.get())
+    total = std::accumulate(save->starsLevel.begin(), save->starsLevel.end(), 0);
+  eng::log("score:" + std::to_string(total));
+  if (total == kAllLeaves) {
+    // Asked again on every call that sees the full count; the service keeps the state.
+    eng::Component* service = findByKind(kinds::kPlayGameServices);
+    auto id = fieldValue(playGameServices.get(), "achievementMaximumNumberOfLeaves");
+    if (service && id && id->is_string()) callByName(service, "UnlockAchievment", id->get<std::string>());
+  }
+  return total;
+}
+
+void GameManager::ToggleAudio(int value) {
+  musicMuted_ = value != 1;
+  eng::Component* music = componentByKind(audioSource.get(), kinds::kAudioSource);
+  setFieldValue(music, "mute", musicMuted_);
+}
+
+eng::Color GameManager::colorForPreference() const {
+  int index = eng::Engine::current().prefs().getInt("PlayerColor", 0);
+  if (index < 0 || index >= static_cast<int>(playerColor.size())) return eng::Color::white();
+  return playerColor[static_cast<std::size_t>(index)];
+}
+
+ENG_KIND(GameManager) {
+  k.field("audioSource", &GameManager::audioSource);
+  k.field("playerColor", &GameManager::playerColor);
+  k.op("ToggleAudio", &GameManager::ToggleAudio);
+}
+
+}  // namespace brindle

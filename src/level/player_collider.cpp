@@ -1,0 +1,192 @@
+#include "level/player_collider.h"
+
+#include <array>
+#include <string>
+
+#include "level/button_controller.h"
+#include "level/by_kind.h"
+#include "level/game_manager.h"
+#include "level/level_information.h"
+#include "level/player_controller.h"
+#include "level/star_calculation.h"
+#include "platform/core/engine.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/collision_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "progress/save_load_manager.h"
+#include "services/ad_manager.h"
+
+namespace brindle {
+
+namespace {
+
+constexpr int kLastLevel = 60;
+// The finish counts once the creature is this slow. Signed, like the ready test: sliding
+// left or falling wins at any speed.
+constexpr double kFinishSpeed = 0.1;
+
+eng::Engine& engine() { return eng::Engine::current(); }
+
+bool isGround(const eng::GameObject* other) {
+  return other && (other->compareTag("Ground") || other->compareTag("Torch"));
+}
+
+}  // namespace
+
+void PlayerCollider::Awake() {
+  dead = false;
+  playerCollider = gameObject().GetComponent<eng::BoxCollider2D>();
+  playerRigb = gameObject().GetComponent<eng::Rigidbody2D>();
+}
+
+void PlayerCollider::Start() {
+  isWin = false;
+  startPosition = transform().position();
+  buttonRestart = engine().findWithTag("RestartButton");
+  buttonHome = engine().findWithTag("HomeButton");
+  GenerateGradient();
+}
+
+void PlayerCollider::GenerateGradient() {
+  GameManager* manager = GameManager::gameManager.get();
+  const eng::Color c = manager ? manager->colorForPreference() : eng::Color::white();
+  gradient = ColorGradient{{{c, 0}, {{0, 0, 0, 1}, 0.8f}}, {{1, 0}, {1, 1}}};
+}
+
+void PlayerCollider::OnCollisionEnter2D(const eng::Collision2D& collision) {
+  const eng::GameObject* other = collision.gameObject;
+  if (other && other->compareTag("Enemy") && !dead) PlayerDied();
+  if (isGround(other))
+    if (PlayerController* controller = playerController.get()) controller->isGrounded = true;
+}
+
+void PlayerCollider::OnCollisionExit2D(const eng::Collision2D& collision) {
+  if (!isGround(collision.gameObject)) return;
+  eng::Rigidbody2D* body = playerRigb.get();
+  PlayerController* controller = playerController.get();
+  if (!body || !controller) return;
+  // Still touching anything solid (a wall, a slope) keeps the creature grounded.
+  std::array<eng::ContactPoint2D, 10> contacts{};
+  if (body->GetContacts(contacts) == 0) controller->isGrounded = false;
+}
+
+void PlayerCollider::PlayerDied() {
+  PlayerController* controller = playerController.get();
+  if (controller) controller->ResetPlayerController();
+  dead = true;
+  setEnabledIfPresent(componentByKind(&gameObject(), kinds::kTrailRenderer), false);
+
+  if (eng::GameObject* burst = deathParticleTemplate.get()) {
+    eng::Vec3 at = transform().position();
+    at.z += 1;
+    deathParticel = engine().instantiate(*burst, at, 0);
+    setFieldValue(componentInChildrenByKind(deathParticel.get(), kinds::kParticleSystem), "startColor",
+                  gradient.toJson());
+  }
+
+  setEnabledIfPresent(componentByKind(&gameObject(), kinds::kSpriteRenderer), false);
+  if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(false);
+  if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Kinematic;
+
+  if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) {
+    body->setVelocity({0, 0});
+    body->setAngularVelocity(0);
+    body->setRotation(0);
+  }
+  Invoke("ResetPlayer", kResetDelay);
+}
+
+void PlayerCollider::ResetPlayer() {
+  PlayerController* controller = playerController.get();
+  if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
+  if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
+  if (controller) controller->transform().setPosition(startPosition);
+  setEnabledIfPresent(componentByKind(&gameObject(), kinds::kSpriteRenderer), true);
+  setEnabledIfPresent(componentByKind(player.get(), kinds::kTrailRenderer), true);
+  if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
+  dead = false;
+  if (controller) controller->isShootBlocked = false;
+  if (eng::GameObject* burst = deathParticel.get()) engine().destroy(burst);
+}
+
+bool PlayerCollider::isWon() const {
+  eng::BoxCollider2D* finish = finishCollider.get();
+  eng::BoxCollider2D* own = playerCollider.get();
+  eng::Rigidbody2D* body = playerRigb.get();
+  if (isWin || !finish || !own || !body || !own->IsTouching(*finish)) return false;
+  const eng::Vec2 velocity = body->velocity();
+  return static_cast<double>(velocity.x) <= kFinishSpeed && static_cast<double>(velocity.y) <= kFinishSpeed;
+}
+
+void PlayerCollider::Update() {
+  if (isWon()) runWinSequence();
+}
+
+void PlayerCollider::runWinSequence() {
+  isWin = true;
+  SetButtonsInactive();
+  if (ButtonController* buttons = engine().findObjectOfType<ButtonController>()) buttons->SetRewardADButtonActive();
+  SaveGame();
+  if (GameManager* manager = GameManager::gameManager.get()) manager->GetPlayerScore();
+  callByName(findByKind(kinds::kCheckChapterUnlock), "CheckIfNextChapterIsUnlocked");
+  callByName(findByKind(kinds::kUnlockAchievments), "UnlockAchievment");
+  LevelInformation* level = engine().findObjectOfType<LevelInformation>();
+  if (level && level->levelNumber == 20) callByName(findByKind(kinds::kReviewButton), "askForReview");
+}
+
+void PlayerCollider::SetButtonsInactive() {
+  if (PlayerController* controller = playerController.get()) controller->isShootBlocked = true;
+  if (eng::GameObject* button = buttonRestart.get()) button->SetActive(false);
+  if (eng::GameObject* button = buttonHome.get()) button->SetActive(false);
+  tutorialImage = engine().findWithTag("Tutorial");
+  if (eng::GameObject* tutorial = tutorialImage.get()) tutorial->SetActive(false);
+}
+
+void PlayerCollider::SaveGame() {
+  starCalculation = engine().findObjectOfType<StarCalculation>();
+  PlayerController* controller = playerController.get();
+  const int shoots = controller ? controller->shoots : 0;
+  const int leaves = starCalculation ? starCalculation->calculateStars(shoots) : 0;
+  // A fourth leaf cannot be earned.
+  if (leaves == 3)
+    if (eng::GameObject* reward = engine().findWithTag("RewardVideoButton")) reward->SetActive(false);
+  if (AdManager* ads = engine().findObjectOfType<AdManager>()) ads->reachedLeaves = leaves;
+  SaveGame(leaves);
+}
+
+void PlayerCollider::SaveGame(int leaves) {
+  GameManager* manager = GameManager::gameManager.get();
+  SaveLoadManager* save = SaveLoadManager::saveLoadManager.get();
+  const int levelNumber = manager ? manager->GetLevelNumber() : 0;
+  if (levelNumber < 1 || levelNumber > kLastLevel) {
+    eng::log("PlayerCollider: not saved: level number " + std::to_string(levelNumber) + " is outside 1 to " +
+             std::to_string(kLastLevel));
+    return;
+  }
+  if (!save) {
+    eng::log("PlayerCollider: not saved: no save manager is running");
+    return;
+  }
+  save->UnlockNextLevel(levelNumber - 1);
+  save->SaveStars(levelNumber - 1, leaves);
+  save->Save();
+}
+
+void PlayerCollider::UnlockChapterAndSave(int leaves) {
+  SaveGame(leaves);
+  callByName(findByKind(kinds::kCheckChapterUnlock), "CheckIfNextChapterIsUnlocked");
+}
+
+ENG_KIND(PlayerCollider) {
+  k.field("finishCollider", &PlayerCollider::finishCollider);
+  k.field("playerController", &PlayerCollider::playerController);
+  k.field("deathParticleTemplate", &PlayerCollider::deathParticleTemplate);
+  k.field("player", &PlayerCollider::player);
+  k.field("isOnFire", &PlayerCollider::isOnFire);
+  k.op("PlayerDied", &PlayerCollider::PlayerDied);
+  k.op("ResetPlayer", &PlayerCollider::ResetPlayer);
+  k.op("SetButtonsInactive", &PlayerCollider::SetButtonsInactive);
+  k.op("UnlockChapterAndSave", &PlayerCollider::UnlockChapterAndSave);
+}
+
+}  // namespace brindle

@@ -1,0 +1,333 @@
+#include "level/player_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "level/by_kind.h"
+#include "level/color_gradient.h"
+#include "level/game_manager.h"
+#include "level/stars_broken.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/storage/preferences.h"
+
+namespace brindle {
+
+namespace {
+
+constexpr float kFullHoldSeconds = 1.5f;
+// A creature on ground counts as resting below this speed. The test is signed: sliding
+// left or falling passes at any speed.
+constexpr double kRestingSpeed = 0.3;
+
+eng::Engine& engine() { return eng::Engine::current(); }
+
+}  // namespace
+
+void PlayerController::Awake() {
+  backupTime = reloadTime;
+  audioData = componentByKind(&gameObject(), kinds::kAudioSource);
+}
+
+void PlayerController::Start() {
+  rBodyPlayer = gameObject().GetComponent<eng::Rigidbody2D>();
+  invertControl = GetControlOption();
+  isSoundActive = GetSoundOption();
+  SetDefaultValues();
+  SetPlayerColor();
+  SetPlayerTrailColor();
+  multiplayerManager = findByKind(kinds::kMultiplayerManager);
+}
+
+bool PlayerController::GetControlOption() const { return engine().prefs().getInt("ControlOn", 0) != 0; }
+
+bool PlayerController::GetSoundOption() const { return engine().prefs().getInt("SoundOn", 1) == 1; }
+
+void PlayerController::SetDefaultValues() {
+  isShootBlocked = false;
+  shoots = 0;
+  inAir = false;
+  arrowAngle = 0;
+  // At least one pixel, so the force never divides by zero on a tiny screen.
+  maxSwipeLengthPixel = static_cast<float>(std::max(1, engine().screenHeight() / 3));
+  jumpForce = 0;
+  setArrowVisible(false);
+}
+
+void PlayerController::Update() {
+  if (isShootBlocked) return;
+  inAir = GetPlayerInAir();
+  if (inAir) return;
+  if (engine().input().isMobile()) {
+    HandleTouchInput();
+    return;
+  }
+  setArrowHeight(0);
+  // Uses the pointer and creature positions recorded in the previous frame.
+  CalculateAngle();
+  SetPlayerPositionForKeyboard();
+  KeyboardControls();
+}
+
+bool PlayerController::GetPlayerInAir() {
+  backupTime -= engine().time().deltaTime;
+  if (!isGrounded) return true;
+  eng::Vec2 velocity = rBodyPlayer ? rBodyPlayer->velocity() : eng::Vec2{};
+  const bool slow = static_cast<double>(velocity.x) <= kRestingSpeed && static_cast<double>(velocity.y) <= kRestingSpeed;
+  return !(slow || backupTime < 0);
+}
+
+void PlayerController::HandleTouchInput() {
+  eng::Input& input = engine().input();
+  if (input.touchCount() == 0) return;
+  const eng::Touch touch = input.GetTouch(0);
+  switch (touch.phase) {
+    case eng::TouchPhase::Began:
+      touchBegan = touch;
+      shootPressed = true;
+      destroyTouchMarker();
+      fingerTouchInst = CreateTouchMarker(touch);
+      break;
+    case eng::TouchPhase::Moved:
+      if (!shootPressed) break;
+      CalculateShootForce(touch);
+      CalculateAngle();
+      break;
+    case eng::TouchPhase::Ended:
+      if (!shootPressed) break;
+      shootPressed = false;
+      destroyTouchMarker();
+      if (jumpForce > minimumJumpForce) Shoot();
+      break;
+    case eng::TouchPhase::Stationary:
+    case eng::TouchPhase::Canceled:
+      break;
+  }
+}
+
+eng::GameObject* PlayerController::CreateTouchMarker(const eng::Touch& touch) {
+  eng::GameObject* marker = fingerTouch.get();
+  eng::Camera* camera = eng::Camera::main();
+  if (!marker || !camera) return nullptr;
+  eng::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
+  world.z += 1;
+  return engine().instantiate(*marker, world, 0);
+}
+
+void PlayerController::destroyTouchMarker() {
+  if (eng::GameObject* marker = fingerTouchInst.get()) engine().destroy(marker);
+  fingerTouchInst.reset();
+}
+
+void PlayerController::CalculateShootForce(const eng::Touch& touch) {
+  deltaX = touchBegan.position.x - touch.position.x;
+  deltaY = touchBegan.position.y - touch.position.y;
+  const float length = std::sqrt(deltaX * deltaX + deltaY * deltaY);
+  const float swipe = length >= maxSwipeLengthPixel ? maxSwipeLengthPixel : length;
+  jumpForce = maximumJumpForce * swipe / maxSwipeLengthPixel;
+  ChangeDirectionArrow(swipe);
+}
+
+void PlayerController::ChangeDirectionArrow(float swipeLength) {
+  const float whiteLeft = 1 - swipeLength / maxSwipeLengthPixel;
+  setArrowColor({1, whiteLeft, whiteLeft, 1});
+  setArrowHeight(jumpForce / maximumJumpForce);
+}
+
+void PlayerController::CalculateAngle() {
+  if (!inAir) setArrowVisible(true);
+  eng::Input& input = engine().input();
+  if (input.isMobile()) {
+    if (input.touchCount() > 0) {
+      const eng::Touch current = input.GetTouch(0);
+      deltaX = touchBegan.position.x - current.position.x;
+      deltaY = touchBegan.position.y - current.position.y;
+    }
+  } else {
+    deltaX = playerPositionScreen.x - mousePosition.x;
+    deltaY = playerPositionScreen.y - mousePosition.y;
+  }
+
+  if (deltaX == 0 && deltaY == 0) {
+    // No direction: no launch velocity, and the arrow keeps its angle.
+    velocityX = 0;
+    velocityY = 0;
+    alpha = 0;
+  } else {
+    const float a = std::atan(deltaY / deltaX);
+    velocityY = std::fabs(jumpForce * std::sin(a));
+    velocityX = std::fabs(jumpForce * std::cos(a));
+    alpha = std::fabs(a * eng::kRadToDeg);
+    if (invertControl) AdjustAngleInverted();
+    else AdjustAngle();
+  }
+
+  eng::GameObject* arrow = directionArrow.get();
+  if (!invertControl) {
+    if (arrow) arrow->transform().setLocalRotation(arrowAngle);
+  } else {
+    if (arrow) arrow->transform().setLocalRotation(-arrowAngle);
+    velocityX = -velocityX;
+    velocityY = -velocityY;
+  }
+}
+
+// The creature flies the way the finger moved, or towards the pointer; the arrow, drawn
+// pointing up at rotation 0, points along the launch velocity. An aim exactly along an
+// axis matches no row: the signs stay positive and the arrow keeps its angle.
+void PlayerController::AdjustAngle() {
+  if (deltaX < 0 && deltaY < 0) {
+    arrowAngle = alpha - 90;
+  } else if (deltaX > 0 && deltaY < 0) {
+    velocityX = -velocityX;
+    arrowAngle = 90 - alpha;
+  } else if (deltaX > 0 && deltaY > 0) {
+    velocityX = -velocityX;
+    velocityY = -velocityY;
+    arrowAngle = alpha + 90;
+  } else if (deltaX < 0 && deltaY > 0) {
+    velocityY = -velocityY;
+    arrowAngle = 270 - alpha;
+  }
+}
+
+// The same signs before the caller negates the velocity, so the creature flies away from
+// the drag as if pulled back from a slingshot; the arrow angle is then applied negated.
+void PlayerController::AdjustAngleInverted() {
+  if (deltaX < 0 && deltaY < 0) {
+    arrowAngle = 270 - alpha;
+  } else if (deltaX > 0 && deltaY < 0) {
+    velocityX = -velocityX;
+    arrowAngle = alpha + 90;
+  } else if (deltaX > 0 && deltaY > 0) {
+    velocityX = -velocityX;
+    velocityY = -velocityY;
+    arrowAngle = 90 - alpha;
+  } else if (deltaX < 0 && deltaY > 0) {
+    velocityY = -velocityY;
+    arrowAngle = alpha + 270;
+  }
+}
+
+void PlayerController::SetPlayerPositionForKeyboard() {
+  const eng::Vec2 pointer = engine().input().mousePosition();
+  mousePosition = {pointer.x, pointer.y, 0};
+  playerPositionWorld = transform().position();
+  if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
+}
+
+float PlayerController::forceForHold(float heldSeconds) {
+  return heldSeconds > 0 ? 20 / (kFullHoldSeconds / heldSeconds) : 0;
+}
+
+void PlayerController::KeyboardControls() {
+  eng::Input& input = engine().input();
+  const float now = static_cast<float>(engine().time().time);
+  if (input.GetKeyDown(eng::Key::W)) {
+    shootPressed = true;
+    pressedTime = now;
+  }
+  if (shootPressed) {
+    tempTime = std::min(now - pressedTime, kFullHoldSeconds);
+    jumpForce = forceForHold(tempTime);
+    const float whiteLeft = 1 - tempTime / kFullHoldSeconds;
+    setArrowColor({1, whiteLeft, whiteLeft, 1});
+    setArrowHeight(jumpForce / 20);
+  }
+  if (input.GetKeyUp(eng::Key::W) && shootPressed) {
+    setArrowColor(eng::Color::white());
+    shootPressed = false;
+    // No minimum force: a short tap is a weak shot, and it counts.
+    jumpForce = forceForHold(tempTime);
+    CalculateAngle();
+    Shoot();
+  }
+}
+
+void PlayerController::Shoot() {
+  if (!inAir) {
+    backupTime = reloadTime;
+    shoots += 1;
+    setArrowVisible(false);
+    if (eng::Rigidbody2D* body = rBodyPlayer.get()) body->setVelocity({velocityX, velocityY});
+    inAir = true;
+    if (isSoundActive) callByName(audioData.get(), "Play");
+  }
+  if (!multiplayerManager) {
+    if (StarsBroken* stars = engine().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
+  } else {
+    Invoke("multiplayerTurn", 0.5f);
+  }
+}
+
+void PlayerController::multiplayerTurn() {
+  eng::Component* manager = multiplayerManager.get();
+  if (!manager) return;
+  destroyTouchMarker();
+  if (auto turns = fieldValue(manager, "turnCounter"); turns && turns->is_number_integer())
+    setFieldValue(manager, "turnCounter", turns->get<int>() + 1);
+  callByName(manager, "NextPlayerTurn");
+}
+
+void PlayerController::ResetPlayerController() {
+  jumpForce = 0;
+  isGrounded = false;
+  pressedTime = 0;
+  shootPressed = false;
+  ChangeDirectionArrow(0);
+  isShootBlocked = true;
+  destroyTouchMarker();
+}
+
+void PlayerController::SetPlayerColor() {
+  GameManager* manager = GameManager::gameManager.get();
+  const eng::Color c = manager ? manager->colorForPreference() : eng::Color::white();
+  setFieldValue(componentByKind(&gameObject(), kinds::kSpriteRenderer), "color", toJson(c));
+  ColorGradient fade{{{c, 0}, {eng::Color::white(), 1}}, {{1, 0}, {0, 1}}};
+  for (eng::GameObject* child : gameObject().transform().children()) {
+    if (eng::Component* particles = componentInChildrenByKind(child, kinds::kParticleSystem)) {
+      setFieldValue(particles, "startColor", fade.toJson());
+      break;
+    }
+  }
+}
+
+void PlayerController::SetPlayerTrailColor() {
+  auto color = fieldValue(componentByKind(&gameObject(), kinds::kSpriteRenderer), "color");
+  if (color) setFieldValue(componentByKind(&gameObject(), kinds::kTrailRenderer), "startColor", *color);
+}
+
+void PlayerController::setArrowVisible(bool visible) {
+  if (eng::GameObject* arrow = directionArrow.get()) arrow->SetActive(visible);
+}
+
+void PlayerController::setArrowHeight(float height) {
+  eng::GameObject* arrow = directionArrow.get();
+  if (!arrow) return;
+  eng::Vec3 scale = arrow->transform().localScale();
+  scale.y = height;
+  arrow->transform().setLocalScale(scale);
+}
+
+void PlayerController::setArrowColor(eng::Color color) {
+  setFieldValue(componentByKind(directionArrow.get(), kinds::kSpriteRenderer), "color", toJson(color));
+}
+
+ENG_KIND(PlayerController) {
+  k.field("directionArrow", &PlayerController::directionArrow);
+  k.field("minimumJumpForce", &PlayerController::minimumJumpForce);
+  k.field("maximumJumpForce", &PlayerController::maximumJumpForce);
+  k.field("reloadTime", &PlayerController::reloadTime);
+  k.field("fingerTouch", &PlayerController::fingerTouch);
+  k.field("multiplayerWinner", &PlayerController::multiplayerWinner);
+  k.field("isGrounded", &PlayerController::isGrounded);
+  k.field("isShootBlocked", &PlayerController::isShootBlocked);
+  k.field("shoots", &PlayerController::shoots);
+  k.op("SetPlayerColor", &PlayerController::SetPlayerColor);
+  k.op("Shoot", &PlayerController::Shoot);
+  k.op("ResetPlayerController", &PlayerController::ResetPlayerController);
+  k.op("multiplayerTurn", &PlayerController::multiplayerTurn);
+}
+
+}  // namespace brindle

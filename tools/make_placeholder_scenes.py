@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Writes a placeholder scene for every name of assets/scenes/build.json that has no scene
+file yet, so that every build index loads and none ever shifts. A placeholder says that its
+scene is not built yet and leads on with a click, a touch, Return or Space: the first
+screens lead to Level_1, every other one back to the level selection (index 1). Scenes
+that exist are never touched; delete a placeholder's file before building its scene."""
+import json
+import pathlib
+
+SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+LEADS_TO_FIRST_LEVEL = {"StartScreen", "LevelSelect", "Intro"}
+
+
+def main():
+    names = json.loads((SCENES / "build.json").read_text())
+    first_level = names.index("Level_1")
+    for name in names:
+        path = SCENES / f"{name}.json"
+        if path.exists():
+            continue
+        target = first_level if name in LEADS_TO_FIRST_LEVEL else 1
+        scene = {"objects": [
+            {"prefab": "GameManagers"},
+            {"name": "Placeholder", "components": [{
+                "kind": "PlaceholderScreen", "nextScene": target,
+                "message": f"{name} is not built yet; press to go on to {names[target]}"}]},
+        ]}
+        path.write_text(json.dumps(scene, indent=2) + "\n")
+        print("wrote", path.name)
+
+
+if __name__ == "__main__":
+    main()
