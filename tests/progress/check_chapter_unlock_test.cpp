@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "level/game_manager.h"
+#include "level/level_information.h"
+#include "level/player_collider.h"
+#include "platform/core/engine.h"
+#include "platform/ui/text.h"
+#include "progress/check_chapter_unlock.h"
+#include "progress/save_load_manager.h"
+#include "../support/temp_dir.h"
+
+namespace {
+
+using brindle::CheckChapterUnlock;
+using brindle::SaveLoadManager;
+
+// The win screen of one level: its next-level button, the inactive look-alike and the
+// score text (both hidden), with the long-lived managers of a run that has a save record.
+class ChapterGateTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  std::unique_ptr<eng::Engine> engine;
+  SaveLoadManager* save = nullptr;
+  CheckChapterUnlock* gate = nullptr;
+  eng::GameObject* nextButton = nullptr;
+  eng::GameObject* dummyButton = nullptr;
+  eng::GameObject* scoreObject = nullptr;
+  eng::Text* scoreText = nullptr;
+
+  void SetUp() override { restart(); }
+
+  void restart() {
+    engine.reset();
+    eng::EngineConfig config;
+    config.logToStderr = false;
+    config.dataDir = dir.path();
+    engine = std::make_unique<eng::Engine>(config);
+    eng::GameObject* managers = engine->createObject("GameManagers");
+    managers->AddComponent<brindle::GameManager>();
+    save = managers->AddComponent<SaveLoadManager>();
+  }
+
+  void winScreenOf(int levelNumber) {
+    engine->createObject("Level")->AddComponent<brindle::LevelInformation>()->levelNumber = levelNumber;
+    eng::GameObject* screen = engine->createObject("WinScreen");
+    nextButton = engine->createObject("NextLevel", screen);
+    dummyButton = engine->createObject("NextLevelClosed", screen);
+    dummyButton->SetActive(false);
+    scoreObject = engine->createObject("ChapterScore", screen);
+    scoreText = scoreObject->AddComponent<eng::Text>();
+    scoreObject->SetActive(false);
+    gate = screen->AddComponent<CheckChapterUnlock>();
+    gate->NextLevelButton = nextButton;
+    gate->dummyButton = dummyButton;
+    gate->scoreText = scoreObject;
+    engine->runFrame(1.0 / 60);
+  }
+
+  void setTotal(int total) {
+    for (int i = 0; total > 0; ++i) {
+      save->starsLevel[i] = std::min(total, 3);
+      total -= save->starsLevel[i];
+    }
+  }
+
+  bool gated() const { return !nextButton->activeSelf() && dummyButton->activeSelf() && scoreObject->activeSelf(); }
+  bool open() const { return nextButton->activeSelf() && !dummyButton->activeSelf() && !scoreObject->activeSelf(); }
+};
+
+TEST_F(ChapterGateTest, TheLevelNumberComesFromTheLevelSettings) {
+  winScreenOf(30);
+  EXPECT_EQ(gate->level, 30);
+  EXPECT_EQ(gate->unlockChapterOne, 25);
+  EXPECT_EQ(gate->unlockChapterTwo, 70);
+  EXPECT_EQ(gate->unlockLastLevel, 115);
+}
+
+TEST_F(ChapterGateTest, TheLastLevelOfAChapterIsGatedBelowTheNextChaptersTarget) {
+  struct Case {
+    int level, total;
+    bool gated;
+    std::string text;
+  };
+  for (const Case& c : {Case{15, 20, true, "20 / 25 "}, Case{15, 24, true, "24 / 25 "}, Case{15, 25, false, ""},
+                        Case{30, 69, true, "69 / 70 "}, Case{30, 70, false, ""}, Case{44, 114, true, "114 / 115 "},
+                        Case{44, 115, false, ""}, Case{44, 0, true, "0 / 115 "}, Case{16, 0, false, ""},
+                        Case{60, 10, false, ""}, Case{14, 0, false, ""}}) {
+    restart();
+    setTotal(c.total);
+    winScreenOf(c.level);
+    gate->CheckIfNextChapterIsUnlocked();
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", total " + std::to_string(c.total));
+    EXPECT_EQ(gated(), c.gated);
+    EXPECT_EQ(open(), !c.gated);
+    EXPECT_EQ(scoreText->text, c.text);
+  }
+}
+
+TEST_F(ChapterGateTest, ARewardedLeafThatReachesTheTargetLeavesTheWinScreenGated) {
+  setTotal(23);
+  // Level 15 just won with 1 leaf, as the win sequence saved it.
+  save->finishedLevel[15] = 1;
+  save->starsLevel[14] = 1;
+  winScreenOf(15);
+  auto* creature = engine->createObject("Creature")->AddComponent<brindle::PlayerCollider>();
+  engine->runFrame(1.0 / 60);
+
+  gate->CheckIfNextChapterIsUnlocked();
+  ASSERT_TRUE(gated());
+  EXPECT_EQ(scoreText->text, "24 / 25 ");
+
+  // The video's extra leaf lifts the total to 25, and the gate is checked again.
+  creature->UnlockChapterAndSave(2);
+  EXPECT_EQ(save->starsLevel[14], 2);
+  EXPECT_EQ(brindle::GameManager::gameManager->GetPlayerScore(), 25);
+  EXPECT_TRUE(gated());
+  EXPECT_EQ(scoreText->text, "24 / 25 ");
+  EXPECT_EQ(save->finishedLevel[15], 1);  // level 16 is open; the chapter only waits for the leaves
+}
+
+TEST_F(ChapterGateTest, WithoutAGameManagerTheGateStaysOpen) {
+  engine.reset();
+  eng::EngineConfig config;
+  config.logToStderr = false;
+  engine = std::make_unique<eng::Engine>(config);
+  winScreenOf(15);
+  gate->CheckIfNextChapterIsUnlocked();
+  EXPECT_TRUE(open());
+  EXPECT_TRUE(engine->log().contains("CheckChapterUnlock: no game manager; the chapter gate stays open"));
+}
+
+}  // namespace
