@@ -36,6 +36,8 @@ std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfi
     config.screenHeight = options.screenHeight;
   }
   config.logToStderr = true;
+  // Headless runs stay silent and never touch a sound device.
+  config.openAudioDevice = !options.headless;
   return {};
 }
 

@@ -124,8 +124,6 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::draw(RenderFrame& frame) {
   if (particles_.empty()) return;
-  vertices_.clear();
-  indices_.clear();
   float largest = 0;
   for (const Particle& p : particles_) largest = std::max(largest, p.size);
   int pixels = std::max(1, static_cast<int>(std::ceil(largest * frame.pixelsPerUnit())));
@@ -136,14 +134,10 @@ void ParticleSystem::draw(RenderFrame& frame) {
     Color c = multiply(multiply(p.startColor, colorOverLifetime.Evaluate(ageT)), material.color);
     if (c.a <= 0) continue;
     float h = p.size * 0.5f;
-    int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({p.position + Vec2{-h, -h}, c, {0, 1}});
-    vertices_.push_back({p.position + Vec2{h, -h}, c, {1, 1}});
-    vertices_.push_back({p.position + Vec2{h, h}, c, {1, 0}});
-    vertices_.push_back({p.position + Vec2{-h, h}, c, {0, 0}});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    Vec2 corners[4] = {p.position + Vec2{-h, -h}, p.position + Vec2{h, -h}, p.position + Vec2{h, h},
+                       p.position + Vec2{-h, h}};
+    frame.drawPicture(corners, c, picture);
   }
-  frame.drawTriangles(vertices_, indices_, picture);
 }
 
 }  // namespace eng

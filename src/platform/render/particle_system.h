@@ -92,8 +92,6 @@ class ParticleSystem : public Renderer {
   float cycleTime_ = 0;
   float rateCarry_ = 0;
   bool emittedAtStart_ = false;
-  std::vector<WorldVertex> vertices_;
-  std::vector<int> indices_;
 };
 
 }  // namespace eng

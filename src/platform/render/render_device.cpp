@@ -99,6 +99,20 @@ void RenderDevice::drawTexture(SDL_Texture* texture, const ScreenRect& rect, Col
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
+void RenderDevice::drawSprite(SDL_Texture* texture, Vec2 center, float w, float h, float degrees,
+                              bool flipX, bool flipY, Color color) {
+  if (!texture) return;
+  SDL_Color c = toSdl(color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_FRect r{center.x - w * 0.5f, static_cast<float>(height()) - center.y - h * 0.5f, w, h};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // SDL turns clockwise on its y-down screen, which is anticlockwise negated.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &r, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void RenderDevice::drawTriangles(const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices,
                                  SDL_Texture* texture) {
   if (vertices.empty() || indices.size() < 3) return;

@@ -70,6 +70,11 @@ class RenderDevice {
   void fillRect(const ScreenRect& rect, Color color);
   // The whole texture stretched over rect, multiplied with color.
   void drawTexture(SDL_Texture* texture, const ScreenRect& rect, Color color);
+  // A picture centred at center, width x height pixels before turning by `degrees`
+  // anticlockwise, mirrored as asked, multiplied with color. Exact for axis-aligned
+  // pictures (no seam between two triangles), which most sprites are.
+  void drawSprite(SDL_Texture* texture, Vec2 center, float width, float height, float degrees, bool flipX,
+                  bool flipY, Color color);
   // Triangles given as index triples into vertices; texture may be none (flat colours).
   // Indices out of range drop the call with no drawing.
   void drawTriangles(const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices,

@@ -33,15 +33,16 @@ void RenderFrame::drawTriangles(const std::vector<WorldVertex>& vertices, const 
   device_.drawTriangles(scratch_, indices, texture);
 }
 
-void RenderFrame::drawQuad(const Vec2 corners[4], Color color, SDL_Texture* texture, bool flipX, bool flipY) {
-  float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  // v runs down the picture file: the top of the picture is v = 0.
-  float vBottom = flipY ? 0.0f : 1.0f, vTop = 1.0f - vBottom;
-  Vec2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-  scratch_.resize(4);
-  for (int i = 0; i < 4; ++i) scratch_[i] = ScreenVertex{toScreen(corners[i]), color, uv[i]};
-  static const std::vector<int> kQuad{0, 1, 2, 0, 2, 3};
-  device_.drawTriangles(scratch_, kQuad, texture);
+void RenderFrame::drawPicture(const Vec2 corners[4], Color color, SDL_Texture* texture, bool flipX, bool flipY) {
+  Vec2 bl = toScreen(corners[0]), br = toScreen(corners[1]), tl = toScreen(corners[3]);
+  Vec2 across = br - bl, up = tl - bl;
+  float w = across.length(), h = up.length();
+  if (w <= 0 || h <= 0) return;
+  // A mirrored rectangle (a negative scale) is the picture flipped upside down, turned.
+  if (across.x * up.y - across.y * up.x < 0) flipY = !flipY;
+  Vec2 center = bl + (across + up) * 0.5f;
+  float degrees = std::atan2(across.y, across.x) * kRadToDeg;
+  device_.drawSprite(texture, center, w, h, degrees, flipX, flipY, color);
 }
 
 }  // namespace eng

@@ -31,9 +31,9 @@ class RenderFrame {
 
   void drawTriangles(const std::vector<WorldVertex>& vertices, const std::vector<int>& indices,
                      SDL_Texture* texture = nullptr);
-  // A picture on a world quad given by its corners (bottom-left, bottom-right, top-right,
-  // top-left in the picture's own frame), flipped as asked.
-  void drawQuad(const Vec2 corners[4], Color color, SDL_Texture* texture, bool flipX = false, bool flipY = false);
+  // A picture on a world rectangle given by its corners (bottom-left, bottom-right,
+  // top-right, top-left in the picture's own frame; turned, maybe mirrored), flipped as asked.
+  void drawPicture(const Vec2 corners[4], Color color, SDL_Texture* texture, bool flipX = false, bool flipY = false);
 
  private:
   RenderDevice& device_;

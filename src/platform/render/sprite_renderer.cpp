@@ -53,14 +53,15 @@ void SpriteRenderer::draw(RenderFrame& frame) {
   int heightPx = static_cast<int>(std::ceil((corners[3] - corners[0]).length() * frame.pixelsPerUnit()));
   if (widthPx <= 0 || heightPx <= 0) return;
   TextureCache& pictures = frame.textures();
-  SDL_Texture* picture = nullptr;
   if (fade < Material::kDissolveStart) {
-    picture = pictures.dissolved(sprite, widthPx, heightPx, fade);
-    if (!picture) return;
-  } else if (!sprite.empty()) {
-    picture = pictures.sprite(sprite, widthPx, heightPx);
+    TextureCache::Dissolve parts = pictures.dissolved(sprite, widthPx, heightPx, fade);
+    if (!parts.body) return;
+    frame.drawPicture(corners, tint, parts.body, flipX, flipY);
+    frame.drawPicture(corners, {1, 1, 1, tint.a}, parts.edge, flipX, flipY);
+    return;
   }
-  frame.drawQuad(corners, tint, picture ? picture : pictures.white(), flipX, flipY);
+  SDL_Texture* picture = sprite.empty() ? nullptr : pictures.sprite(sprite, widthPx, heightPx);
+  frame.drawPicture(corners, tint, picture ? picture : pictures.white(), flipX, flipY);
 }
 
 }  // namespace eng

@@ -96,7 +96,7 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
   }
   isSvg_[std::string(name)] = isSvg;
   if (!isSvg) key = Key{std::string(name), 0, 0, -1};
-  Entry entry{device_.createTexture(pixels.get()), std::move(pixels), frame_};
+  Entry entry{device_.createTexture(pixels.get()), std::move(pixels), nullptr, frame_};
   return &(entries_[key] = std::move(entry));
 }
 
@@ -105,42 +105,51 @@ SDL_Texture* TextureCache::sprite(std::string_view name, int widthPx, int height
   return e ? e->texture.get() : nullptr;
 }
 
-SDL_Texture* TextureCache::dissolved(std::string_view name, int widthPx, int heightPx, float fade) {
-  if (fade >= Material::kDissolveStart) return sprite(name, widthPx, heightPx);
-  if (fade <= 0) return nullptr;
-  Entry* whole = load(name, widthPx, heightPx);
+TextureCache::Dissolve TextureCache::dissolved(std::string_view name, int widthPx, int heightPx, float fade) {
+  if (fade >= Material::kDissolveStart) {
+    if (name.empty()) return {white(), nullptr};
+    return {sprite(name, widthPx, heightPx), nullptr};
+  }
+  if (fade <= 0) return {};
+  Entry* whole = name.empty() ? nullptr : load(name, widthPx, heightPx);
+  // A missing picture dissolves as the plain rectangle it is drawn as.
   SDL_Surface* source = whole ? whole->pixels.get() : nullptr;
-  // Without a picture (a plain rectangle) a white one dissolves.
   int level = std::clamp(static_cast<int>(std::lround(fade / Material::kDissolveStart * kDissolveLevels)), 1,
                          kDissolveLevels - 1);
   int w = source ? source->w : rasterSize(widthPx);
   int h = source ? source->h : rasterSize(heightPx);
-  Key key{std::string(name.empty() ? "#plain" : name), w, h, level};
+  Key key{std::string(source ? name : "#plain"), w, h, level};
   auto found = entries_.find(key);
   if (found != entries_.end()) {
     found->second.lastUsed = frame_;
-    return found->second.texture.get();
+    return {found->second.texture.get(), found->second.edge.get()};
   }
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!out) return nullptr;
+  SurfacePtr body(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr edge(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!body || !edge) return {};
   float cut = static_cast<float>(level) / kDissolveLevels;
   for (int y = 0; y < h; ++y) {
-    auto* dst = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+    auto* bodyRow = static_cast<Uint8*>(body->pixels) + y * body->pitch;
+    auto* edgeRow = static_cast<Uint8*>(edge->pixels) + y * edge->pitch;
     const Uint8* src = source ? static_cast<const Uint8*>(source->pixels) + y * source->pitch : nullptr;
     for (int x = 0; x < w; ++x) {
       Uint8 px[4] = {255, 255, 255, 255};
       if (src) std::copy(src + x * 4, src + x * 4 + 4, px);
       float n = dissolveNoise(x, y, w, h);
+      Uint8 hot[4] = {kEdgeColor[0], kEdgeColor[1], kEdgeColor[2], 0};
       if (n >= cut) {
         px[3] = 0;
       } else if (n >= cut - kEdgeBand) {
-        std::copy(kEdgeColor, kEdgeColor + 3, px);
+        hot[3] = px[3];
+        px[3] = 0;
       }
-      std::copy(px, px + 4, dst + x * 4);
+      std::copy(px, px + 4, bodyRow + x * 4);
+      std::copy(hot, hot + 4, edgeRow + x * 4);
     }
   }
-  Entry entry{device_.createTexture(out.get()), nullptr, frame_};
-  return (entries_[key] = std::move(entry)).texture.get();
+  Entry entry{device_.createTexture(body.get()), nullptr, device_.createTexture(edge.get()), frame_};
+  Entry& stored = entries_[key] = std::move(entry);
+  return {stored.texture.get(), stored.edge.get()};
 }
 
 SDL_Texture* TextureCache::white() {

@@ -25,9 +25,15 @@ class TextureCache {
   // The picture NAME (NAME.svg, else NAME.png) for drawing about widthPx x heightPx
   // pixels, or none when there is no such file (one line is logged per name).
   SDL_Texture* sprite(std::string_view name, int widthPx, int heightPx);
-  // The same picture dissolved to `fade` (see material.h): the whole picture at the
-  // dissolve start and above, none at 0 or below.
-  SDL_Texture* dissolved(std::string_view name, int widthPx, int heightPx, float fade);
+  // The same picture dissolved to `fade` (see material.h): the pixels still standing, and
+  // the hot edge where it breaks, drawn untinted on top. The whole picture (and no edge) at
+  // the dissolve start and above; nothing at 0 or below. An empty name dissolves a plain
+  // white rectangle.
+  struct Dissolve {
+    SDL_Texture* body = nullptr;
+    SDL_Texture* edge = nullptr;
+  };
+  Dissolve dissolved(std::string_view name, int widthPx, int heightPx, float fade);
   // A plain white square for untextured sprites and particles with no picture.
   SDL_Texture* white();
 
@@ -37,13 +43,15 @@ class TextureCache {
 
   // The size an SVG is rasterised at when drawn at `pixels` (rounded up, at least 1).
   static int rasterSize(int pixels);
-  // Whether the dissolve keeps the pixel at (x, y) of a w x h picture at `fade`.
+  // The dissolve's noise at pixel (x, y) of a w x h picture, 0..1: a pixel stays while its
+  // noise is below fade / dissolve start.
   static float dissolveNoise(int x, int y, int width, int height);
 
  private:
   struct Entry {
     TexturePtr texture;
     SurfacePtr pixels;  // the rasterised picture, kept for dissolves
+    TexturePtr edge;    // dissolves only
     long lastUsed = 0;
   };
   // name, raster width, raster height, dissolve level (-1: whole picture)

@@ -1,0 +1,60 @@
+#pragma once
+// The user interface drawn on a render device: sprites from the pass's texture cache,
+// texts rendered with SDL2_ttf and kept as textures while they are shown, video pictures
+// in streaming textures.
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/render/render_device.h"
+#include "platform/render/texture_cache.h"
+#include "platform/ui/ui_painter.h"
+
+namespace eng {
+
+class DevicePainter : public UiPainter {
+ public:
+  DevicePainter(RenderDevice& device, std::filesystem::path spritesFolder);
+  ~DevicePainter() override;
+  DevicePainter(const DevicePainter&) = delete;
+  DevicePainter& operator=(const DevicePainter&) = delete;
+
+  // The texture cache of this frame's pass (pictures of the sprites).
+  void beginFrame(TextureCache& textures) { textures_ = &textures; }
+  // Frees texts and pictures not drawn for a while.
+  void endFrame();
+
+  void fillRect(const UiRect& dest, Color color) override;
+  void drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) override;
+  Vec2 spriteSize(const std::string& sprite) override;
+  void drawPixels(const PixelImage& image, const UiRect& source, const UiRect& dest, Color color) override;
+  void drawText(const TextRun& run) override;
+  Vec2 measureText(const std::string& fontFile, int pixelSize, const std::string& text) override;
+
+ private:
+  struct Cached {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    std::uint64_t version = 0;
+    long lastUsed = 0;
+  };
+  TTF_Font* font(const std::string& file, int pixelSize);
+  void drawPart(SDL_Texture* texture, const UiRect& source, const UiRect& dest, Color color);
+
+  RenderDevice& device_;
+  std::filesystem::path spritesFolder_;
+  TextureCache* textures_ = nullptr;
+  bool ttfReady_ = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  // font file, size, wrap width, horizontal alignment, text
+  std::map<std::tuple<std::string, int, int, int, std::string>, Cached> texts_;
+  std::map<const PixelImage*, Cached> pictures_;
+  std::map<std::string, Vec2> spriteSizes_;
+  long frame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/headless_driver.h"
+
+namespace {
+
+eng::EngineConfig quietConfig() {
+  eng::EngineConfig c;
+  c.logToStderr = false;
+  c.assetsDir = BRINDLE_TEST_FIXTURES;
+  return c;
+}
+
+int linesStarting(const eng::Log& log, const std::string& start) {
+  int n = 0;
+  for (const auto& line : log.lines()) n += line.rfind(start, 0) == 0;
+  return n;
+}
+
+eng::AudioSource* addSource(eng::Engine& engine, const std::string& clip, bool loop = false) {
+  auto* source = engine.createObject("Speaker")->AddComponent<eng::AudioSource>();
+  source->clip = clip;
+  source->loop = loop;
+  return source;
+}
+
+TEST(AudioSource, HeadlessASoundPlaysSilentlyForTheLengthOfItsClip) {
+  eng::HeadlessDriver driver{quietConfig()};
+  auto* blip = addSource(driver.engine(), "blip.wav");  // 0.25 s
+  blip->Play();
+  EXPECT_TRUE(blip->isPlaying());
+  driver.stepSeconds(0.2);
+  EXPECT_TRUE(blip->isPlaying());
+  driver.stepSeconds(0.1);
+  EXPECT_FALSE(blip->isPlaying());
+  // Headless runs never ask for a device, so nothing is said about one.
+  EXPECT_EQ(linesStarting(driver.engine().log(), "Audio:"), 0);
+}
+
+TEST(AudioSource, ALoopPlaysUntilStoppedAndMutingDoesNotStopIt) {
+  eng::HeadlessDriver driver{quietConfig()};
+  auto* music = addSource(driver.engine(), "blip.wav", true);
+  music->Play();
+  music->SetMute(true);
+  driver.stepSeconds(1);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(music->mute);
+  music->Stop();
+  EXPECT_FALSE(music->isPlaying());
+}
+
+TEST(AudioSource, DisablingTheObjectStopsTheSound) {
+  eng::HeadlessDriver driver{quietConfig()};
+  auto* music = addSource(driver.engine(), "blip.wav", true);
+  music->Play();
+  music->gameObject().SetActive(false);
+  EXPECT_FALSE(music->isPlaying());
+}
+
+TEST(AudioSource, PlayOnAwakeStartsTheSoundWhenTheObjectComesToLife) {
+  eng::HeadlessDriver driver{quietConfig()};
+  auto* object = driver.engine().createObject("Music");
+  object->SetActive(false);
+  auto* music = object->AddComponent<eng::AudioSource>();
+  music->clip = "blip.wav";
+  music->loop = true;
+  music->playOnAwake = true;
+  EXPECT_FALSE(music->isPlaying());
+  object->SetActive(true);
+  EXPECT_TRUE(music->isPlaying());
+}
+
+// A machine without a sound card: the device cannot be opened, one line says so, and the
+// sounds still play (silently) and end on time.
+TEST(AudioSource, AMissingDeviceIsLoggedOnceAndTheGameRunsSilent) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  std::string keep = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    eng::EngineConfig config = quietConfig();
+    config.openAudioDevice = true;
+    eng::HeadlessDriver driver{config};
+    auto* shot = addSource(driver.engine(), "blip.wav");
+    auto* win = addSource(driver.engine(), "blip.wav");
+    shot->Play();
+    win->Play();
+    shot->Play();
+    EXPECT_TRUE(shot->isPlaying());
+    driver.stepSeconds(0.3);
+    EXPECT_FALSE(win->isPlaying());
+    EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: no sound device ("), 1);
+  }
+  if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's dummy driver stands in for a sound card: the mixer runs, nothing is heard.
+class WithADevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    keep_ = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    if (keep_) setenv("SDL_AUDIODRIVER", keep_->c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+  }
+  static eng::EngineConfig config() {
+    eng::EngineConfig c = quietConfig();
+    c.openAudioDevice = true;
+    return c;
+  }
+  std::optional<std::string> keep_;
+};
+
+TEST_F(WithADevice, SoundsPlayThroughTheMixerUntilStopped) {
+  eng::HeadlessDriver driver{config()};
+  auto* music = addSource(driver.engine(), "blip.wav", true);
+  music->Play();
+  music->SetMute(true);
+  driver.step();
+  EXPECT_TRUE(music->isPlaying());
+  music->Stop();
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(linesStarting(driver.engine().log(), "Audio:"), 0);
+}
+
+TEST_F(WithADevice, AnUnreadableSoundFileIsLoggedOnceAndPlaysNothing) {
+  eng::HeadlessDriver driver{config()};
+  auto* a = addSource(driver.engine(), "nothing.wav");
+  auto* b = addSource(driver.engine(), "nothing.wav");
+  a->Play();
+  b->Play();
+  driver.step();
+  EXPECT_FALSE(a->isPlaying());
+  EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: cannot read "), 1);
+}
+
+}  // namespace

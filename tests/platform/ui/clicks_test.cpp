@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/input/sdl_text_input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/switch.h"
+#include "platform/ui/text.h"
+#include "platform/ui/user_interface.h"
+#include "ui_test_support.h"
+
+using Lines = std::vector<std::string>;
+using ui_test::journal;
+
+namespace {
+
+class Clicks : public ui_test::UiScene {
+ protected:
+  void SetUp() override {
+    UiScene::SetUp();
+    load("Ui_Clicks");
+    driver.step();
+  }
+  void clickAt(float x, float y) {
+    driver.click({x, y});
+    driver.step();
+  }
+  void tapAt(float x, float y) {
+    driver.touchDown({x, y});
+    driver.step();
+    driver.touchUp({x, y});
+    driver.step();
+  }
+  eng::Canvas* overlay() { return engine().find("Overlay")->GetComponent<eng::Canvas>(); }
+};
+
+TEST_F(Clicks, APointerClickReachesOnlyTheTopMostControlUnderIt) {
+  clickAt(790, 360);  // where Front lies over Back
+  EXPECT_EQ(journal, (Lines{"front"}));
+  clickAt(500, 360);  // Back alone
+  EXPECT_EQ(journal, (Lines{"front", "back"}));
+  clickAt(20, 20);  // nothing
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(Clicks, AClickOnAControlsTextReachesTheControl) {
+  clickAt(1000, 360);  // on FrontLabel, a child of Front
+  EXPECT_EQ(journal, (Lines{"front"}));
+}
+
+TEST_F(Clicks, ATouchOnAControlClicksItAndNeverReachesTheLevelAsATouch) {
+  auto* level = engine().find("Level")->GetComponent<ui_test::TouchWatcher>();
+  level->counts.clear();
+  tapAt(500, 360);
+  EXPECT_EQ(journal, (Lines{"back"}));
+  EXPECT_EQ(level->counts, (std::vector<int>{0, 0}));
+  // The same tap beside the controls is the level's.
+  level->counts.clear();
+  tapAt(20, 20);
+  EXPECT_EQ(level->counts, (std::vector<int>{1, 1}));
+  EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(Clicks, APressThatIsReleasedElsewhereClicksNothing) {
+  driver.touchDown({500, 360});
+  driver.step();
+  EXPECT_TRUE(engine().find("Canvas/Back")->GetComponent<eng::Button>()->isPressed());
+  driver.touchMove({20, 20});
+  driver.step();
+  driver.touchUp({20, 20});
+  driver.step();
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(engine().find("Canvas/Back")->GetComponent<eng::Button>()->isPressed());
+}
+
+TEST_F(Clicks, ADisabledCanvasTakesNoClicksWhileItsObjectsStayFindable) {
+  clickAt(500, 360);
+  EXPECT_EQ(journal, (Lines{"back"}));
+  EXPECT_NE(engine().find("Overlay/Cover"), nullptr);
+  EXPECT_NE(engine().findObjectOfType<eng::Canvas>(), nullptr);
+
+  overlay()->setEnabled(true);
+  clickAt(500, 360);  // the cover lies over everything now
+  EXPECT_EQ(journal, (Lines{"back", "cover"}));
+  overlay()->setEnabled(false);
+  clickAt(500, 360);
+  EXPECT_EQ(journal, (Lines{"back", "cover", "back"}));
+}
+
+TEST_F(Clicks, AControlThatIsNotInteractableRunsNothingButStillKeepsTheTouchFromTheLevel) {
+  auto* level = engine().find("Level")->GetComponent<ui_test::TouchWatcher>();
+  level->counts.clear();
+  tapAt(640, 110);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(level->counts, (std::vector<int>{0, 0}));
+  engine().find("Canvas/Locked")->GetComponent<eng::Button>()->SetInteractable(true);
+  clickAt(640, 110);
+  EXPECT_EQ(journal, (Lines{"locked"}));
+}
+
+TEST_F(Clicks, BoundCallsRunInOrderWithTheirArguments) {
+  clickAt(190, 610);
+  EXPECT_EQ(journal, (Lines{"first", "count 3", "ratio 0.250000", "flag on", "ping", "ratio 2.000000"}));
+}
+
+TEST_F(Clicks, ASwitchFlipsOnAClickAndRunsItsChangeCallsAlsoWhenCodeChangesIt) {
+  auto* sound = engine().find("Canvas/Sound")->GetComponent<eng::Switch>();
+  auto* mark = engine().find("Canvas/Sound/Mark")->GetComponent<eng::Graphic>();
+  clickAt(1090, 610);
+  EXPECT_FALSE(sound->isOn);
+  EXPECT_EQ(mark->drawnColor().a, 0.0f);
+  sound->SetIsOn(true);
+  EXPECT_EQ(mark->drawnColor().a, 1.0f);
+  sound->SetIsOn(true);  // no change, no calls
+  EXPECT_EQ(journal, (Lines{"switched", "switched"}));
+}
+
+TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
+  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  clickAt(190, 110);
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(engine().input().textInputWanted());
+  engine().input().queueText("Jö");
+  driver.step();
+  engine().input().queueText("rgen!");
+  driver.step();
+  EXPECT_EQ(field->text, "Jörge");
+  driver.keyDown(eng::Key::Backspace);
+  driver.keyUp(eng::Key::Backspace);
+  driver.step();
+  driver.keyDown(eng::Key::Left);
+  driver.step();
+  engine().input().queueText("x");
+  driver.step();
+  EXPECT_EQ(field->text, "Jörxg");
+  EXPECT_EQ(field->caretPosition(), 4);
+  driver.step();
+  EXPECT_EQ(engine().find("Canvas/Name/NameText")->GetComponent<eng::Text>()->text, "Jörxg");
+  EXPECT_TRUE(journal.empty());
+  clickAt(20, 20);  // a click elsewhere ends the edit
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(engine().input().textInputWanted());
+  EXPECT_EQ(journal, (Lines{"edited"}));
+}
+
+TEST_F(Clicks, ReturnEndsTheEditAndTextSetFromCodeIsCutToTheLimit) {
+  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  clickAt(190, 110);
+  driver.keyDown(eng::Key::Return);
+  driver.step();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(journal, (Lines{"edited"}));
+  field->SetText("Alexander");
+  EXPECT_EQ(field->text, "Alexa");
+}
+
+TEST_F(Clicks, ABoundCallWhoseTargetWasDestroyedIsSkippedWithALine) {
+  engine().destroy(engine().find("Calls"));
+  driver.step();
+  clickAt(500, 360);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(engine().log().contains("Button \"Back\": the target of Note is gone"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlText, TypedTextEventsReachTheInputAsTextOfTheNextFrame) {
+  eng::Input input;
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "ä!");
+  SDL_Event other{};
+  other.type = SDL_KEYDOWN;
+  EXPECT_TRUE(eng::queueSdlText(typed, input));
+  EXPECT_FALSE(eng::queueSdlText(other, input));
+  input.beginFrame();
+  EXPECT_EQ(input.typedText(), "ä!");
+  input.beginFrame();
+  EXPECT_EQ(input.typedText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui_test_support.h"
+
+namespace {
+
+TEST(Fonts, TheBuiltInFontIsLiberationSansAndTheTreeFontIsCabinSketch) {
+  eng::FontFiles fonts(BRINDLE_TEST_FIXTURES);
+  EXPECT_EQ(std::filesystem::path(fonts.resolve("Arial.ttf")).filename(), "LiberationSans-Regular.ttf");
+  EXPECT_EQ(std::filesystem::path(fonts.resolve(eng::kTreeFont)).filename(), "CabinSketch-Bold.ttf");
+}
+
+TEST(Fonts, AnUnknownFontFallsBackToTheBuiltInOneWithOneLine) {
+  eng::HeadlessDriver driver{ui_test::quietConfig()};
+  eng::FontFiles fonts(BRINDLE_TEST_FIXTURES);
+  EXPECT_EQ(fonts.resolve("NoSuchFont.ttf"), fonts.resolve("Arial.ttf"));
+  fonts.resolve("NoSuchFont.ttf");
+  int lines = 0;
+  for (const auto& line : driver.engine().log().lines()) lines += line == "Font \"NoSuchFont.ttf\" not found; using Arial.ttf";
+  EXPECT_EQ(lines, 1);
+}
+
+class TextPicture : public ui_test::UiScene, public ::testing::WithParamInterface<const char*> {};
+
+// A red text in the middle of a black screen: its pixels stay inside its rectangle, and a
+// right-aligned copy puts them at the right end.
+TEST_P(TextPicture, ATextIsDrawnInItsFontInsideItsRectangleAtItsAlignment) {
+  auto* canvas = engine().createObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* label = engine().createObject("Label", canvas);
+  auto* rect = label->AddComponent<eng::RectTransform>();
+  rect->sizeDelta = {600, 100};
+  auto* text = label->AddComponent<eng::Text>();
+  text->text = "Brindle";
+  text->font = GetParam();
+  text->fontSize = 60;
+  text->color = {1, 0, 0, 1};
+  text->alignment = eng::TextAnchor::MiddleLeft;
+  startDrawing();
+  driver.step();
+
+  auto reddish = [](const SDL_Surface& s, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        SDL_Color c = eng::pixelAt(s, x, y);
+        n += c.r > 128 && c.g < 60 && c.b < 60;
+      }
+    return n;
+  };
+  auto pic = picture();
+  // The rectangle: 600 x 100 about (640, 360).
+  EXPECT_GT(reddish(*pic, 340, 640, 310, 410), 300);
+  EXPECT_EQ(reddish(*pic, 640, 940, 310, 410), 0);
+  EXPECT_EQ(reddish(*pic, 0, 1280, 0, 300) + reddish(*pic, 0, 1280, 420, 720), 0);
+
+  text->alignment = eng::TextAnchor::MiddleRight;
+  driver.step();
+  pic = picture();
+  EXPECT_EQ(reddish(*pic, 340, 640, 310, 410), 0);
+  EXPECT_GT(reddish(*pic, 640, 940, 310, 410), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TextPicture, ::testing::Values("Arial.ttf", "CabinSketch-Bold.ttf"));
+
+}  // namespace
