@@ -23,7 +23,8 @@ class GameManager : public eng::Component {
 
  private:
   // The six swatches of the multiplayer setup screen; transparent black until it sets them.
-  std::array<eng::Color, 6> playerColors{};
+  std::array<eng::Color, 6> playerColors{eng::Color::clear(), eng::Color::clear(), eng::Color::clear(),
+                                         eng::Color::clear(), eng::Color::clear(), eng::Color::clear()};
 
  public:
   // Indexed by the "PlayerColor" preference: white, red, orange, yellow, green, blue,
