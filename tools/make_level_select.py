@@ -24,6 +24,7 @@ PITCH = 135
 ROW_Y = [105, -30, -165]
 
 TEXT_ON_WOOD = [1.0, 0.965, 0.902, 1]
+TEXT_ON_SKY = [0.29, 0.184, 0.102, 1]
 LEAF_NOT_WON = [0.32, 0.27, 0.22, 0.85]
 TREE_FONT = "CabinSketch-Bold.ttf"
 
@@ -36,11 +37,12 @@ def stretch():
     return {"kind": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
 
-def text(name, size, font_size, position=(0, 0), anchor=(0.5, 0.5), value="", font=TREE_FONT):
+def text(name, size, font_size, position=(0, 0), anchor=(0.5, 0.5), value="", font=TREE_FONT,
+         color=TEXT_ON_WOOD, alignment="MiddleCenter"):
     return {"name": name, "position": list(position), "components": [
         rect(size, anchor),
-        {"kind": "Text", "text": value, "font": font, "fontSize": font_size, "color": TEXT_ON_WOOD,
-         "alignment": "MiddleCenter", "raycastTarget": False}]}
+        {"kind": "Text", "text": value, "font": font, "fontSize": font_size, "color": color,
+         "alignment": alignment, "raycastTarget": False}]}
 
 
 def image(name, sprite, size, position=(0, 0), tag=None, color=None, anchor=(0.5, 0.5)):
@@ -83,16 +85,13 @@ def level_button(level, position):
             "overrides": {"Number": {"components": [{"kind": "Text", "text": str(level)}]}}}
 
 
-def paging_button(name, x_anchor, x, argument, flip):
-    icon = image("Icon", "icon_next", [56, 56])
-    if flip:
-        icon["scale"] = [-1, 1]
+def paging_button(name, x_anchor, x, argument, icon):
     return {"name": name, "position": [x, 0], "components": [
         rect([100, 100], (x_anchor, 0.5)),
         {"kind": "Image", "sprite": "button"},
         {"kind": "Button", "pressedSprite": "button_pressed", "onClick": [
             {"target": "LevelSelect", "kind": "LevelManager", "operation": "NextLevelCanvas", "argument": argument}]}],
-        "children": [icon]}
+        "children": [image("Icon", icon, [70, 70])]}
 
 
 def scene():
@@ -105,10 +104,11 @@ def scene():
             level += 1
         pages.append({"name": f"Chapter{number}", "components": [{"kind": "Canvas"}], "children": children})
 
-    targets = [text(name, [260, 60], 34, [40, 60], anchor=(0.5, 0)) for name in
-               ("TargetOne", "TargetTwo", "TargetThree", "TargetFour")]
+    # The chapter target beside its leaf icon on the bottom edge; one text a page.
+    targets = [text(name, [220, 60], 40, [90, 60], anchor=(0.5, 0), color=TEXT_ON_SKY, alignment="MiddleLeft")
+               for name in ("TargetOne", "TargetTwo", "TargetThree", "TargetFour")]
     # The second target text of the third page sits under the next button, which it opens.
-    targets.append(text("TargetFive", [150, 40], 26, [-85, -80], anchor=(1, 0.5)))
+    targets.append(text("TargetFive", [150, 40], 28, [-85, -80], anchor=(1, 0.5), color=TEXT_ON_SKY))
     manager = {"kind": "LevelManager", "levelButton": buttons, "loading": "LevelSelect/Loading",
                "leaveScoreText": "LevelSelect/LeafTotal/Text",
                "CanvasScoreTextOne": "LevelSelect/TargetOne", "CanvasScoreTextTwo": "LevelSelect/TargetTwo",
@@ -119,7 +119,8 @@ def scene():
         manager[f"canvasLevel{number}"] = f"LevelSelect/Chapter{number}"
 
     total = {"name": "LeafTotal", "position": [0, -60], "components": [
-        rect([330, 80], (0.5, 1)), {"kind": "Image", "sprite": "panel", "raycastTarget": False}],
+        rect([330, 80], (0.5, 1)),
+        {"kind": "Image", "sprite": "panel", "type": "Sliced", "border": [20, 20, 20, 20], "raycastTarget": False}],
         "children": [image("Leaf", "leaf_intact", [50, 50], [-110, 0]), text("Text", [220, 70], 40, [36, 0])]}
     loading = {"name": "Loading", "components": [{"kind": "Canvas", "enabled": False, "sortingOrder": 100},
                                                   {"kind": "LoadingScreen", "loadCanvas": "LevelSelect/Loading",
@@ -129,8 +130,8 @@ def scene():
     root = {"name": "LevelSelect", "components": [{"kind": "Canvas"}, manager], "children": [
         {"name": "Background", "components": [stretch(), {"kind": "Image", "sprite": "sky", "raycastTarget": False}]},
         total, *pages, *targets,
-        image("TargetLeaf", "leaf_intact", [46, 46], [-130, 60], anchor=(0.5, 0)),
-        paging_button("Back", 0, 80, -1, True), paging_button("Next", 1, -80, 1, False),
+        image("TargetLeaf", "leaf_intact", [50, 50], [-50, 60], anchor=(0.5, 0)),
+        paging_button("Back", 0, 80, -1, "icon_back"), paging_button("Next", 1, -80, 1, "icon_play"),
         loading]}
     return {"objects": [{"prefab": "GameManagers"},
                         {"name": "Main Camera", "position": [0, 0, -10],
