@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 #include "progress/check_chapter_unlock.h"
 #include "progress/save_load_manager.h"
 #include "../support/temp_dir.h"
@@ -130,6 +132,41 @@ TEST_F(ChapterGateTest, WithoutAGameManagerTheGateStaysOpen) {
   gate->CheckIfNextChapterIsUnlocked();
   EXPECT_TRUE(open());
   EXPECT_TRUE(engine->log().contains("CheckChapterUnlock: no game manager; the chapter gate stays open"));
+}
+
+TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTotal) {
+  testing_support::TempDir dir;
+  eng::EngineConfig config;
+  config.assetsDir = BRINDLE_SOURCE_ASSETS;
+  config.dataDir = dir.path();
+  config.logToStderr = false;
+  eng::Engine engine(config);
+  ASSERT_EQ(engine.loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateWinScreen.json"), "");
+  SaveLoadManager::saveLoadManager->starsLevel[0] = 3;
+  SaveLoadManager::saveLoadManager->starsLevel[14] = 2;
+  engine.runFrame(1.0 / 60);
+
+  auto* gate = engine.findObjectOfType<CheckChapterUnlock>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->level, 15);
+  eng::GameObject* next = engine.find("WinScreen/NextLevel");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(gate->NextLevelButton.get(), next);
+  ASSERT_NE(gate->dummyButton.get(), nullptr);
+  ASSERT_NE(gate->scoreText.get(), nullptr);
+  EXPECT_FALSE(gate->dummyButton->activeSelf());
+  EXPECT_FALSE(gate->scoreText->activeSelf());
+
+  gate->CheckIfNextChapterIsUnlocked();
+  EXPECT_FALSE(next->activeSelf());
+  EXPECT_TRUE(gate->dummyButton->activeSelf());
+  EXPECT_EQ(gate->scoreText->GetComponent<eng::Text>()->text, "5 / 25 ");
+  // The closed look-alike sits where the next-level button was.
+  auto placed = eng::placementOf(*gate->dummyButton, engine.screenWidth(), engine.screenHeight());
+  auto original = eng::placementOf(*next, engine.screenWidth(), engine.screenHeight());
+  ASSERT_TRUE(placed && original);
+  EXPECT_FLOAT_EQ(placed->screen().center().x, original->screen().center().x);
+  EXPECT_FLOAT_EQ(placed->screen().center().y, original->screen().center().y);
 }
 
 }  // namespace
