@@ -3,11 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "level/player_controller.h"
 #include "level/stars_broken.h"
 #include "level_test_support.h"
 #include "platform/storage/preferences.h"
+
+namespace shot_test {
+
+// Stands in for the multiplayer turn manager: counts the turns handed to it.
+class TurnsDouble : public eng::Component {
+ public:
+  int turnCounter = 0;
+  std::vector<double> handOvers;
+  void NextPlayerTurn() { handOvers.push_back(eng::Engine::current().time().time); }
+};
+
+ENG_KIND(TurnsDouble) {
+  k.field("turnCounter", &TurnsDouble::turnCounter);
+  k.op("NextPlayerTurn", &TurnsDouble::NextPlayerTurn);
+}
+
+}  // namespace shot_test
 
 namespace {
 
@@ -328,6 +346,32 @@ TEST_F(ShotControl, SingleShotsReachTheStarDisplayAndTheResetClearsTheAim) {
   EXPECT_FALSE(controller->shootPressed);
   EXPECT_EQ(arrow->transform().localScale().y, 0);
   EXPECT_EQ(controller->shoots, 3);
+}
+
+TEST_F(ShotControl, AMultiplayerShotHandsTheTurnOverHalfASecondLaterAndLeavesTheStars) {
+  auto* stars = engine().createObject("Stars")->AddComponent<brindle::StarsBroken>();
+  auto* turns = engine().createObject("Turns")->AddComponent<shot_test::TurnsDouble>();
+  controller->multiplayerManager = turns;
+  driver().step();
+  for (int shot = 0; shot < 3; ++shot) {
+    body->setVelocity({0, 0});
+    controller->inAir = false;
+    driver().pointer({900, 600});
+    driver().step();
+    driver().keyDown(eng::Key::W);
+    driver().keyUp(eng::Key::W);
+    driver().step();
+    const double shotAt = engine().time().time;
+    // The creature is still flying when the turn passes.
+    body->setVelocity({3, 3});
+    driver().stepSeconds(0.45);
+    EXPECT_EQ(turns->turnCounter, shot);
+    driver().stepSeconds(0.1);
+    ASSERT_EQ(turns->turnCounter, shot + 1);
+    EXPECT_GE(turns->handOvers.back() - shotAt, 0.5 - 1e-9);
+    EXPECT_LT(turns->handOvers.back() - shotAt, 0.5 + driver().kFrameTime);
+  }
+  EXPECT_EQ(stars->counter, 3);
 }
 
 TEST_F(ShotControl, InvertedControlComesFromThePreference) {
