@@ -11,6 +11,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
 #include "progress/check_chapter_unlock.h"
+#include "progress/level_manager.h"
+#include "platform/ui/button.h"
 #include "progress/save_load_manager.h"
 #include "../support/temp_dir.h"
 
@@ -39,6 +41,7 @@ class ChapterGateTest : public ::testing::Test {
     eng::EngineConfig config;
     config.logToStderr = false;
     config.dataDir = dir.path();
+    config.assetsDir = BRINDLE_SOURCE_ASSETS;
     engine = std::make_unique<eng::Engine>(config);
     eng::GameObject* managers = engine->createObject("GameManagers");
     managers->AddComponent<brindle::GameManager>();
@@ -121,6 +124,15 @@ TEST_F(ChapterGateTest, ARewardedLeafThatReachesTheTargetLeavesTheWinScreenGated
   EXPECT_TRUE(gated());
   EXPECT_EQ(scoreText->text, "24 / 25 ");
   EXPECT_EQ(save->finishedLevel[15], 1);  // level 16 is open; the chapter only waits for the leaves
+
+  // Back on the level select, chapter 2 is free.
+  ASSERT_EQ(engine->loadSceneNow("LevelSelect"), "");
+  engine->runFrame(1.0 / 60);
+  auto* select = engine->findObjectOfType<brindle::LevelManager>();
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->leaveScoreTotal, 25);
+  EXPECT_TRUE(select->canvasTwoisFree);
+  EXPECT_TRUE(select->nextButton->interactable);
 }
 
 TEST_F(ChapterGateTest, WithoutAGameManagerTheGateStaysOpen) {
