@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
+#include "platform/ui/user_interface.h"
 #include "progress/level_manager.h"
 #include "progress/save_load_manager.h"
 #include "../support/temp_dir.h"
@@ -112,10 +113,14 @@ TEST_F(LevelSelectSceneTest, AnOpenLevelStartsBehindTheLoadingImageAndTheFirstGo
     SCOPED_TRACE(c.level);
     eng::GameObject* loadingImage = engine().find("LevelSelect/Loading/LoadingImage");
     EXPECT_EQ(loadingImage, nullptr);  // inactive until a load starts
+    EXPECT_EQ(engine().extension<eng::UserInterface>().controlAt(centreOf(levelButton(3))), levelButton(3));
     clickOn(levelButton(c.level));
     loadingImage = engine().find("LevelSelect/Loading/LoadingImage");
     ASSERT_NE(loadingImage, nullptr);
     EXPECT_TRUE(manager->loading->loadCanvas->enabled());
+    // The loading image covers the screen: no other level or page can be pressed meanwhile.
+    EXPECT_EQ(engine().extension<eng::UserInterface>().controlAt(centreOf(levelButton(3))), nullptr);
+    EXPECT_EQ(engine().extension<eng::UserInterface>().controlAt(centreOf(manager->nextButton.get())), nullptr);
     driver->stepSeconds(1.9);
     EXPECT_EQ(engine().activeSceneName(), "LevelSelect");  // the loading image is up for 2 seconds
     driver->stepSeconds(0.2);
