@@ -30,7 +30,7 @@ std::int32_t entry(const std::vector<std::int32_t>& values, std::size_t index) {
 }  // namespace
 
 void LevelManager::Start() {
-  showPagingButtons(false, true, false);
+  if (eng::Button* back = backButton.get()) back->gameObject().SetActive(false);
   show(CanvasScoreTextTwo, false);
   show(CanvasScoreTextThree, false);
   show(CanvasScoreTextFour, false);
