@@ -8,6 +8,7 @@
 #include "level/level_information.h"
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
+#include "platform/core/headless_driver.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
 #include "progress/check_chapter_unlock.h"
@@ -179,6 +180,36 @@ TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTo
   ASSERT_TRUE(placed && original);
   EXPECT_FLOAT_EQ(placed->screen().center().x, original->screen().center().x);
   EXPECT_FLOAT_EQ(placed->screen().center().y, original->screen().center().y);
+}
+
+TEST(ChapterGateInALevel, WinningTheLastLevelOfChapterOneWithTooFewLeavesClosesTheWayOn) {
+  testing_support::TempDir dir;
+  eng::EngineConfig config;
+  config.assetsDir = BRINDLE_SOURCE_ASSETS;
+  config.dataDir = dir.path();
+  config.logToStderr = false;
+  eng::HeadlessDriver driver(config);
+  // The first level's ground and finish, numbered 15, with the gate on its win screen.
+  ASSERT_EQ(driver.engine().loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" /
+                                          "ChapterGateLevel.json"), "");
+  driver.step();
+  eng::GameObject* next = driver.engine().find("LevelHud/WinScreen/NextLevel");
+  ASSERT_NE(next, nullptr);
+  // The three-leaf shot of the first level's replay.
+  driver.stepSeconds(0.3);
+  driver.pointer({408, 337});
+  driver.stepSeconds(0.2);
+  driver.keyDown(eng::Key::W);
+  driver.stepSeconds(0.7);
+  driver.keyUp(eng::Key::W);
+  driver.stepSeconds(8);
+
+  ASSERT_EQ(SaveLoadManager::saveLoadManager->starsLevel[14], 3);
+  auto* gate = driver.get<CheckChapterUnlock>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_FALSE(next->activeSelf());
+  EXPECT_TRUE(gate->dummyButton->activeSelf());
+  EXPECT_EQ(gate->scoreText->GetComponent<eng::Text>()->text, "3 / 25 ");
 }
 
 }  // namespace
