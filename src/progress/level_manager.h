@@ -82,7 +82,6 @@ class LevelManager : public eng::Component {
   void DecativateLevelText(eng::Button* button);
   void setUpButton(std::size_t index);
   void colourLeaves(int leaves);
-  void showPages(bool one, bool two, bool three, bool four);
   void showPagingButtons(bool back, bool next, bool nextWorks);
 };
 
