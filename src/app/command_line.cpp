@@ -24,7 +24,7 @@ constexpr OptionSpec kOptions[] = {
     {"--seed", "N", "seed of the random numbers (a whole number)"},
     {"--scene", "NAME|INDEX", "start in this scene, by name or build index"},
     {"--replay", "FILE", "play the input recorded in FILE"},
-    {"--until", "SECONDS", "end a headless run after this many seconds"},
+    {"--until", "SECONDS", "end the run after this many seconds"},
     {"--dump", "FILE", "write the final state of the scene to FILE as JSON"},
     {"--screenshot", "FILE.png", "save the last frame as a PNG picture"},
     {"--service", "NAME=MODE", "how a stand-in service behaves, e.g. ads=fail-load (repeatable)"},

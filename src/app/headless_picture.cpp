@@ -27,7 +27,7 @@ void addHeadlessPicture(HeadlessRunOptions& run, const std::filesystem::path& fi
       std::fprintf(stderr, "brindle: %s\n", error.c_str());
       return;
     }
-    drawing->pass = installDrawing(engine, *drawing->device);
+    drawing->pass = installDrawing(engine, *drawing->device, nullptr);
   };
   auto previousQuit = run.beforeQuit;
   run.beforeQuit = [drawing, previousQuit, file](eng::Engine& engine) {

@@ -2,18 +2,128 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/drawing_setup.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/render_device.h"
 
 namespace app {
 
-int runWindowedGame(const eng::EngineConfig&, const CommandLineOptions&) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "brindle: no display found (%s); use --headless to run without a window\n", SDL_GetError());
+namespace {
+
+// A frame longer than this (the window dragged, the machine asleep) counts as this long,
+// so the game does not jump.
+constexpr double kLongestFrame = 0.1;
+constexpr double kFrameWithoutVsync = 1.0 / 60.0;
+
+struct SdlSession {
+  SdlSession() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+  ~SdlSession() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  bool ok;
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+int noDisplay(const char* reason) {
+  std::fprintf(stderr, "brindle: no display found (%s); use --headless to run without a window\n", reason);
+  return 1;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+  bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& options) {
+  SdlSession sdl;
+  if (!sdl.ok) return noDisplay(SDL_GetError());
+  // Without a display SDL falls back to drivers that show nothing; a window there would
+  // run unseen for ever.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") return noDisplay(("only the " + driver + " video driver").c_str());
+  int width = options.screenGiven() ? options.screenWidth : 1280;
+  int height = options.screenGiven() ? options.screenHeight : 720;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  std::unique_ptr<SDL_Window, WindowDeleter> window(
+      SDL_CreateWindow("Brindle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+  if (!window) return noDisplay(SDL_GetError());
+  std::string error;
+  auto device = eng::RenderDevice::createForWindow(window.get(), true, error);
+  if (!device) {
+    std::fprintf(stderr, "brindle: %s\n", error.c_str());
     return 1;
   }
-  SDL_Quit();
-  std::fprintf(stderr, "brindle: the window backend is not built yet; use --headless\n");
-  return 1;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(device->sdl(), &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  eng::EngineConfig windowConfig = config;
+  windowConfig.screenWidth = device->width();
+  windowConfig.screenHeight = device->height();
+  eng::Engine engine(windowConfig);
+  eng::SdlInput input(engine.input(), options.touch);
+  auto pass = installDrawing(engine, *device, &input);
+
+  error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+  if (!error.empty()) {
+    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+    return 2;
+  }
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool closing = false;
+  while (!closing && !engine.hasQuit()) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+    engine.setScreenSize(device->width(), device->height());
+    input.setSizes(windowWidth, windowHeight, device->width(), device->height());
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) closing = true;
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        toggleFullscreen(window.get());
+      input.handle(event);
+    }
+    if (closing) break;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    double frameTime = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    engine.runFrame(frameTime);
+    if (engine.hasQuit()) break;
+    device->present();
+    if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;
+    if (!vsync) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      if (spent < kFrameWithoutVsync) SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
+    }
+  }
+
+  int status = 0;
+  if (!options.screenshotFile.empty() && !engine.hasQuit()) {
+    // The back buffer after a present is undefined, so the last frame is drawn once more.
+    pass->drawFrame();
+    error = device->savePng(options.screenshotFile);
+    if (!error.empty()) {
+      std::fprintf(stderr, "brindle: %s\n", error.c_str());
+      status = 1;
+    }
+  }
+  engine.quit();
+  pass.reset();
+  return status;
 }
 
 }  // namespace app

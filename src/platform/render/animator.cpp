@@ -69,7 +69,10 @@ void Animator::Update() {
 
 void Animator::fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
   for (const ClipEvent& e : clip.events) {
-    bool inside = (includeFrom ? e.time >= from : e.time > from) && (clip.loop ? e.time < to : e.time <= to);
+    // Frames cover [from, to) of a looping clip, so an event on a frame's edge fires once;
+    // a clip that holds its end covers (from, to], its first frame [0, to].
+    bool inside = clip.loop ? e.time >= from && e.time < to
+                            : (includeFrom ? e.time >= from : e.time > from) && e.time <= to;
     if (!inside) continue;
     fire(e);
     if (clip_ != &clip || !isActiveAndEnabled()) return;

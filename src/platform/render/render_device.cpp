@@ -12,6 +12,14 @@ Uint8 toByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f
 
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
+char opaqueTag;
+
+// Blending can be skipped for an opaque texture drawn at full opacity.
+void chooseBlend(SDL_Texture* texture, Uint8 alpha) {
+  bool copy = alpha == 255 && SDL_GetTextureUserData(texture) == &opaqueTag;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Surface* makeSurface(int width, int height) {
   return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
 }
@@ -93,6 +101,7 @@ void RenderDevice::drawTexture(SDL_Texture* texture, const ScreenRect& rect, Col
   SDL_Color c = toSdl(color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  chooseBlend(texture, c.a);
   SDL_FRect r{rect.x, static_cast<float>(height()) - rect.y - rect.height, rect.width, rect.height};
   SDL_RenderCopyF(renderer_, texture, nullptr, &r);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -105,6 +114,7 @@ void RenderDevice::drawSprite(SDL_Texture* texture, Vec2 center, float w, float 
   SDL_Color c = toSdl(color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  chooseBlend(texture, c.a);
   SDL_FRect r{center.x - w * 0.5f, static_cast<float>(height()) - center.y - h * 0.5f, w, h};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on its y-down screen, which is anticlockwise negated.
@@ -124,9 +134,13 @@ void RenderDevice::drawTriangles(const std::vector<ScreenVertex>& vertices, cons
     const ScreenVertex& v = vertices[i];
     scratch_[i] = SDL_Vertex{{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
   }
+  // Corners may carry their own opacity, so triangles always blend.
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   int count = static_cast<int>(indices.size() / 3 * 3);
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(), count);
 }
+
+void RenderDevice::markOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &opaqueTag); }
 
 void RenderDevice::present() { SDL_RenderPresent(renderer_); }
 

@@ -81,6 +81,10 @@ class RenderDevice {
                      SDL_Texture* texture = nullptr);
   void present();
 
+  // Marks a texture whose every pixel is opaque: drawn at full opacity it is copied
+  // without blending, which the software renderer does several times faster.
+  static void markOpaque(SDL_Texture* texture);
+
   // A texture for this device from a surface (texts, generated pictures), alpha-blended.
   TexturePtr createTexture(SDL_Surface* surface) const;
 

@@ -27,6 +27,15 @@ std::uint32_t hash(std::uint32_t x, std::uint32_t y) {
   return h;
 }
 
+bool isOpaque(const SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
+    for (int x = 0; x < s.w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder)
@@ -97,6 +106,7 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
   isSvg_[std::string(name)] = isSvg;
   if (!isSvg) key = Key{std::string(name), 0, 0, -1};
   Entry entry{device_.createTexture(pixels.get()), std::move(pixels), nullptr, frame_};
+  if (entry.texture && isOpaque(*entry.pixels)) RenderDevice::markOpaque(entry.texture.get());
   return &(entries_[key] = std::move(entry));
 }
 

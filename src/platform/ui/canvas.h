@@ -1,10 +1,11 @@
 #pragma once
 // The root of a piece of user interface, drawn over the world and scaled with the screen.
 //
-// Its objects are laid out in canvas units on a rectangle of the reference resolution's
-// shape stretched to the screen: the scale factor blends (in log space) the width ratio
+// Its objects are laid out in canvas units on a rectangle the shape of the screen: the
+// screen's size divided by the scale factor, which blends (in log space) the width ratio
 // and the height ratio of screen to reference by `matchWidthOrHeight` (0 follows the width,
-// 1 the height), so one layout serves 4:3, 16:9 and 19.5:9 screens.
+// 1 the height). Anchored to the edges and corners, one layout serves 4:3, 16:9 and
+// 19.5:9 screens.
 //
 // A disabled canvas draws nothing and takes no clicks; its objects stay active, so finds
 // still see them. Canvases are drawn by `sortingOrder`, then in scene order; a canvas under

@@ -55,14 +55,21 @@ void DevicePainter::fillRect(const UiRect& dest, Color color) {
 
 void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const UiRect& dest, Color color) {
   if (!texture) return;
-  // uv runs down the picture; the source rectangle runs up.
-  float u0 = source.x, u1 = source.x + source.width;
-  float v0 = 1 - (source.y + source.height), v1 = 1 - source.y;
-  std::vector<ScreenVertex> vertices{{{dest.x, dest.y}, color, {u0, v1}},
-                                     {{dest.x + dest.width, dest.y}, color, {u1, v1}},
-                                     {{dest.x + dest.width, dest.y + dest.height}, color, {u1, v0}},
-                                     {{dest.x, dest.y + dest.height}, color, {u0, v0}}};
-  device_.drawTriangles(vertices, {0, 1, 2, 0, 2, 3}, texture);
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+  // Interface pictures are never turned, so a plain copy of a part does (much cheaper than
+  // triangles on the software renderer). The source runs up the picture, SDL's rows down.
+  SDL_Rect from{static_cast<int>(std::lround(source.x * w)),
+                static_cast<int>(std::lround((1 - source.y - source.height) * h)),
+                static_cast<int>(std::lround(source.width * w)), static_cast<int>(std::lround(source.height * h))};
+  if (from.w <= 0 || from.h <= 0) return;
+  SDL_FRect to{dest.x, static_cast<float>(device_.height()) - dest.y - dest.height, dest.width, dest.height};
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  SDL_RenderCopyF(device_.sdl(), texture, &from, &to);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) {
@@ -120,27 +127,39 @@ TTF_Font* DevicePainter::font(const std::string& file, int pixelSize) {
   return fonts_[key] = f;
 }
 
+DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline) {
+  int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
+  int share = static_cast<int>(run.alignment) % 3;
+  Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, run.text)];
+  c.lastUsed = frame_;
+  if (c.texture) return &c;
+  TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                        : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
+  TTF_SetFontOutline(f, outline);
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+  TTF_SetFontOutline(f, 0);
+  if (!surface) return nullptr;
+  c.width = surface->w;
+  c.height = surface->h;
+  c.texture = device_.createTexture(surface.get());
+  return c.texture ? &c : nullptr;
+}
+
 void DevicePainter::drawText(const TextRun& run) {
   TTF_Font* f = font(run.fontFile, run.pixelSize);
   if (!f || run.text.empty()) return;
-  int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
-  int share = static_cast<int>(run.alignment) % 3;
-  auto key = std::make_tuple(run.fontFile, run.pixelSize, wrap, share, run.text);
-  Cached& c = texts_[key];
-  c.lastUsed = frame_;
-  if (!c.texture) {
-    TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                          : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
-    if (!surface) return;
-    c.width = surface->w;
-    c.height = surface->h;
-    c.texture = device_.createTexture(surface.get());
-  }
-  float x = run.rect.x + (run.rect.width - c.width) * horizontalShare(run.alignment);
-  float y = run.rect.y + (run.rect.height - c.height) * verticalShare(run.alignment);
-  device_.drawTexture(c.texture.get(), {std::round(x), std::round(y), static_cast<float>(c.width),
-                                        static_cast<float>(c.height)}, run.color);
+  Cached* letters = renderedText(f, run, 0);
+  if (!letters) return;
+  float x = std::round(run.rect.x + (run.rect.width - letters->width) * horizontalShare(run.alignment));
+  float y = std::round(run.rect.y + (run.rect.height - letters->height) * verticalShare(run.alignment));
+  // The outline's glyphs are larger by its width on every side.
+  if (run.outlinePixels > 0)
+    if (Cached* rim = renderedText(f, run, run.outlinePixels))
+      device_.drawTexture(rim->texture.get(), {x - run.outlinePixels, y - run.outlinePixels,
+                                               static_cast<float>(rim->width), static_cast<float>(rim->height)},
+                          run.outlineColor);
+  device_.drawTexture(letters->texture.get(), {x, y, static_cast<float>(letters->width),
+                                               static_cast<float>(letters->height)}, run.color);
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {

@@ -50,8 +50,9 @@ class DevicePainter : public UiPainter {
   TextureCache* textures_ = nullptr;
   bool ttfReady_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  // font file, size, wrap width, horizontal alignment, text
-  std::map<std::tuple<std::string, int, int, int, std::string>, Cached> texts_;
+  // font file, size, wrap width, horizontal alignment, outline, text
+  std::map<std::tuple<std::string, int, int, int, int, std::string>, Cached> texts_;
+  Cached* renderedText(TTF_Font* font, const TextRun& run, int outline);
   std::map<const PixelImage*, Cached> pictures_;
   std::map<std::string, Vec2> spriteSizes_;
   long frame_ = 0;

@@ -15,6 +15,8 @@ ENG_KIND(Text) {
   k.field("fontSize", &Text::fontSize);
   k.field("color", &Text::color);
   k.field("alignment", &Text::alignment);
+  k.field("outlineWidth", &Text::outlineWidth);
+  k.field("outlineColor", &Text::outlineColor);
   k.field("raycastTarget", &Text::raycastTarget);
   k.op("SetText", &Text::SetText);
 }
@@ -30,7 +32,12 @@ void Text::draw(UiPainter& painter, const UiRect& dest, float pixelsPerUnit) {
   if (text.empty() || c.a <= 0) return;
   const std::string& file = fontFile();
   if (file.empty()) return;
-  painter.drawText({text, file, pixelSize(pixelsPerUnit), c, alignment, dest});
+  TextRun run{text, file, pixelSize(pixelsPerUnit), c, alignment, dest};
+  if (outlineWidth > 0) {
+    run.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerUnit)));
+    run.outlineColor = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+  }
+  painter.drawText(run);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // A text on a canvas: UTF-8, in a font (see fonts.h) of `fontSize` canvas units, coloured,
-// placed in its rectangle by `alignment`; long lines wrap at the rectangle's width.
+// placed in its rectangle by `alignment`; long lines wrap at the rectangle's width; an
+// optional outline of `outlineWidth` canvas units in `outlineColor`.
 #include <string>
 
 #include "platform/ui/graphic.h"
@@ -14,6 +15,9 @@ class Text : public Graphic {
   std::string font = "Arial.ttf";
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
+  // A rim round the letters (wooden panels' light text has a dark one); 0: none.
+  float outlineWidth = 0;
+  Color outlineColor{0.29f, 0.18f, 0.10f, 1};
 
   void SetText(std::string value) { text = std::move(value); }
 

@@ -27,6 +27,8 @@ struct TextRun {
   Color color = Color::white();
   TextAnchor alignment = TextAnchor::UpperLeft;
   UiRect rect;
+  int outlinePixels = 0;  // 0: no outline
+  Color outlineColor = Color::clear();
 };
 
 class UiPainter {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/headless_driver.h"
+#include "platform/core/scene_file.h"
 
 namespace {
 
@@ -144,6 +145,30 @@ TEST_F(WithADevice, AnUnreadableSoundFileIsLoggedOnceAndPlaysNothing) {
   driver.step();
   EXPECT_FALSE(a->isPlaying());
   EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: cannot read "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Controls reach sound sources through their registered operations.
+TEST(AudioSource, AButtonBoundInASceneStartsAndMutesTheMusic) {
+  eng::HeadlessDriver driver{quietConfig()};
+  std::string text = R"({ "objects": [
+    { "name": "Music", "components": [ { "kind": "AudioSource", "clip": "blip.wav", "loop": true } ] },
+    { "name": "Canvas", "components": [ { "kind": "Canvas" } ], "children": [
+      { "name": "Play", "components": [ { "kind": "RectTransform", "sizeDelta": [200, 100] }, { "kind": "Image" },
+        { "kind": "Button", "onClick": [ { "target": "Music", "kind": "AudioSource", "operation": "Play" },
+                                         { "target": "Music", "operation": "SetMute", "argument": true } ] } ] } ] } ] })";
+  eng::PreparedScene out;
+  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(text), "Music.json", driver.engine().prefabs(), driver.engine().layers(), out), "");
+  driver.engine().adoptRoots(std::move(out.owned), out.roots);
+  auto* music = driver.engine().find("Music")->GetComponent<eng::AudioSource>();
+  EXPECT_FALSE(music->isPlaying());
+  driver.click({640, 360});
+  driver.step();
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(music->mute);
 }
 
 }  // namespace

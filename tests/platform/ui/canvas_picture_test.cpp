@@ -2,7 +2,9 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tree.h"
+#include "platform/video/video_player.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -140,6 +142,59 @@ TEST(CanvasScale, TheMatchRuleBlendsWidthAndHeightRatios) {
     canvas.matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas.scaleFactor(c.w, c.h), c.scale, 1e-4) << c.match << " " << c.w << "x" << c.h;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A video's pictures reach the screen through an image that shows it.
+TEST_F(Pictures, AnImageShowsTheCurrentPictureOfItsVideo) {
+  auto* canvas = engine().createObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* screen = engine().createObject("Screen", canvas);
+  screen->SetActive(false);
+  auto* rect = screen->AddComponent<eng::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  auto* player = screen->AddComponent<eng::VideoPlayer>();
+  player->clip = "colours.mp4";
+  screen->AddComponent<eng::Image>()->video = player;
+  screen->SetActive(true);
+  startDrawing();
+  driver.stepSeconds(0.2);
+  Rgb early = at(*picture(), 640, 360);
+  driver.stepSeconds(0.5);
+  Rgb late = at(*picture(), 640, 360);
+  EXPECT_GT(early.r, 200);
+  EXPECT_LT(early.b, 60);
+  EXPECT_LT(late.r, 60);
+  EXPECT_GT(late.b, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// A 100 x 100 sprite with a 20-pixel red frame round a blue centre, drawn 400 x 200.
+TEST_F(Pictures, ASlicedImageKeepsItsBordersWhileTheCentreStretches) {
+  auto* canvas = engine().createObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* panel = engine().createObject("Panel", canvas);
+  panel->AddComponent<eng::RectTransform>()->sizeDelta = {400, 200};
+  auto* image = panel->AddComponent<eng::Image>();
+  image->sprite = "frame";
+  image->type = eng::ImageType::Sliced;
+  image->border = {20, 20, 20, 20};
+  startDrawing();
+  driver.step();
+  auto pic = picture();
+  // The panel spans x 440..840, y 260..460.
+  for (int x : {445, 455, 825, 835}) EXPECT_GT(at(*pic, x, 360).r, 200) << x;
+  for (int x : {465, 640, 815}) EXPECT_GT(at(*pic, x, 360).b, 200) << x;
+  for (int y : {265, 275, 445, 455}) EXPECT_GT(at(*pic, 640, y).r, 200) << y;
+  for (int y : {285, 435}) EXPECT_GT(at(*pic, 640, y).b, 200) << y;
 }
 
 }  // namespace

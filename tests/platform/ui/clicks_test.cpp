@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/input/sdl_input.h"
 #include "platform/input/sdl_text_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
@@ -76,6 +78,24 @@ TEST_F(Clicks, APressThatIsReleasedElsewhereClicksNothing) {
   EXPECT_FALSE(engine().find("Canvas/Back")->GetComponent<eng::Button>()->isPressed());
 }
 
+TEST_F(Clicks, AButtonLooksPressedWhileHeldAndGreyedWhileNotInteractable) {
+  auto* back = engine().find("Canvas/Back")->GetComponent<eng::Button>();
+  auto* image = engine().find("Canvas/Back")->GetComponent<eng::Image>();
+  back->pressedSprite = "button_pressed";
+  const eng::Color wood = image->color;
+  driver.touchDown({500, 360});
+  driver.step();
+  EXPECT_EQ(image->drawnColor(), (eng::Color{wood.r * 0.78f, wood.g * 0.78f, wood.b * 0.78f, 1}));
+  EXPECT_EQ(image->controlSprite, "button_pressed");
+  driver.touchUp({500, 360});
+  driver.step();
+  EXPECT_EQ(image->drawnColor(), wood);
+  EXPECT_EQ(image->controlSprite, "");
+  back->SetInteractable(false);
+  driver.step();
+  EXPECT_EQ(image->drawnColor().a, 0.5f);
+}
+
 TEST_F(Clicks, ADisabledCanvasTakesNoClicksWhileItsObjectsStayFindable) {
   clickAt(500, 360);
   EXPECT_EQ(journal, (Lines{"back"}));
@@ -88,6 +108,16 @@ TEST_F(Clicks, ADisabledCanvasTakesNoClicksWhileItsObjectsStayFindable) {
   overlay()->setEnabled(false);
   clickAt(500, 360);
   EXPECT_EQ(journal, (Lines{"back", "cover", "back"}));
+}
+
+TEST_F(Clicks, ACanvasInsideACanvasHidesItsPartWhenDisabled) {
+  auto* inner = engine().find("Canvas/Front")->AddComponent<eng::Canvas>();
+  inner->setEnabled(false);
+  clickAt(790, 360);  // Front is out of the way: Back takes it
+  EXPECT_EQ(journal, (Lines{"back"}));
+  inner->setEnabled(true);
+  clickAt(790, 360);
+  EXPECT_EQ(journal, (Lines{"back", "front"}));
 }
 
 TEST_F(Clicks, AControlThatIsNotInteractableRunsNothingButStillKeepsTheTouchFromTheLevel) {
@@ -144,6 +174,20 @@ TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_FALSE(engine().input().textInputWanted());
   EXPECT_EQ(journal, (Lines{"edited"}));
+}
+
+TEST_F(Clicks, TextTypedIntoTheWindowReachesTheFocusedField) {
+  eng::SdlInput window(engine().input());
+  startDrawing(&window);
+  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  clickAt(190, 110);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "Ada");
+  window.handle(typed);
+  driver.step();
+  EXPECT_EQ(field->text, "Ada");
+  pass.reset();
 }
 
 TEST_F(Clicks, ReturnEndsTheEditAndTextSetFromCodeIsCutToTheLimit) {

@@ -67,6 +67,35 @@ TEST_P(TextPicture, ATextIsDrawnInItsFontInsideItsRectangleAtItsAlignment) {
   EXPECT_GT(reddish(*pic, 640, 940, 310, 410), 300);
 }
 
+TEST_F(TextPicture, AnOutlineRimsTheLettersInItsOwnColour) {
+  auto* canvas = engine().createObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* label = engine().createObject("Label", canvas);
+  label->AddComponent<eng::RectTransform>()->sizeDelta = {600, 100};
+  auto* text = label->AddComponent<eng::Text>();
+  text->text = "Brindle";
+  text->fontSize = 60;
+  text->color = {1, 0, 0, 1};
+  text->alignment = eng::TextAnchor::MiddleCenter;
+  startDrawing();
+  auto greenish = [&] {
+    auto pic = picture();
+    int n = 0;
+    for (int y = 300; y < 420; ++y)
+      for (int x = 330; x < 950; ++x) {
+        SDL_Color c = eng::pixelAt(*pic, x, y);
+        n += c.g > 128 && c.r < 60 && c.b < 60;
+      }
+    return n;
+  };
+  driver.step();
+  EXPECT_EQ(greenish(), 0);
+  text->outlineWidth = 3;
+  text->outlineColor = {0, 1, 0, 1};
+  driver.step();
+  EXPECT_GT(greenish(), 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, TextPicture, ::testing::Values("Arial.ttf", "CabinSketch-Bold.ttf"));
 
 }  // namespace

@@ -49,11 +49,12 @@ class UiScene : public ::testing::Test {
   eng::Engine& engine() { return driver.engine(); }
 
   // Draws from now on, offscreen at the engine's screen size.
-  void startDrawing() {
+  // windowInput stands for a window's event mapping (typed text reaches the engine through it).
+  void startDrawing(eng::SdlInput* windowInput = nullptr) {
     std::string error;
     device = eng::RenderDevice::createOffscreen(engine().screenWidth(), engine().screenHeight(), error);
     ASSERT_NE(device, nullptr) << error;
-    pass = app::installDrawing(engine(), *device);
+    pass = app::installDrawing(engine(), *device, windowInput);
   }
   eng::SurfacePtr picture() { return device->readPixels(); }
 

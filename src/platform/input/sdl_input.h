@@ -1,0 +1,51 @@
+#pragma once
+// SDL's mouse, keyboard and touch events turned into the engine's input, in screen pixels
+// with the origin at the bottom left and y up (the top row of a 720-pixel screen is 719).
+//
+// Mouse: the pointer follows it and the left button is the mouse button. With
+// mouseIsFinger (the --touch option) the left button instead puts finger 0 down, moves it
+// while held and lifts it, and the input reports a phone, so the phone controls can be
+// played with a mouse. Touch screens: each finger gets the smallest free finger number
+// while it is down; the mouse events SDL makes up from touches are ignored, so a touch is
+// never seen twice. Held keys repeating are not new presses.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/input/input.h"
+
+namespace eng {
+
+class SdlInput {
+ public:
+  explicit SdlInput(Input& input, bool mouseIsFinger = false);
+
+  // The window's size in SDL's event coordinates and the picture's size in pixels (they
+  // differ on high-density screens).
+  void setSizes(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
+  // Returns whether the event was input for the engine. Every event then goes to the
+  // listeners as well.
+  bool handle(const SDL_Event& event);
+  // For what the mapping does not cover (text typed into a field, for instance).
+  void addListener(std::function<void(const SDL_Event&)> listener) { listeners_.push_back(std::move(listener)); }
+
+  // The engine key of an SDL key, or Key::Count for keys the game does not use.
+  static Key keyOf(SDL_Keycode key);
+
+ private:
+  Vec2 fromWindow(int x, int y) const;
+  Vec2 fromTouch(float x, float y) const;
+  int fingerNumber(SDL_FingerID id, bool adding);
+
+  Input& input_;
+  bool mouseIsFinger_;
+  bool mouseHeld_ = false;
+  int windowWidth_ = 1, windowHeight_ = 1, screenWidth_ = 1, screenHeight_ = 1;
+  std::vector<SDL_FingerID> fingers_;  // index = finger number; 0 marks a free number
+  std::vector<bool> used_;
+  std::vector<std::function<void(const SDL_Event&)>> listeners_;
+};
+
+}  // namespace eng
