@@ -24,11 +24,13 @@ struct ColorGradient {
 
   bool operator==(const ColorGradient&) const = default;
 
-  // {"colorKeys": [[r, g, b, time], ...], "alphaKeys": [[alpha, time], ...]}
+  // As scene files write a gradient: {"colorKeys": [{"color": [r, g, b], "time": t}, ...],
+  // "alphaKeys": [{"alpha": a, "time": t}, ...]}.
   eng::Json toJson() const {
     eng::Json colors = eng::Json::array(), alphas = eng::Json::array();
-    for (const ColorKey& k : colorKeys) colors.push_back({k.color.r, k.color.g, k.color.b, k.time});
-    for (const AlphaKey& k : alphaKeys) alphas.push_back({k.alpha, k.time});
+    for (const ColorKey& k : colorKeys)
+      colors.push_back({{"color", eng::Json::array({k.color.r, k.color.g, k.color.b})}, {"time", k.time}});
+    for (const AlphaKey& k : alphaKeys) alphas.push_back({{"alpha", k.alpha}, {"time", k.time}});
     return {{"colorKeys", colors}, {"alphaKeys", alphas}};
   }
 };

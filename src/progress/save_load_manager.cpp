@@ -41,7 +41,9 @@ void SaveLoadManager::Awake() {
   Load();
 }
 
-void SaveLoadManager::Start() { eng::log(dataFolder()); }
+void SaveLoadManager::Start() {
+  if (std::string folder = dataFolder(); !folder.empty()) eng::log(folder);
+}
 
 void SaveLoadManager::OnApplicationQuit() { Save(); }
 

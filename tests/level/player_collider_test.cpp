@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "level/button_controller.h"
+#include "level/game_manager.h"
 #include "level/level_information.h"
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "level_test_support.h"
 #include "platform/physics/collision_2d.h"
+#include "platform/storage/preferences.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
 
@@ -91,6 +93,20 @@ TEST(CreatureGround, ATriggerTaggedGroundInMidAirDoesNotGround) {
   c.controller->isGrounded = false;
   run.driver().stepSeconds(0.5);
   EXPECT_FALSE(c.controller->isGrounded);
+}
+
+TEST(CreatureLook, TheDeathBurstFadesFromThePlayersColourToBlack) {
+  GameRun run;
+  run.engine().prefs().setInt("PlayerColor", 4);
+  run.load("Level_1");
+  Creature c = creatureOf(run);
+  const eng::Color green = brindle::GameManager::gameManager->playerColor[4];
+  const brindle::ColorGradient expected{{{green, 0}, {{0, 0, 0, 1}, 0.8f}}, {{1, 0}, {1, 1}}};
+  EXPECT_EQ(c.body->gradient, expected);
+  const eng::Json json = c.body->gradient.toJson();
+  EXPECT_EQ(json["colorKeys"][1]["time"], 0.8f);
+  EXPECT_EQ(json["colorKeys"][0]["color"], eng::Json::array({green.r, green.g, green.b}));
+  EXPECT_EQ(json["alphaKeys"][1]["alpha"], 1.0f);
 }
 
 class CreatureDeath : public ::testing::Test {
