@@ -52,7 +52,7 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
     applyServiceModes(options, engine);
     if (options.touch) engine.input().setMobile(true);
   };
-  // Chains onto the hook above.
+  // After the services are set, so the picture hook chains onto the hook above.
   if (!options.screenshotFile.empty()) addHeadlessPicture(run, options.screenshotFile);
   return run;
 }

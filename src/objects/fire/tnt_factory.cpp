@@ -1,0 +1,52 @@
+#include "objects/fire/tnt_factory.h"
+
+#include "level/player_collider.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+
+namespace brindle {
+
+ENG_KIND(TNTFactory) {
+  k.field("factory", &TNTFactory::factory);
+  k.field("player", &TNTFactory::player);
+  k.field("flame", &TNTFactory::flame);
+  k.field("explosion", &TNTFactory::explosion);
+  k.field("flowers", &TNTFactory::flowers);
+  k.field("camera", &TNTFactory::camera);
+  k.field("shake", &TNTFactory::shake);
+  k.field("shakeAmount", &TNTFactory::shakeAmount);
+  k.field("decreaseFactor", &TNTFactory::decreaseFactor);
+  k.op("ExplosionFactory", &TNTFactory::ExplosionFactory);
+  k.op("DestroyFactory", &TNTFactory::DestroyFactory);
+}
+
+void TNTFactory::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player") || !player || !player->isOnFire) return;
+  if (flame) flame->SetActive(true);
+  Invoke("ExplosionFactory", kExplosionDelay);
+  Invoke("DestroyFactory", kDestroyDelay);
+}
+
+void TNTFactory::ExplosionFactory() {
+  shake = kShakeSeconds;
+  if (explosion) explosion->SetActive(true);
+}
+
+void TNTFactory::DestroyFactory() {
+  if (flowers) flowers->SetActive(true);
+  if (factory) factory->SetActive(false);
+}
+
+void TNTFactory::Update() {
+  if (shake <= 0) {
+    shake = 0;
+    return;
+  }
+  eng::Engine& engine = eng::Engine::current();
+  eng::Vec2 u = engine.random().insideUnitCircle();
+  if (camera) camera->transform().setLocalPosition({u.x * shakeAmount, u.y * shakeAmount, kCameraZ});
+  shake -= engine.time().deltaTime * decreaseFactor;
+}
+
+}  // namespace brindle

@@ -1,0 +1,24 @@
+#include "objects/portals/key.h"
+
+#include "objects/portals/sprite_fade.h"
+#include "platform/core/engine.h"
+#include "platform/physics/box_collider_2d.h"
+
+namespace brindle {
+
+ENG_KIND(Key) {
+  k.field("locket", &Key::locket);
+  k.field("jail", &Key::jail);
+}
+
+void Key::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (locket) StartCoroutine(fadeSprite(locket->GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
+  if (jail) {
+    StartCoroutine(fadeSprite(jail->GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
+    if (auto* bars = jail->GetComponent<eng::BoxCollider2D>()) bars->setEnabled(false);
+  }
+  if (auto* own = gameObject().GetComponent<eng::SpriteRenderer>()) own->setEnabled(false);
+}
+
+}  // namespace brindle

@@ -1,0 +1,18 @@
+#include "objects/portals/leave_pile.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace brindle {
+
+ENG_KIND(LeavePile) { k.field("leaveParticle", &LeavePile::leaveParticle); }
+
+void LeavePile::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+  if (leaveParticle) leaveParticle->SetActive(true);
+  eng::Engine::current().destroy(this, kRemoveAfterSeconds);
+}
+
+}  // namespace brindle

@@ -1,0 +1,29 @@
+#include "objects/portals/open_door.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/animator.h"
+
+namespace brindle {
+
+ENG_KIND(OpenDoor) {}
+
+void OpenDoor::Start() { inCollider = false; }
+
+void OpenDoor::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  inCollider = true;
+  StartCoroutine(OpenAfterWait());
+}
+
+void OpenDoor::OnTriggerExit2D(eng::Collider2D& other) {
+  if (other.gameObject().compareTag("Player")) inCollider = false;
+}
+
+eng::Routine OpenDoor::OpenAfterWait() {
+  co_await eng::WaitSeconds{kWaitSeconds};
+  if (!inCollider) co_return;
+  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->Play("Open");
+}
+
+}  // namespace brindle

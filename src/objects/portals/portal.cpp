@@ -1,0 +1,32 @@
+#include "objects/portals/portal.h"
+
+#include "level/player_controller.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace brindle {
+
+ENG_KIND(Portal) {
+  k.field("destinationPortal", &Portal::destinationPortal);
+  k.field("playerController", &Portal::playerController);
+}
+
+void Portal::Start() {
+  if (destinationPortal) portalCollider = destinationPortal->GetComponent<eng::Collider2D>();
+}
+
+void Portal::OnTriggerEnter2D(eng::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (portalCollider) portalCollider->setEnabled(false);
+  if (!playerController) return;
+  eng::GameObject& creature = playerController->gameObject();
+  if (destinationPortal) creature.transform().setPosition(destinationPortal->transform().position());
+  if (auto* body = creature.GetComponent<eng::Rigidbody2D>()) {
+    body->setVelocity({0, 0});
+    body->setAngularVelocity(0);
+    body->setRotation(0);
+  }
+}
+
+}  // namespace brindle

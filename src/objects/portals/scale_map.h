@@ -1,0 +1,19 @@
+#pragma once
+// Fits the main camera to the screen's shape once, at scene start: narrower than 1.76 the
+// orthographic size grows so the full 16:9 width stays in view; from 1.76 upward it is 10.
+// The threshold is deliberately a little below 16/9, so aspects between 1.76 and 16/9 show
+// slightly less than the full width.
+#include "platform/core/component.h"
+
+namespace brindle {
+
+class ScaleMap : public eng::Component {
+ public:
+  static constexpr float kThreshold = 1.76f;
+  static constexpr float kWideAspect = 1.7777778f;
+  static constexpr float kSize = 10;
+
+  void Start() override;
+};
+
+}  // namespace brindle

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "objects/portals/scale_map.h"
+#include "platform/core/camera.h"
+#include "platform/core/headless_driver.h"
+#include "platform/core/test_components.h"
+
+using namespace eng;
+
+namespace {
+
+struct Screen {
+  int width, height;
+  float size;
+};
+
+TEST(ScaleMap, FitsTheCameraToTheScreenOnceAtSceneStart) {
+  const Screen screens[] = {
+      {1024, 768, 13.333334f},  // 4:3
+      {1920, 1080, 10},         // 16:9
+      {2400, 1080, 10},         // wider
+      {1770, 1000, 10},         // 1.77: above the threshold, although narrower than 16:9
+      {1750, 1000, 10.15873f},  // 1.75: just below it
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    HeadlessDriver driver{core_test::quietConfig()};
+    Engine& engine = driver.engine();
+    engine.setScreenSize(s.width, s.height);
+    auto* camera = engine.createObject("Camera")->AddComponent<Camera>();
+    engine.createObject("Map")->AddComponent<brindle::ScaleMap>();
+    driver.step();
+    EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
+    // Scene start only: a later change of the screen does not refit.
+    engine.setScreenSize(800, 800);
+    driver.step(3);
+    EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
+  }
+}
+
+}  // namespace
