@@ -2,10 +2,10 @@
 // Components reached by the registered name of their kind rather than their C++ type.
 //
 // The level's components talk to partners that other parts of the game bring (the game
-// service, the chapter gate, the achievement trigger, the review prompt, the multiplayer
-// turn manager). Going through the kind registry keeps the level code free of their
-// headers: a call to a kind that is not in the scene does nothing and says so by its
-// result, which is how optional partners are skipped.
+// service, the achievement trigger, the review prompt, the multiplayer turn manager).
+// Going through the kind registry keeps the level code free of their headers: a call to
+// a kind that is not in the scene does nothing and says so by its result, which is how
+// optional partners are skipped.
 #include <optional>
 #include <string_view>
 
@@ -16,7 +16,6 @@ namespace brindle {
 // The kinds the level reaches by name.
 namespace kinds {
 inline constexpr std::string_view kPlayGameServices = "PlayGameServices";
-inline constexpr std::string_view kCheckChapterUnlock = "CheckChapterUnlock";
 inline constexpr std::string_view kUnlockAchievments = "UnlockAchievments";
 inline constexpr std::string_view kReviewButton = "ReviewButton";
 inline constexpr std::string_view kMultiplayerManager = "MultiplayerManager";

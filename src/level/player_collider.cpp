@@ -16,6 +16,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
+#include "progress/check_chapter_unlock.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
 
@@ -130,7 +131,7 @@ void PlayerCollider::runWinSequence() {
   if (ButtonController* buttons = engine().findObjectOfType<ButtonController>()) buttons->SetRewardADButtonActive();
   SaveGame();
   if (GameManager* manager = GameManager::gameManager.get()) manager->GetPlayerScore();
-  callByName(findByKind(kinds::kCheckChapterUnlock), "CheckIfNextChapterIsUnlocked");
+  if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
   callByName(findByKind(kinds::kUnlockAchievments), "UnlockAchievment");
   LevelInformation* level = engine().findObjectOfType<LevelInformation>();
   if (level && level->levelNumber == 20) callByName(findByKind(kinds::kReviewButton), "askForReview");
@@ -176,7 +177,7 @@ void PlayerCollider::SaveGame(int leaves) {
 
 void PlayerCollider::UnlockChapterAndSave(int leaves) {
   SaveGame(leaves);
-  callByName(findByKind(kinds::kCheckChapterUnlock), "CheckIfNextChapterIsUnlocked");
+  if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
 }
 
 ENG_KIND(PlayerCollider) {
