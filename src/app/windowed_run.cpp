@@ -82,7 +82,8 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     return 2;
   }
 
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool closing = false;
   while (!closing && !engine.hasQuit()) {
@@ -103,7 +104,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     Uint64 now = SDL_GetPerformanceCounter();
     double frameTime = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
     last = now;
-    engine.runFrame(frameTime);
+    engine.runFrame(frameTime, static_cast<double>(now - start) / ticksPerSecond);
     if (engine.hasQuit()) break;
     device->present();
     if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;

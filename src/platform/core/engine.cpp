@@ -95,13 +95,13 @@ Engine* Engine::currentOrNull() { return currentEngine; }
 
 // ---------------------------------------------------------------- the frame
 
-void Engine::runFrame(double unscaledDeltaTime) {
+void Engine::runFrame(double unscaledDeltaTime, std::optional<double> realClock) {
   if (hasQuit_) return;
   double dt = std::min(std::max(unscaledDeltaTime, 0.0), kMaximumDeltaTime);
   time_.frameCount++;
   time_.unscaledDeltaTime = static_cast<float>(dt);
   time_.unscaledTime += dt;
-  time_.realtimeSinceStartup += unscaledDeltaTime;
+  time_.realtimeSinceStartup = realClock ? *realClock : time_.realtimeSinceStartup + unscaledDeltaTime;
   double scaled = dt * time_.timeScale;
   time_.deltaTime = static_cast<float>(scaled);
   time_.time += scaled;

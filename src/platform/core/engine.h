@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -84,7 +85,9 @@ class Engine {
   template <class T> T* findExtension() const;
 
   // --- The frame.
-  void runFrame(double unscaledDeltaTime);
+  // realClock: seconds since start from a real clock (a window); without it real time is the
+  // sum of unscaled frame times, so headless runs stay deterministic.
+  void runFrame(double unscaledDeltaTime, std::optional<double> realClock = std::nullopt);
   using Hook = std::function<void()>;
   void setRenderHook(Hook hook) { renderHook_ = std::move(hook); }
   void addInputHook(Hook hook) { inputHooks_.push_back(std::move(hook)); }

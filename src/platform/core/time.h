@@ -8,7 +8,7 @@ struct Time {
 
   double time = 0;                 // scaled game time at the start of this frame
   double unscaledTime = 0;
-  double realtimeSinceStartup = 0; // headless: the sum of unscaled frame times
+  double realtimeSinceStartup = 0; // the clock in a window; headless, the sum of unscaled frame times
   float deltaTime = 0;             // scaled; the fixed step length inside fixed updates
   float unscaledDeltaTime = 0;
   float timeScale = 1;

@@ -127,4 +127,17 @@ TEST_F(TimedCalls, FixedStepsAreTwentyMillisecondsOfScaledTime) {
   EXPECT_EQ(c->steps, 50);
 }
 
+TEST_F(TimedCalls, TimeScaleSlowsGameTimeButNotRealTimeWhichFollowsAClockWhenGivenOne) {
+  engine.time().timeScale = 0.5f;
+  engine.runFrame(0.1);
+  engine.runFrame(0.1);
+  EXPECT_NEAR(engine.time().time, 0.1, 1e-9);
+  EXPECT_NEAR(engine.time().unscaledTime, 0.2, 1e-9);
+  EXPECT_NEAR(engine.time().realtimeSinceStartup, 0.2, 1e-9);
+  EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime, 0.1f);
+  engine.runFrame(0.1, 7.5);  // a window passes its clock: a stall shows in real time only
+  EXPECT_EQ(engine.time().realtimeSinceStartup, 7.5);
+  EXPECT_NEAR(engine.time().unscaledTime, 0.3, 1e-9);
+}
+
 }  // namespace
