@@ -95,8 +95,10 @@ TEST_F(TouchShots, ForceGrowsWithTheSwipeUpToAThirdOfTheScreenHeight) {
     EXPECT_EQ(controller->shoots, c.fires ? 1 : 0) << c.length;
     EXPECT_FLOAT_EQ(controller->jumpForce, c.force) << c.length;
     // Straight down is along an axis, so no quadrant row applies and the signs stay positive.
-    if (c.fires) EXPECT_NEAR(body->velocity().length(), c.force, 1e-4) << c.length;
-    if (c.fires) EXPECT_GT(body->velocity().y, 0) << c.length;
+    if (c.fires) {
+      EXPECT_NEAR(body->velocity().length(), c.force, 1e-4) << c.length;
+      EXPECT_GT(body->velocity().y, 0) << c.length;
+    }
     EXPECT_FLOAT_EQ(arrow->transform().localScale().y, c.force / 20) << c.length;
   }
 }

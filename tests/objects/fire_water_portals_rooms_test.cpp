@@ -48,7 +48,9 @@ TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
   // prefab placed beside it), so the scene of every prefab may have lost them by now.
   const std::set<std::string> endByThemselves{"ToxicDrop", "Car", "SpikeBall", "Box"};
   for (const std::string& name : names)
-    if (!endByThemselves.count(name)) EXPECT_TRUE(roots.count(name)) << name;
+    if (!endByThemselves.count(name)) {
+      EXPECT_TRUE(roots.count(name)) << name;
+    }
 }
 
 class ObjectRoomShowcase : public ::testing::Test {
