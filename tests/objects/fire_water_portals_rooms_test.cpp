@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "level/level_information.h"
+#include "level/level_test_support.h"
 #include "level/player_collider.h"
 #include "objects/fire/burning_material.h"
 #include "objects/water/dynamic_water_2d.h"
@@ -12,6 +13,9 @@
 #include "platform/core/scene_file.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "services/ad_manager.h"
 #include "support/temp_dir.h"
 
 using namespace eng;
@@ -124,20 +128,40 @@ TEST_F(ObjectRoomShowcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpe
 
 namespace {
 
-TEST(ShowcaseRooms, EachIsWonAtItsFinishAndTheWinSavesNothing) {
-  for (const char* room : {"Showcase_Fire", "Showcase_Water", "Showcase_Portals"}) {
+// A room is not a level of the chapters: its win screen offers the restart alone (no next
+// level, no leaf to earn) and the win leaves the save file as it was.
+TEST(ShowcaseRooms, EachIsWonAtItsFinishWithOnlyARestartOfferedAndTheSaveFileUnchanged) {
+  const std::string progress = level_test::nrbfFixture("player_one_win.dat");
+  for (const char* room : {"Showcase_Hazards", "Showcase_Fire", "Showcase_Water", "Showcase_Lasers", "Showcase_Size",
+                           "Showcase_Portals"}) {
     SCOPED_TRACE(room);
-    HeadlessDriver driver{gameAssets()};
+    testing_support::TempDir data;
+    std::ofstream(data.path() / "GameSav120.dat", std::ios::binary) << progress;
+    HeadlessDriver driver{level_test::gameConfig(data.path())};
     Engine& engine = driver.engine();
     ASSERT_EQ(driver.loadScene(room), "");
-    driver.step();
+    driver.stepSeconds(0.5);  // the rewarded video is loaded by now, so only the scene can hide its button
+    auto* ads = driver.get<brindle::AdManager>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->rewardedAdRdy);
     GameObject* finish = engine.find("Finish");
     ASSERT_NE(finish, nullptr);
-    engine.find("Player")->transform().setPosition(finish->transform().position() + Vec3{0, 0.3f, 0});
     auto* creature = driver.get<brindle::PlayerCollider>();
+    ASSERT_NE(creature, nullptr);
+    creature->transform().setPosition(finish->transform().position() + Vec3{0, 0.3f, 0});
     driver.stepSeconds(1);
-    EXPECT_TRUE(creature->isWin);
+    ASSERT_TRUE(creature->isWin);
     EXPECT_TRUE(engine.log().contains("PlayerCollider: not saved: level number 0 is outside 1 to 60"));
+
+    GameObject* winScreen = engine.findWithTag("WinScreenStars");
+    ASSERT_NE(winScreen, nullptr);
+    EXPECT_TRUE(winScreen->GetComponent<Canvas>()->enabled());
+    std::vector<std::string> offered;
+    for (auto* button : winScreen->GetComponentsInChildren<Button>()) offered.push_back(button->gameObject().name);
+    EXPECT_EQ(offered, std::vector<std::string>{"RestartButton"});
+
+    engine.quit();  // the quit writes the save record again
+    EXPECT_EQ(level_test::readFile(data.path() / "GameSav120.dat"), progress);
   }
 }
 
