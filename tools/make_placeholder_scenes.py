@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Writes a placeholder scene for every name of assets/scenes/build.json that has no scene
 file yet, so that every build index loads and none ever shifts. A placeholder says that its
-scene is not built yet and leads on with a click, a touch, Return or Space: the first
-screens lead to Level_1, every other one back to the level selection (index 1). Scenes
+scene is not built yet and leads on with a click, a touch, Return or Space: the intro
+leads to Level_1, as the story does, every other one to the level selection (index 1). Scenes
 that exist are never touched; delete a placeholder's file before building its scene."""
 import json
 import pathlib
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
-LEADS_TO_FIRST_LEVEL = {"StartScreen", "LevelSelect", "Intro"}
+LEADS_TO_FIRST_LEVEL = {"Intro"}
 
 
 def main():

@@ -12,6 +12,8 @@
 #include "level/stars_broken.h"
 #include "level_test_support.h"
 #include "platform/core/scene_file.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 #include "multiplayer/mulitplayer_match_statistic.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
@@ -134,8 +136,8 @@ TEST(Scenes, EveryBuiltLevelHoldsWhatALevelNeedsAndHasAWinningReplay) {
 
 TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
   GameRun run;
-  run.load("StartScreen");
-  EXPECT_TRUE(run.engine().log().contains("StartScreen is not built yet; press to go on to Level_1"));
+  run.load("Intro");
+  EXPECT_TRUE(run.engine().log().contains("Intro is not built yet; press to go on to Level_1"));
   run.driver().click({100, 100});
   run.driver().step(2);
   EXPECT_EQ(run.engine().activeSceneName(), "Level_1");
@@ -143,6 +145,39 @@ TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
   run.driver().keyDown(eng::Key::Return);
   run.driver().step(2);
   EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
+}
+
+// The road a new player takes: the start screen's play button opens the level select
+// behind the loading image, and the first level's button goes through the story.
+TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
+  GameRun run;
+  eng::Engine& engine = run.engine();
+  ASSERT_EQ(run.driver().loadScene("0"), "");
+  run.driver().step();
+  ASSERT_EQ(engine.activeSceneName(), "StartScreen");
+  auto* title = engine.find("StartScreen/Title")->GetComponent<eng::Text>();
+  EXPECT_EQ(title->text, "Brindle");
+  EXPECT_EQ(title->font, "CabinSketch-Bold.ttf");
+
+  auto press = [&](const char* path) {
+    eng::GameObject* control = engine.find(path);
+    ASSERT_NE(control, nullptr) << path;
+    auto placement = eng::placementOf(*control, engine.screenWidth(), engine.screenHeight());
+    ASSERT_TRUE(placement.has_value()) << path;
+    const eng::UiRect r = placement->screen();
+    run.driver().click({r.x + r.width / 2, r.y + r.height / 2});
+    run.driver().step();
+  };
+  press("StartScreen/PlayButton");
+  EXPECT_NE(engine.find("StartScreen/Loading/LoadingImage"), nullptr);
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
+  ASSERT_EQ(engine.activeSceneName(), "LevelSelect");
+  press("LevelSelect/Chapter1/Level1");
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
+  ASSERT_EQ(engine.activeSceneName(), "Intro");
+  run.driver().click({100, 100});
+  run.driver().step(2);
+  EXPECT_EQ(engine.activeSceneName(), "Level_1");
 }
 
 }  // namespace
