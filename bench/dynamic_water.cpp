@@ -2,30 +2,12 @@
 // and one spread pass, then the new shape handed to the mesh and the line) and at rest
 // (which must be next to nothing). Also counts the heap allocations of a disturbed step,
 // which must be none.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "objects/water/dynamic_water_2d.h"
 #include "platform/core/headless_driver.h"
 #include "platform/render/sprite_renderer.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,9 +45,9 @@ void BM_WaterStepDisturbed(benchmark::State& state) {
   for (auto _ : state) {
     // Keep it moving for the whole run; 6 s of simulation are 300 steps.
     if (pond.water->timer < 1) pond.disturb();
-    const long before = allocations.load();
+    const long before = bench_support::allocationCount();
     pond.water->FixedUpdate();
-    allocated += allocations.load() - before;
+    allocated += bench_support::allocationCount() - before;
     benchmark::DoNotOptimize(pond.water->vertices.data());
   }
   state.counters["columns"] = kColumns;

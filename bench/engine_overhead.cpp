@@ -2,37 +2,19 @@
 // same world: several hundred dynamic bodies falling onto static ground through a few
 // trigger areas, every contact reported (to components, or to a counting listener).
 // Prints the ratio engine / plain and the heap allocations of a steady-state frame.
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "allocation_counter.h"
 #include "platform/core/headless_driver.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the program; malloc and free do the work.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,9 +144,9 @@ double allocationsPerSteadyFrame() {
   EngineWorld world;
   for (int i = 0; i < 2 * kSteps; ++i) world.step();
   constexpr int kFrames = 200;
-  long before = allocations.load();
+  long before = bench_support::allocationCount();
   for (int i = 0; i < kFrames; ++i) world.step();
-  return static_cast<double>(allocations.load() - before) / kFrames;
+  return static_cast<double>(bench_support::allocationCount() - before) / kFrames;
 }
 
 }  // namespace
