@@ -1,18 +1,10 @@
 #include "objects/hazards/patrol_enemy.h"
 
+#include "objects/hazards/path_ends.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 
 namespace brindle {
-
-namespace {
-
-eng::Vec2 placeOf(const eng::Ref<eng::GameObject>& target, eng::Vec2 fallback) {
-  const eng::GameObject* o = target.get();
-  return o ? o->transform().position().xy() : fallback;
-}
-
-}  // namespace
 
 void PatrolEnemy::Start() {
   isFirstTarget = true;
@@ -27,15 +19,11 @@ void PatrolEnemy::FixedUpdate() {
 
 void PatrolEnemy::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag("PatrolTarget")) return;
-  if (isFirstTarget) {
-    targetPos = placeOf(secondTarget, targetPos);
-    isFirstTarget = false;
-    if (fastDownMovement) speed = speed * static_cast<float>(fastDownMultiplicator);
-  } else {
-    targetPos = placeOf(firstTarget, targetPos);
-    isFirstTarget = true;
-    if (fastDownMovement) speed = speed / static_cast<float>(fastDownMultiplicator);
-  }
+  turnAtPathEnd(firstTarget, secondTarget, isFirstTarget, targetPos);
+  // Faster on the leg to the second end, back to the start speed on the way home.
+  if (!fastDownMovement) return;
+  const auto multiplicator = static_cast<float>(fastDownMultiplicator);
+  speed = isFirstTarget ? speed / multiplicator : speed * multiplicator;
 }
 
 ENG_KIND(PatrolEnemy) {

@@ -1,19 +1,11 @@
 #include "objects/hazards/sawmill.h"
 
+#include "objects/hazards/path_ends.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 
 namespace brindle {
-
-namespace {
-
-eng::Vec2 placeOf(const eng::Ref<eng::GameObject>& target, eng::Vec2 fallback) {
-  const eng::GameObject* o = target.get();
-  return o ? o->transform().position().xy() : fallback;
-}
-
-}  // namespace
 
 void Sawmill::Start() {
   isFirstTarget = true;
@@ -29,13 +21,7 @@ void Sawmill::FixedUpdate() {
 
 void Sawmill::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag("PatrolTarget")) return;
-  if (isFirstTarget) {
-    targetPos = placeOf(secondTarget, targetPos);
-    isFirstTarget = false;
-  } else {
-    targetPos = placeOf(firstTarget, targetPos);
-    isFirstTarget = true;
-  }
+  turnAtPathEnd(firstTarget, secondTarget, isFirstTarget, targetPos);
   revSpeed = -revSpeed;
 }
 
