@@ -18,12 +18,6 @@ void EdgeCollider2D::buildShapes(ShapeBuilder& builder) const {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) builder.addEdge(points[i] + offset, points[i + 1] + offset);
 }
 
-bool EdgeCollider2D::geometryChanged() {
-  if (built_ && points == builtPoints_ && offset == builtOffset_) return false;
-  built_ = true;
-  builtPoints_ = points;  // same length in the common case: no allocation
-  builtOffset_ = offset;
-  return true;
-}
+bool EdgeCollider2D::geometryChanged() { return built_.changed(points, offset); }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/physics/built_outline.h"
 #include "platform/physics/collider_2d.h"
 
 namespace eng {
@@ -20,9 +21,7 @@ class EdgeCollider2D : public Collider2D {
   bool geometryChanged() override;
 
  private:
-  std::vector<Vec2> builtPoints_;
-  Vec2 builtOffset_;
-  bool built_ = false;
+  BuiltOutline built_;
 };
 
 }  // namespace eng

@@ -19,12 +19,6 @@ void PolygonCollider2D::buildShapes(ShapeBuilder& builder) const {
   for (const ConvexPiece& piece : convexPieces(outline)) builder.addPolygon(piece.points.data(), piece.count);
 }
 
-bool PolygonCollider2D::geometryChanged() {
-  if (built_ && points == builtPoints_ && offset == builtOffset_) return false;
-  built_ = true;
-  builtPoints_ = points;
-  builtOffset_ = offset;
-  return true;
-}
+bool PolygonCollider2D::geometryChanged() { return built_.changed(points, offset); }
 
 }  // namespace eng

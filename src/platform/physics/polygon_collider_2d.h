@@ -2,6 +2,7 @@
 // A closed outline (local units), convex or not; cut into pieces Box2D can hold.
 #include <vector>
 
+#include "platform/physics/built_outline.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/convex_pieces.h"
 
@@ -16,9 +17,7 @@ class PolygonCollider2D : public Collider2D {
   bool geometryChanged() override;
 
  private:
-  std::vector<Vec2> builtPoints_;
-  Vec2 builtOffset_;
-  bool built_ = false;
+  BuiltOutline built_;
 };
 
 }  // namespace eng
