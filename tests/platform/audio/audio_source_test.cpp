@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -79,9 +78,7 @@ TEST(AudioSource, PlayOnAwakeStartsTheSoundWhenTheObjectComesToLife) {
 // A machine without a sound card: the device cannot be opened, one line says so, and the
 // sounds still play (silently) and end on time.
 TEST(AudioSource, AMissingDeviceIsLoggedOnceAndTheGameRunsSilent) {
-  const char* saved = std::getenv("SDL_AUDIODRIVER");
-  std::string keep = saved ? saved : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing_support::ScopedEnvironment driverChoice{"SDL_AUDIODRIVER", "no-such-driver"};
   {
     eng::EngineConfig config = quietConfig();
     config.openAudioDevice = true;
@@ -96,8 +93,6 @@ TEST(AudioSource, AMissingDeviceIsLoggedOnceAndTheGameRunsSilent) {
     EXPECT_FALSE(win->isPlaying());
     EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: no sound device ("), 1);
   }
-  if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
@@ -107,21 +102,12 @@ namespace {
 // SDL's dummy driver stands in for a sound card: the mixer runs, nothing is heard.
 class WithADevice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* saved = std::getenv("SDL_AUDIODRIVER");
-    keep_ = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  void TearDown() override {
-    if (keep_) setenv("SDL_AUDIODRIVER", keep_->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
-  }
   static eng::EngineConfig config() {
     eng::EngineConfig c = quietConfig();
     c.openAudioDevice = true;
     return c;
   }
-  std::optional<std::string> keep_;
+  testing_support::ScopedEnvironment driverChoice_{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(WithADevice, SoundsPlayThroughTheMixerUntilStopped) {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "../storage/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST(ReplayKeys, EveryKeyHasANameThatReadsBack) {
 }
 
 TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
-  testing_support::TempFolder folder;
+  testing_support::TempDir folder;
   auto good = folder / "good.txt";
   std::ofstream(good) << "at 1 key down W\n";
   auto loaded = eng::loadReplayFile(good);

@@ -6,11 +6,11 @@
 #include <csignal>
 #include <fstream>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 void writePlain(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
@@ -44,7 +44,7 @@ class FileSizeLimit {
 };
 
 TEST(AtomicFile, WritesNewFileCreatingItsFolders) {
-  TempFolder folder;
+  TempDir folder;
   auto target = folder / "a/b/prefs.json";
   EXPECT_EQ(eng::writeFileAtomically(target, "hello"), "");
   EXPECT_EQ(eng::readWholeFile(target), "hello");
@@ -52,7 +52,7 @@ TEST(AtomicFile, WritesNewFileCreatingItsFolders) {
 }
 
 TEST(AtomicFile, ReplacesExistingFileWholly) {
-  TempFolder folder;
+  TempDir folder;
   auto target = folder / "save.dat";
   writePlain(target, "a much longer old content");
   EXPECT_EQ(eng::writeFileAtomically(target, "new"), "");
@@ -61,7 +61,7 @@ TEST(AtomicFile, ReplacesExistingFileWholly) {
 }
 
 TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
-  TempFolder folder;
+  TempDir folder;
   auto target = folder / "save.dat";
   writePlain(target, "old");
   std::string error;
@@ -75,14 +75,14 @@ TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
 }
 
 TEST(AtomicFile, ReportsFolderThatCannotBeCreated) {
-  TempFolder folder;
+  TempDir folder;
   writePlain(folder / "blocker", "a file where a folder should be");
   std::string error = eng::writeFileAtomically(folder / "blocker/prefs.json", "x");
   EXPECT_NE(error.find("blocker"), std::string::npos) << error;
 }
 
 TEST(AtomicFile, ReportsTargetThatIsAFolder) {
-  TempFolder folder;
+  TempDir folder;
   std::filesystem::create_directories(folder / "prefs.json/inside");
   EXPECT_NE(eng::writeFileAtomically(folder / "prefs.json", "x"), "");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json/inside"));
@@ -90,7 +90,7 @@ TEST(AtomicFile, ReportsTargetThatIsAFolder) {
 }
 
 TEST(AtomicFile, ReadWholeFileKeepsEveryByte) {
-  TempFolder folder;
+  TempDir folder;
   std::string bytes("a\0b\r\n\xff", 6);
   bytes += std::string(40000, 'z');  // longer than one read
   writePlain(folder / "bin", bytes);
@@ -100,7 +100,7 @@ TEST(AtomicFile, ReadWholeFileKeepsEveryByte) {
 }
 
 TEST(AtomicFile, SetAsideRenamesAndReplacesOlderDamagedCopy) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "prefs.json";
   writePlain(folder / "prefs.json.damaged", "older");
   writePlain(file, "broken");

@@ -2,31 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
-#include "temp_folder.h"
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using testing_support::TempFolder;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_) ::setenv(name_, old_->c_str(), 1); else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnvironment;
+using testing_support::TempDir;
 
 TEST(DataFolder, FollowsXdgDataHomeThenHome) {
   struct Case { const char* xdg; const char* home; const char* expected; };
@@ -63,7 +47,7 @@ TEST(DataFolder, DefaultReadsTheEnvironmentAndIsNeverEmpty) {
 }
 
 TEST(DataFolder, EnsureFolderCreatesParentsAndReportsFailure) {
-  TempFolder folder;
+  TempDir folder;
   EXPECT_EQ(eng::ensureFolder(folder / "a/b/brindle"), "");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "a/b/brindle"));
   EXPECT_EQ(eng::ensureFolder(folder / "a/b/brindle"), "") << "an existing folder is fine";

@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "platform/storage/atomic_file.h"
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 TEST(Log, KeepsEveryLineAndMatchesWholeLinesOnly) {
   eng::Log log;
@@ -36,7 +36,7 @@ TEST(Log, EchoesToStandardErrorUnlessTurnedOff) {
 }
 
 TEST(Log, FileGetsEachLineAtOnceAndKeepsEarlierRuns) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "new/folder/brindle.log";
   {
     eng::Log first;
@@ -54,7 +54,7 @@ TEST(Log, FileGetsEachLineAtOnceAndKeepsEarlierRuns) {
 }
 
 TEST(Log, FileThatCannotBeOpenedLeavesTheLogWorking) {
-  TempFolder folder;
+  TempDir folder;
   std::ofstream(folder / "blocker") << "a file where a folder should be";
   eng::Log log;
   log.setEchoToStderr(false);

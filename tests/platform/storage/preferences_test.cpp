@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/atomic_file.h"
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 nlohmann::json fileAsJson(const std::filesystem::path& file) {
   return nlohmann::json::parse(eng::readWholeFile(file).value());
@@ -34,7 +34,7 @@ TEST(Preferences, ReadsGiveDefaultsForMissingKeysAndForTheOtherType) {
 }
 
 TEST(Preferences, EveryChangeIsInTheFileAtOnce) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "data/prefs.json";
   eng::Preferences prefs(file);
   EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written before the first change";
@@ -73,7 +73,7 @@ TEST(Preferences, DamagedFileIsSetAsideAndReadsFallBackToDefaults) {
   };
   for (const std::string& content : damagedContents) {
     SCOPED_TRACE(content);
-    TempFolder folder;
+    TempDir folder;
     auto file = folder / "prefs.json";
     std::ofstream(file, std::ios::binary) << content;
 
@@ -93,7 +93,7 @@ TEST(Preferences, DamagedFileIsSetAsideAndReadsFallBackToDefaults) {
 }
 
 TEST(Preferences, FileThatCannotBeWrittenKeepsValuesInMemory) {
-  TempFolder folder;
+  TempDir folder;
   std::ofstream(folder / "blocker") << "a file where the data folder should be";
   testing::internal::CaptureStderr();
   eng::Preferences prefs(folder / "blocker/prefs.json");
@@ -104,7 +104,7 @@ TEST(Preferences, FileThatCannotBeWrittenKeepsValuesInMemory) {
 }
 
 TEST(Preferences, BrokenUtf8TextIsStoredWithReplacementCharacters) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "prefs.json";
   eng::Preferences prefs(file);
   prefs.setString("Player1", "A\xff" "B");
@@ -116,7 +116,7 @@ TEST(Preferences, BrokenUtf8TextIsStoredWithReplacementCharacters) {
 }
 
 TEST(Preferences, EmptyPathKeepsValuesInMemoryOnly) {
-  TempFolder folder;
+  TempDir folder;
   auto before = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());
   {

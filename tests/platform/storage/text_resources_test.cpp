@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 void writePlain(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
@@ -16,7 +16,7 @@ void writePlain(const std::filesystem::path& file, const std::string& text) {
 }
 
 TEST(TextResources, ReadsTheWholeTextPreferringTxtThenJsonThenCsv) {
-  TempFolder assets;
+  TempDir assets;
   writePlain(assets / "BrindleTranslate.csv", "key;en;de\nstart;Start;Start\n");
   EXPECT_EQ(eng::loadTextResource(assets.path(), "BrindleTranslate"), "key;en;de\nstart;Start;Start\n");
   writePlain(assets / "BrindleTranslate.json", "{}");
@@ -28,7 +28,7 @@ TEST(TextResources, ReadsTheWholeTextPreferringTxtThenJsonThenCsv) {
 }
 
 TEST(TextResources, MissingOrEscapingNamesGiveNothing) {
-  TempFolder root;
+  TempDir root;
   writePlain(root / "assets/inside.txt", "in");
   writePlain(root / "secret.txt", "out");
   std::filesystem::create_directories(root / "assets/folder.txt");

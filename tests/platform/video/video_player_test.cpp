@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/headless_driver.h"
 #include "platform/video/video_player.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -132,9 +132,7 @@ namespace {
 // With a mixer running (SDL's dummy driver, no sound card), the video's sound goes to a
 // channel and muting it keeps the video going; the end still comes from the game clock.
 TEST(VideoWithSound, PlaysItsSoundThroughTheMixerAndEndsOnTheGameClock) {
-  const char* saved = std::getenv("SDL_AUDIODRIVER");
-  std::string keep = saved ? saved : "";
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing_support::ScopedEnvironment driverChoice{"SDL_AUDIODRIVER", "dummy"};
   {
     eng::EngineConfig config = quietConfig();
     config.openAudioDevice = true;
@@ -153,8 +151,6 @@ TEST(VideoWithSound, PlaysItsSoundThroughTheMixerAndEndsOnTheGameClock) {
     EXPECT_EQ(ends, 1);
     for (const auto& line : driver.engine().log().lines()) EXPECT_EQ(line.rfind("Audio:", 0), std::string::npos) << line;
   }
-  if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
