@@ -61,6 +61,13 @@ class ShotControl : public ::testing::Test {
     driver().touchUp(to);
     driver().step();
   }
+  // A touch that goes down and up at one place, without a move.
+  void tap(Vec2 at) {
+    driver().touchDown(at);
+    driver().step();
+    driver().touchUp(at);
+    driver().step();
+  }
 
   level_test::GameRun run;
   eng::GameObject* creature = nullptr;
@@ -110,10 +117,7 @@ TEST_F(TouchShots, ATouchWithoutAMoveFiresAgainWithTheLastAimButNotAfterAReset) 
   body->setVelocity({0, 0});
   driver().step();
 
-  driver().touchDown({100, 100});
-  driver().step();
-  driver().touchUp({100, 100});
-  driver().step();
+  tap({100, 100});
   EXPECT_EQ(controller->shoots, 2);
   EXPECT_FLOAT_EQ(body->velocity().x, firstShot.x);
   EXPECT_FLOAT_EQ(body->velocity().y, firstShot.y);
@@ -123,10 +127,7 @@ TEST_F(TouchShots, ATouchWithoutAMoveFiresAgainWithTheLastAimButNotAfterAReset) 
   controller->isShootBlocked = false;
   controller->isGrounded = true;
   driver().step();
-  driver().touchDown({100, 100});
-  driver().step();
-  driver().touchUp({100, 100});
-  driver().step();
+  tap({100, 100});
   EXPECT_EQ(controller->shoots, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "level/level_information.h"
 #include "level/level_test_support.h"
 #include "level/player_collider.h"
+#include "object_world.h"
 #include "objects/fire/burning_material.h"
 #include "objects/water/dynamic_water_2d.h"
 #include "platform/core/headless_driver.h"
@@ -22,15 +23,8 @@ using namespace eng;
 
 namespace {
 
-EngineConfig gameAssets() {
-  EngineConfig c;
-  c.logToStderr = false;
-  c.assetsDir = BRINDLE_SOURCE_ASSETS;
-  return c;
-}
-
 TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
-  HeadlessDriver driver{gameAssets()};
+  HeadlessDriver driver{objects_test::gameAssetsConfig()};
   Json objects = Json::array();
   std::vector<std::string> names;
   float x = -40;
@@ -59,7 +53,7 @@ TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
 
 class ObjectRoomShowcase : public ::testing::Test {
  protected:
-  HeadlessDriver driver{gameAssets()};
+  HeadlessDriver driver{objects_test::gameAssetsConfig()};
   Engine& engine = driver.engine();
 
   void load(const char* name) {

@@ -5,16 +5,12 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
+#include "support/quiet_config.h"
 #include "support/scoped_environment.h"
 
 namespace {
 
-eng::EngineConfig quietConfig() {
-  eng::EngineConfig c;
-  c.logToStderr = false;
-  c.assetsDir = BRINDLE_TEST_FIXTURES;
-  return c;
-}
+using testing_support::quietConfig;
 
 int linesStarting(const eng::Log& log, const std::string& start) {
   int n = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "support/quiet_config.h"
 
 namespace core_test {
 
@@ -46,11 +47,6 @@ class Singleton : public eng::Component {
   void Start() override { journal.push_back("Singleton.Start"); }
 };
 
-inline eng::EngineConfig quietConfig() {
-  eng::EngineConfig c;
-  c.logToStderr = false;
-  c.assetsDir = BRINDLE_TEST_FIXTURES;
-  return c;
-}
+using testing_support::quietConfig;
 
 }  // namespace core_test

@@ -10,6 +10,7 @@
 #include "app/drawing_setup.h"
 #include "platform/core/headless_driver.h"
 #include "platform/render/render_device.h"
+#include "support/quiet_config.h"
 
 namespace ui_test {
 
@@ -31,12 +32,7 @@ class TouchWatcher : public eng::Component {
   void Update() override { counts.push_back(eng::Engine::current().input().touchCount()); }
 };
 
-inline eng::EngineConfig quietConfig() {
-  eng::EngineConfig c;
-  c.logToStderr = false;
-  c.assetsDir = BRINDLE_TEST_FIXTURES;
-  return c;
-}
+using testing_support::quietConfig;
 
 class UiScene : public ::testing::Test {
  protected:

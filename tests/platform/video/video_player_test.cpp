@@ -4,16 +4,12 @@
 
 #include "platform/core/headless_driver.h"
 #include "platform/video/video_player.h"
+#include "support/quiet_config.h"
 #include "support/scoped_environment.h"
 
 namespace {
 
-eng::EngineConfig quietConfig() {
-  eng::EngineConfig c;
-  c.logToStderr = false;
-  c.assetsDir = BRINDLE_TEST_FIXTURES;
-  return c;
-}
+using testing_support::quietConfig;
 
 // Notes each end it hears of.
 class EndWatcher : public eng::Component {
