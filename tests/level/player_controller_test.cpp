@@ -61,6 +61,16 @@ class ShotControl : public ::testing::Test {
     driver().touchUp(to);
     driver().step();
   }
+  // From rest, aims at the pointer and taps W within one frame.
+  void quickPointerShot() {
+    body->setVelocity({0, 0});
+    controller->inAir = false;
+    driver().pointer({900, 600});
+    driver().step();
+    driver().keyDown(eng::Key::W);
+    driver().keyUp(eng::Key::W);
+    driver().step();
+  }
   // A touch that goes down and up at one place, without a move.
   void tap(Vec2 at) {
     driver().touchDown(at);
@@ -330,15 +340,7 @@ TEST_F(ShotControl, ABlockedControlReadsNoInputAndStopsTheTimer) {
 TEST_F(ShotControl, SingleShotsReachTheStarDisplayAndTheResetClearsTheAim) {
   auto* stars = engine().createObject("Stars")->AddComponent<brindle::StarsBroken>();
   driver().step();
-  for (int shot = 1; shot <= 3; ++shot) {
-    body->setVelocity({0, 0});
-    controller->inAir = false;
-    driver().pointer({900, 600});
-    driver().step();
-    driver().keyDown(eng::Key::W);
-    driver().keyUp(eng::Key::W);
-    driver().step();
-  }
+  for (int shot = 1; shot <= 3; ++shot) quickPointerShot();
   EXPECT_EQ(controller->shoots, 3);
   EXPECT_EQ(stars->counter, 2);  // no level settings: no extra shots, so shot 2 broke one
 
@@ -357,13 +359,7 @@ TEST_F(ShotControl, AMultiplayerShotHandsTheTurnOverHalfASecondLaterAndLeavesThe
   controller->multiplayerManager = turns;
   driver().step();
   for (int shot = 0; shot < 3; ++shot) {
-    body->setVelocity({0, 0});
-    controller->inAir = false;
-    driver().pointer({900, 600});
-    driver().step();
-    driver().keyDown(eng::Key::W);
-    driver().keyUp(eng::Key::W);
-    driver().step();
+    quickPointerShot();
     const double shotAt = engine().time().time;
     // The creature is still flying when the turn passes.
     body->setVelocity({3, 3});

@@ -6,6 +6,7 @@
 
 #include "level/game_manager.h"
 #include "level/level_information.h"
+#include "level/level_test_support.h"
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
 #include "platform/core/headless_driver.h"
@@ -39,11 +40,7 @@ class ChapterGateTest : public ::testing::Test {
 
   void restart() {
     engine.reset();
-    eng::EngineConfig config;
-    config.logToStderr = false;
-    config.dataDir = dir.path();
-    config.assetsDir = BRINDLE_SOURCE_ASSETS;
-    engine = std::make_unique<eng::Engine>(config);
+    engine = std::make_unique<eng::Engine>(level_test::gameConfig(dir.path()));
     eng::GameObject* managers = engine->createObject("GameManagers");
     managers->AddComponent<brindle::GameManager>();
     save = managers->AddComponent<SaveLoadManager>();
@@ -149,11 +146,7 @@ TEST_F(ChapterGateTest, WithoutAGameManagerTheGateStaysOpen) {
 
 TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTotal) {
   testing_support::TempDir dir;
-  eng::EngineConfig config;
-  config.assetsDir = BRINDLE_SOURCE_ASSETS;
-  config.dataDir = dir.path();
-  config.logToStderr = false;
-  eng::Engine engine(config);
+  eng::Engine engine(level_test::gameConfig(dir.path()));
   ASSERT_EQ(engine.loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateWinScreen.json"), "");
   SaveLoadManager::saveLoadManager->starsLevel[0] = 3;
   SaveLoadManager::saveLoadManager->starsLevel[14] = 2;
@@ -184,11 +177,7 @@ TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTo
 
 TEST(ChapterGateInALevel, WinningTheLastLevelOfChapterOneWithTooFewLeavesClosesTheWayOn) {
   testing_support::TempDir dir;
-  eng::EngineConfig config;
-  config.assetsDir = BRINDLE_SOURCE_ASSETS;
-  config.dataDir = dir.path();
-  config.logToStderr = false;
-  eng::HeadlessDriver driver(config);
+  eng::HeadlessDriver driver(level_test::gameConfig(dir.path()));
   // The first level's ground and finish, numbered 15, with the gate on its win screen.
   ASSERT_EQ(driver.engine().loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" /
                                           "ChapterGateLevel.json"), "");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_test_support.h"
 #include "level/loading_screen.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
@@ -35,13 +36,7 @@ class LevelSelectSceneTest : public ::testing::Test {
 
   void open(int opened, int total, int width = 1280, int height = 720) {
     driver.reset();
-    eng::EngineConfig config;
-    config.assetsDir = BRINDLE_SOURCE_ASSETS;
-    config.dataDir = dir.path();
-    config.logToStderr = false;
-    config.screenWidth = width;
-    config.screenHeight = height;
-    driver = std::make_unique<eng::HeadlessDriver>(config);
+    driver = std::make_unique<eng::HeadlessDriver>(level_test::gameConfig(dir.path(), width, height));
     ASSERT_EQ(driver->loadScene("LevelSelect"), "");
     SaveLoadManager* save = SaveLoadManager::saveLoadManager.get();
     ASSERT_NE(save, nullptr);
