@@ -95,10 +95,9 @@ true = True
 
 def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None):
     """The parts every level has around its own objects."""
-    creature = {"prefab": "Creature", "position": list(start),
+    creature = {"prefab": "Creature", "name": "Player", "position": list(start),
                 "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
     if creature_children:
-        creature["name"] = "Player"
         creature["children"] = creature_children
     hud = {"prefab": "LevelHud"}
     if gate is not None:
@@ -143,6 +142,142 @@ def level_7():
         block("Pillar", 0, -2, 1, 3),
         finish(6.8, -3),
     ])
+
+
+@level
+def level_8():
+    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau.
+    return room(8, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 5),
+        prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
+        prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
+        block("Plateau", 6, -2.5, 6, 2),
+        finish(6, -1),
+    ])
+
+
+@level
+def level_9():
+    # A patrol guards the ground in front of the finish, which sits behind a low wall.
+    return room(9, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("PatrolTarget", "PatrolLeft", -3, -3),
+        prefab("PatrolTarget", "PatrolRight", 3.5, -3),
+        prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
+        block("LowWall", 4.5, -2.75, 1, 0.5 + 1),
+        finish(6.8, -3),
+    ])
+
+
+@level
+def level_10():
+    # A saw rolls up and down between the creature and the finish shelf.
+    return room(10, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 5),
+        prefab("PatrolTarget", "SawTop", 1, 2.5),
+        prefab("PatrolTarget", "SawBottom", 1, -2.5),
+        prefab("Sawmill", "Saw", 1, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.06)]),
+        block("Step", 6.5, -2, 4, 3),
+        finish(6.5, 0),
+    ])
+
+
+@level
+def level_11():
+    # The finish lies in a pit under a plank: only a creature grown by the mushroom in the
+    # air breaks through.
+    return room(11, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -2.5, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        block("HillLeft", 2.25, -2.5, 2.5, 2),
+        block("HillRight", 7.75, -2.5, 2.5, 2),
+        prefab("BrokenPlank", "Bridge", 5, -1.65),
+        finish(5, -3, 2.8),
+    ])
+
+
+@level
+def level_12():
+    # A wall to the ceiling: the way to the finish shelf is the portal on the ground.
+    return room(12, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Wall", 2, 1, 1, 9),
+        thorns("Thorns", 5.5, -3.3, 6),
+        prefab("Portal", "PortalA", -1, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 5.5, 2.5),
+        prefab("PortalExit", "ExitB", 5.5, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 5.5, 0.5, 4),
+        finish(5.5, 1.3),
+    ])
+
+
+@level
+def level_13():
+    # A laser beam from the ceiling blinks across the way to a finish behind thorns.
+    return room(13, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 5),
+        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        block("Step", 6, -2.5, 5, 2),
+        finish(6, -1),
+    ])
+
+
+@level
+def level_14():
+    # A wooden lid covers the pit of the finish: light the creature at the torch on the way
+    # and the lid burns away under it.
+    return room(14, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("TikiTorch", "Torch", -2, -1, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("Pillar", -2, -2.5, 0.6, 2),
+        block("HillLeft", 2.25, -2.5, 2.5, 2),
+        block("HillRight", 7.75, -2.5, 2.5, 2),
+        prefab("BurningMaterial", "Lid", 5, -1.8, scale=[3, 0.6]),
+        finish(5, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_15():
+    # The end of the first chapter: a slope up past a spinning bar and a saw to a high shelf.
+    return room(15, 3, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0.5, -3.3, 5),
+        prefab("RotationEnemy", "Spinner", -0.5, 0.5, components=[component("RotationEnemy", revSpeed=-70)]),
+        prefab("PatrolTarget", "SawLeft", 3.2, 1.2),
+        prefab("PatrolTarget", "SawRight", 7.8, 1.2),
+        prefab("Sawmill", "Saw", 5.5, 1.2, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight")]),
+        block("Tower", 5.5, -2, 5, 3),
+        finish(6.5, 0),
+    ], gate=NEXT_LEVEL_PLACE)
+
+
+@level
+def level_30():
+    # The end of the second chapter: a slope to a plateau over thorns.
+    return room(30, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 4),
+        slope("Slope", 2, 4, -3.5, 1.5),
+        block("Plateau", 6.5, -2.75, 5, 1.5),
+        finish(6.5, -1.5),
+    ], gate=NEXT_LEVEL_PLACE)
+
+
+@level
+def level_44():
+    # The end of the third chapter: a high shelf over a long strip of thorns.
+    return room(44, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 11),
+        shelf("Shelf", 3, 0.5, 3.5),
+        finish(3, 1.3),
+    ], gate=NEXT_LEVEL_PLACE)
 
 
 LEVELS_ORDER = [f"Level_{n}" for n in range(7, 16)] + ["Level_30", "Level_44"]
