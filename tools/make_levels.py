@@ -135,19 +135,37 @@ def level(function):
 
 @level
 def level_7():
-    # A pillar in the middle of a field of thorns: over it in one arc.
+    # A pillar in the middle of a field of thorns, and more thorns behind the finish: over
+    # the pillar in one arc that is not too long.
     return room(7, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 7),
         block("Pillar", 0, -2, 1, 3),
-        finish(6.8, -3),
+        finish(6.5, -3, 2),
     ])
 
 
 @level
 def level_8():
-    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau.
+    # A wall to the ceiling: the way to the finish shelf is the portal on the ground between thorns.
     return room(8, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Wall", 2, 1, 1, 9),
+        thorns("Thorns", 5.5, -3.3, 6),
+        thorns("ThornsLeft", -4.25, -3.3, 1.5),
+        thorns("ThornsRight", -0.5, -3.3, 4),
+        prefab("Portal", "PortalA", -3, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 5.5, 2.5),
+        prefab("PortalExit", "ExitB", 5.5, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 5.5, 0.5, 4),
+        finish(5.5, 1.3),
+    ])
+
+
+@level
+def level_9():
+    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau.
+    return room(9, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 5),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
@@ -158,22 +176,23 @@ def level_8():
 
 
 @level
-def level_9():
-    # A patrol guards the ground in front of the finish, which sits behind a low wall.
-    return room(9, 2, [
+def level_10():
+    # A patrol guards the ground in front of a wall; the finish lies in the narrow dip behind
+    # it, with thorns at the far end.
+    return room(10, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("PatrolTarget", "PatrolLeft", -3, -3),
         prefab("PatrolTarget", "PatrolRight", 3.5, -3),
         prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
-        block("LowWall", 4.5, -2.75, 1, 0.5 + 1),
-        finish(6.8, -3),
+        block("Wall", 4.5, -2.75, 1, 1.5),
+        finish(6.4, -3, 2.4),
     ])
 
 
 @level
-def level_10():
+def level_11():
     # A saw rolls up and down between the creature and the finish shelf.
-    return room(10, 2, [
+    return room(11, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 2, -3.3, 5),
         prefab("PatrolTarget", "SawTop", 1, 2.5),
@@ -185,10 +204,23 @@ def level_10():
 
 
 @level
-def level_11():
+def level_12():
+    # A laser beam from the ceiling blinks across the way to a finish behind thorns.
+    return room(12, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 5),
+        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        block("Step", 6, -2, 5, 3),
+        finish(6, 0, 2),
+    ])
+
+
+@level
+def level_13():
     # The finish lies in a pit under a plank: only a creature grown by the mushroom in the
     # air breaks through.
-    return room(11, 2, [
+    return room(13, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size"),
         prefab("Mushroom", "Mushroom", -2.5, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
@@ -200,41 +232,13 @@ def level_11():
 
 
 @level
-def level_12():
-    # A wall to the ceiling: the way to the finish shelf is the portal on the ground.
-    return room(12, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("Wall", 2, 1, 1, 9),
-        thorns("Thorns", 5.5, -3.3, 6),
-        prefab("Portal", "PortalA", -1, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 5.5, 2.5),
-        prefab("PortalExit", "ExitB", 5.5, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        shelf("Shelf", 5.5, 0.5, 4),
-        finish(5.5, 1.3),
-    ])
-
-
-@level
-def level_13():
-    # A laser beam from the ceiling blinks across the way to a finish behind thorns.
-    return room(13, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 1.5, -3.3, 5),
-        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
-        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        block("Step", 6, -2.5, 5, 2),
-        finish(6, -1),
-    ])
-
-
-@level
 def level_14():
     # A wooden lid covers the pit of the finish: light the creature at the torch on the way
     # and the lid burns away under it.
     return room(14, 2, [
         block("Ground", 0, -4, 18, 1),
-        prefab("TikiTorch", "Torch", -2, -1, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        block("Pillar", -2, -2.5, 0.6, 2),
+        prefab("TikiTorch", "Torch", -3.5, -1, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("Pillar", -3.5, -2.5, 0.6, 2),
         block("HillLeft", 2.25, -2.5, 2.5, 2),
         block("HillRight", 7.75, -2.5, 2.5, 2),
         prefab("BurningMaterial", "Lid", 5, -1.8, scale=[3, 0.6]),
