@@ -61,6 +61,9 @@ TEST(ChapterEndLevels, TheWinScreenIsGatedBelowTheNextChaptersTarget) {
       ASSERT_NE(winScreen, nullptr);
       EXPECT_EQ(winScreen->name, "WinScreen");
       EXPECT_EQ(next->transform().parent(), winScreen);
+      // In the button's place, so the closed look-alike shows where the button was.
+      EXPECT_EQ(gate->gameObject().transform().localPosition().x, next->transform().localPosition().x);
+      EXPECT_EQ(gate->gameObject().transform().localPosition().y, next->transform().localPosition().y);
 
       winWithOneShot(run);
       const int total = before + 3;
