@@ -3,7 +3,8 @@
 file yet, so that every build index loads and none ever shifts. A placeholder says that its
 scene is not built yet and leads on with a click, a touch, Return or Space: the intro
 leads to Level_1, as the story does, every other one to the level selection (index 1). Scenes
-that exist are never touched; delete a placeholder's file before building its scene."""
+that exist are never touched; delete a placeholder's file before building its scene
+(tools/make_levels.py writes the levels it describes over their placeholders)."""
 import json
 import pathlib
 

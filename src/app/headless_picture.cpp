@@ -34,10 +34,13 @@ void addHeadlessPicture(HeadlessRunOptions& run, const std::filesystem::path& fi
     std::string error = previousQuit ? previousQuit(engine) : std::string();
     if (!error.empty()) return error;
     if (!drawing->device) return std::string("no picture was drawn");
-    error = drawing->device->savePng(file);
-    // The pass must not outlive the engine's hook: the engine is gone after the run.
+    return drawing->device->savePng(file);
+  };
+  // The pass must not outlive the engine whose render hook it holds.
+  auto previousEnd = run.beforeEngineEnds;
+  run.beforeEngineEnds = [drawing, previousEnd](eng::Engine& engine) {
     drawing->pass.reset();
-    return error;
+    if (previousEnd) previousEnd(engine);
   };
 }
 

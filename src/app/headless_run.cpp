@@ -31,6 +31,13 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
   }
 
   eng::Engine engine(std::move(config));
+  struct EngineEnd {
+    const HeadlessRunOptions& options;
+    eng::Engine& engine;
+    ~EngineEnd() {
+      if (options.beforeEngineEnds) options.beforeEngineEnds(engine);
+    }
+  } engineEnd{options, engine};
   if (options.onEngineReady) options.onEngineReady(engine);
   std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
   if (!error.empty()) {

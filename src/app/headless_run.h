@@ -22,6 +22,9 @@ struct HeadlessRunOptions {
   std::function<std::string(eng::Engine&)> beforeQuit;
   // Called once the engine exists (backends and services hook in here).
   std::function<void(eng::Engine&)> onEngineReady;
+  // Called on every way out of the run, while the engine still exists (a run that quits
+  // early, or whose scene cannot load, included): what hooked into the engine lets go here.
+  std::function<void(eng::Engine&)> beforeEngineEnds;
 };
 
 // Returns the process exit status: 0, or 2 for a scene or replay that cannot be used.

@@ -30,6 +30,16 @@ TEST(PictureCommandLine, APictureThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(r.err.find("shot.png"), std::string::npos) << r.err;
 }
 
+TEST(PictureCommandLine, ARunWhoseSceneCannotLoadEndsCleanlyWithoutAPicture) {
+  TempDir dir;
+  auto shot = dir.path() / "shot.png";
+  auto r = runBrindle("--headless --data-dir " + dir.path().string() + " --scene NoSuchScene --screenshot " +
+                      shot.string());
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("Scene 'NoSuchScene' is not in the build list"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
 TEST(WindowCommandLine, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   TempDir dir;
   auto r = runBrindle("--data-dir " + dir.path().string() + " --scene Demo_Render");

@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""Writes the level scenes described below (Level_7 on) into assets/scenes/.
+
+    python3 tools/make_levels.py            # every level described here
+    python3 tools/make_levels.py Level_9    # just one
+
+A level is described in a few lines: solid blocks (tiled with grass and earth), slopes,
+thorn strips (tagged "Enemy"), prefab instances of the level objects and the finish area.
+Every level shares the room of the first levels: the 18 x 10 view of the camera at the
+origin, invisible walls and a ceiling at its edges, the creature starting at the left.
+Change a level here and run the script again rather than editing its scene file; then
+search a new replay (tools/find_level_replay.py) if the old one no longer wins."""
+import json
+import math
+import pathlib
+import sys
+
+SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+
+
+def tiles(width, height):
+    """Grass on the top row, earth below, one-unit tiles centred in a width x height box."""
+    children = []
+    columns, rows = max(1, round(width)), max(1, round(height))
+    for row in range(rows):
+        for column in range(columns):
+            x = -width / 2 + (column + 0.5) * width / columns
+            y = height / 2 - (row + 0.5) * height / rows
+            children.append({"name": f"T{row}_{column}", "position": [round(x, 3), round(y, 3)],
+                             "components": [{"kind": "SpriteRenderer", "sprite": "ground" if row == 0 else "earth",
+                                             "size": [round(width / columns + 0.01, 3), round(height / rows + 0.01, 3)]}]})
+    return children
+
+
+def block(name, x, y, width, height):
+    """A solid piece of ground, its centre at x, y."""
+    return {"name": name, "tag": "Ground", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0}],
+            "children": tiles(width, height)}
+
+
+def shelf(name, x, y, width, height=0.6):
+    """A wooden shelf in the air."""
+    return {"name": name, "tag": "Ground", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0},
+                           {"kind": "SpriteRenderer", "sprite": "block", "size": [width, height]}]}
+
+
+def slope(name, left, right, bottom, rising_height, rising=True):
+    """A ramp from left to right standing on bottom, rising to the right (or to the left)."""
+    high_x = right if rising else left
+    points = [[left, bottom], [right, bottom], [high_x, bottom + rising_height]]
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": points, "friction": 1.0}],
+            "children": [{"name": "Picture", "position": [(left + right) / 2, bottom + rising_height / 2],
+                          **({} if rising else {"scale": [-1, 1]}),
+                          "components": [{"kind": "SpriteRenderer", "sprite": "slope",
+                                          "size": [right - left, rising_height]}]}]}
+
+
+def thorns(name, x, y, width):
+    """A strip of thorns 0.4 high: touching it kills."""
+    count = max(1, round(width / 0.833))
+    piece = width / count
+    return {"name": name, "tag": "Enemy", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, 0.4]}],
+            "children": [{"name": f"S{i}", "position": [round(-width / 2 + (i + 0.5) * piece, 3), 0],
+                          "components": [{"kind": "SpriteRenderer", "sprite": "spike",
+                                          "size": [round(piece, 3), 0.4], "sortingOrder": 2}]}
+                         for i in range(count)]}
+
+
+def finish(x, y, width=2.5):
+    return {"name": "Finish", "tag": "Finish", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, 1], "isTrigger": true}],
+            "children": [{"name": "Flag", "position": [0, 0.3],
+                          "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2],
+                                          "sortingOrder": 1}]}]}
+
+
+def prefab(name, instance, x=None, y=None, **extra):
+    line = {"prefab": name, **({"name": instance} if instance else {})}
+    if x is not None:
+        line["position"] = [x, y]
+    line.update(extra)
+    return line
+
+
+def component(kind, **values):
+    return {"kind": kind, **values}
+
+
+true = True
+
+
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None):
+    """The parts every level has around its own objects."""
+    creature = {"prefab": "Creature", "name": "Player", "position": list(start),
+                "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
+    if creature_children:
+        creature["children"] = creature_children
+    hud = {"prefab": "LevelHud"}
+    if gate is not None:
+        hud["overrides"] = {"WinScreen": {"children": [
+            {"prefab": "ChapterGate", "position": list(gate),
+             "components": [{"kind": "CheckChapterUnlock", "NextLevelButton": NEXT_LEVEL_BUTTON}]}]}}
+    return {"objects": [
+        {"prefab": "GameManagers"},
+        {"name": "Main Camera", "position": [0, 0, -10], "components": [{"kind": "Camera", "orthographicSize": 5}]},
+        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [17.8, 10], "sortingOrder": -10}]},
+        {"name": "Hills", "position": [0, -2.4, 9], "components": [{"kind": "SpriteRenderer", "sprite": "hills", "size": [17.8, 5.6], "sortingOrder": -9}]},
+        {"name": "Level", "components": [{"kind": "LevelInformation", "bonusShoots": bonus_shoots,
+                                          "levelNumber": number, "isSinglePlayer": True}]},
+        hud,
+        creature,
+        {"name": "WallLeft", "tag": "Ground", "position": [-8.9, 0.5], "components": [{"kind": "BoxCollider2D", "size": [0.4, 11]}]},
+        {"name": "WallRight", "tag": "Ground", "position": [8.9, 0.5], "components": [{"kind": "BoxCollider2D", "size": [0.4, 11]}]},
+        {"name": "Ceiling", "tag": "Ground", "position": [0, 5.8], "components": [{"kind": "BoxCollider2D", "size": [18, 0.4]}]},
+        *objects,
+    ]}
+
+
+# The win screen's next-level button in the LevelHud prefab: a chapter's last level puts its
+# gate on the button's place.
+NEXT_LEVEL_BUTTON = "LevelHud/WinScreen/NextButton"
+NEXT_LEVEL_PLACE = (150, -120)
+
+LEVELS = {}
+
+
+def level(function):
+    LEVELS[function.__name__.replace("level_", "Level_")] = function
+    return function
+
+
+@level
+def level_7():
+    # A pillar in the middle of a field of thorns, and more thorns behind the finish: over
+    # the pillar in one arc that is not too long.
+    return room(7, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 7),
+        block("Pillar", 0, -2, 1, 3),
+        finish(6.5, -3, 2),
+    ])
+
+
+@level
+def level_8():
+    # A wall to the ceiling: the way to the finish shelf is the portal on the ground between thorns.
+    return room(8, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Wall", 2, 1, 1, 9),
+        thorns("Thorns", 5.5, -3.3, 6),
+        thorns("ThornsLeft", -4.25, -3.3, 1.5),
+        thorns("ThornsRight", -0.5, -3.3, 4),
+        prefab("Portal", "PortalA", -3, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 5.5, 2.5),
+        prefab("PortalExit", "ExitB", 5.5, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 5.5, 0.5, 4),
+        finish(5.5, 1.3),
+    ])
+
+
+@level
+def level_9():
+    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau.
+    return room(9, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 5),
+        prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
+        prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
+        block("Plateau", 6, -2.5, 6, 2),
+        finish(6, -1),
+    ])
+
+
+@level
+def level_10():
+    # A patrol guards the ground in front of a wall; the finish lies in the narrow dip behind
+    # it, with thorns at the far end.
+    return room(10, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("PatrolTarget", "PatrolLeft", -3, -3),
+        prefab("PatrolTarget", "PatrolRight", 3.5, -3),
+        prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
+        block("Wall", 4.5, -2.75, 1, 1.5),
+        finish(6.4, -3, 2.4),
+    ])
+
+
+@level
+def level_11():
+    # A saw rolls up and down between the creature and the finish shelf.
+    return room(11, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 5),
+        prefab("PatrolTarget", "SawTop", 1, 2.5),
+        prefab("PatrolTarget", "SawBottom", 1, -2.5),
+        prefab("Sawmill", "Saw", 1, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.06)]),
+        block("Step", 6.5, -2, 4, 3),
+        finish(6.5, 0),
+    ])
+
+
+@level
+def level_12():
+    # A laser beam from the ceiling blinks across the way to a finish behind thorns.
+    return room(12, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 5),
+        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        block("Step", 6, -2, 5, 3),
+        finish(6, 0, 2),
+    ])
+
+
+@level
+def level_13():
+    # The finish lies in a pit under a plank: only a creature grown by the mushroom in the
+    # air breaks through.
+    return room(13, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -2.5, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        block("HillLeft", 2.25, -2.5, 2.5, 2),
+        block("HillRight", 7.75, -2.5, 2.5, 2),
+        prefab("BrokenPlank", "Bridge", 5, -1.65),
+        finish(5, -3, 2.8),
+    ])
+
+
+@level
+def level_14():
+    # A wooden lid covers the pit of the finish: light the creature at the torch on the way
+    # and the lid burns away under it.
+    return room(14, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("TikiTorch", "Torch", -3.5, -1, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("Pillar", -3.5, -2.5, 0.6, 2),
+        block("HillLeft", 2.25, -2.5, 2.5, 2),
+        block("HillRight", 7.75, -2.5, 2.5, 2),
+        prefab("BurningMaterial", "Lid", 5, -1.8, scale=[3, 0.6]),
+        finish(5, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_15():
+    # The end of the first chapter: a slope up past a spinning bar and a saw to a high shelf.
+    return room(15, 3, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0.5, -3.3, 5),
+        prefab("RotationEnemy", "Spinner", -0.5, 0.5, components=[component("RotationEnemy", revSpeed=-70)]),
+        prefab("PatrolTarget", "SawLeft", 3.2, 1.2),
+        prefab("PatrolTarget", "SawRight", 7.8, 1.2),
+        prefab("Sawmill", "Saw", 5.5, 1.2, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight")]),
+        block("Tower", 5.5, -2, 5, 3),
+        finish(6.5, 0),
+    ], gate=NEXT_LEVEL_PLACE)
+
+
+@level
+def level_30():
+    # The end of the second chapter: a slope to a plateau over thorns.
+    return room(30, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 4),
+        slope("Slope", 2, 4, -3.5, 1.5),
+        block("Plateau", 6.5, -2.75, 5, 1.5),
+        finish(6.5, -1.5),
+    ], gate=NEXT_LEVEL_PLACE)
+
+
+@level
+def level_44():
+    # The end of the third chapter: a high shelf over a long strip of thorns.
+    return room(44, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 11),
+        shelf("Shelf", 3, 0.5, 3.5),
+        finish(3, 1.3),
+    ], gate=NEXT_LEVEL_PLACE)
+
+
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 16)] + ["Level_30", "Level_44"]
+
+
+def main():
+    names = sys.argv[1:] or [name for name in LEVELS_ORDER if name in LEVELS]
+    for name in names:
+        if name not in LEVELS:
+            sys.exit(f"no level called {name} is described here")
+        scene = LEVELS[name]()
+        lines = ",\n".join("    " + json.dumps(o) for o in scene["objects"])
+        (SCENES / f"{name}.json").write_text('{\n  "objects": [\n' + lines + "\n  ]\n}\n")
+        print("wrote", name)
+
+
+if __name__ == "__main__":
+    main()
