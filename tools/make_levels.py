@@ -262,6 +262,112 @@ def level_15():
 
 
 @level
+def level_16():
+    # The finish sits in a cell behind iron bars under a wall to the ceiling; the key hangs
+    # over a thorn field on the way, and only taking it in flight opens the bars.
+    return room(16, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 7),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4, 2.5, 1, 6),
+        prefab("Jail", "Jail", 4, -2),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_17():
+    # A laser from the ceiling shuts off the finish; the lever that removes it hangs above
+    # the start, and a patrol walks the ground before the beam.
+    return room(17, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
+        prefab("PatrolTarget", "PatrolLeft", -2.5, -3),
+        prefab("PatrolTarget", "PatrolRight", 1.5, -3),
+        prefab("PatrolEnemy", "Patrol", -0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=3)]),
+        prefab("Laser", "GateLaser", 3, 5.4, rotation=-90),
+        thorns("Thorns", 4, -3.3, 1.5),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_18():
+    # A wall to the ceiling; the portal to the finish shelf lies between thorns behind a saw
+    # rolling up and down.
+    return room(18, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Wall", 2.5, 1, 1, 9),
+        thorns("Thorns", -1.5, -3.3, 6),
+        prefab("PatrolTarget", "SawTop", -3, 2.5),
+        prefab("PatrolTarget", "SawBottom", -3, -2.5),
+        prefab("Sawmill", "Saw", -3, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        block("Pillar", 0, -2.25, 1.2, 1.5),
+        prefab("Portal", "PortalA", 0, -1, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6, 2.5),
+        prefab("PortalExit", "ExitB", 6, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 6, 0.5, 4),
+        finish(6, 1.3),
+    ])
+
+
+@level
+def level_19():
+    # Spike balls drip between a torch on a pillar and the lid over the finish: light the
+    # creature at the torch in flight, land on the lid and it burns away.
+    return room(19, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -2.5, -2, 0.6, 3),
+        prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
+        prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
+        thorns("Thorns", 0.5, -3.3, 4),
+        block("HillLeft", 3.5, -2.5, 1.5, 2),
+        block("HillRight", 8, -2.5, 1.5, 2),
+        prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
+        finish(5.75, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_20():
+    # A gate closes the cell of the finish; the shrink mushroom in the air opens it, and a
+    # laser blinks over the thorns between.
+    return room(20, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        thorns("Thorns", 0.5, -3.3, 6),
+        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1, deactivateTime=1)]),
+        block("Wall", 4.5, 2.5, 1, 6),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -2],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 3]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 3]}]},
+        finish(6.7, -3, 2.2),
+    ])
+
+
+@level
+def level_21():
+    # A portal on a shelf sends the creature past a long thorn field to a torch; a lid burns
+    # away over the finish only for a burning creature.
+    return room(21, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        shelf("Shelf", -2.5, 0, 2),
+        prefab("Portal", "PortalA", -2.5, 0.8, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 4, 3.5),
+        prefab("PortalExit", "ExitB", 4, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        prefab("TikiTorch", "Torch", 4, 1.6, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("HillLeft", 4.25, -2.5, 2.5, 2),
+        block("HillRight", 8.25, -2.5, 0.9, 2),
+        prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
+        finish(6.65, -3, 2),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -284,7 +390,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 16)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 22)] + ["Level_30", "Level_44"]
 
 
 def main():
