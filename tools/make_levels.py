@@ -269,8 +269,8 @@ def level_16():
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 7),
         prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 2.5, 1, 6),
-        prefab("Jail", "Jail", 4, -2),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
         finish(6.5, -3, 2.5),
     ])
 
@@ -331,36 +331,37 @@ def level_19():
 
 @level
 def level_20():
-    # A gate closes the cell of the finish; the shrink mushroom in the air opens it, and a
-    # laser blinks over the thorns between.
+    # A gate closes the cell of the finish under a wall; the shrink mushroom in the air opens
+    # it, and a laser blinks over the thorns between.
     return room(20, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
         prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
         thorns("Thorns", 0.5, -3.3, 6),
         prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
-        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1, deactivateTime=1)]),
-        block("Wall", 4.5, 2.5, 1, 6),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -2],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 3]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 3]}]},
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
         finish(6.7, -3, 2.2),
     ])
 
 
 @level
 def level_21():
-    # A portal on a shelf sends the creature past a long thorn field to a torch; a lid burns
-    # away over the finish only for a burning creature.
+    # Over a long thorn field: a torch on a pillar lights the creature on its way into a
+    # portal, which drops it onto the lid over the finish, and the lid burns away.
     return room(21, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 9),
-        shelf("Shelf", -2.5, 0, 2),
-        prefab("Portal", "PortalA", -2.5, 0.8, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 4, 3.5),
-        prefab("PortalExit", "ExitB", 4, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        prefab("TikiTorch", "Torch", 4, 1.6, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        block("HillLeft", 4.25, -2.5, 2.5, 2),
+        block("Pillar", -4, -2, 0.6, 3),
+        prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        shelf("Shelf", 0, 0.7, 2),
+        prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.65, 3.5),
+        prefab("PortalExit", "ExitB", 6.65, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        block("HillLeft", 4.75, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 0.9, 2),
         prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
         finish(6.65, -3, 2),
