@@ -369,6 +369,26 @@ def level_21():
 
 
 @level
+def level_22():
+    # A torch on a pillar before a pool: the creature lit in flight must clear the water,
+    # which puts it out, to land on the lid over the finish and burn it away.
+    return room(22, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
+        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
+        finish(6.25, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -391,7 +411,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 22)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 23)] + ["Level_30", "Level_44"]
 
 
 def main():
