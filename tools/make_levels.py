@@ -389,6 +389,43 @@ def level_22():
 
 
 @level
+def level_23():
+    # The barred cell of the finish again, its key now behind a saw rolling to and fro in the
+    # air, with spike balls falling before the bars.
+    return room(23, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -1, -3.3, 6),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("PatrolTarget", "SawLeft", -3.5, 0),
+        prefab("PatrolTarget", "SawRight", 2.5, 0),
+        prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        prefab("SpikeSpawnPoint", "Drip", 2.8, 5.2, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_24():
+    # A wall to the ceiling; the portal between thorns drops the creature onto the finish
+    # shelf through a laser beam, so the lever over the start must be pulled on the way.
+    return room(24, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.5, -0.5, components=[component("LaserButton", door="ShelfLaser")]),
+        thorns("ThornsLeft", -2.6, -3.3, 3.8),
+        thorns("ThornsRight", 1.85, -3.3, 2.3),
+        prefab("Portal", "PortalA", 0, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        block("Wall", 3.5, 1, 1, 9),
+        prefab("Laser", "ShelfLaser", 4.2, 1.8),
+        prefab("Portal", "PortalB", 6.5, 3.5),
+        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 6.5, 0, 4),
+        finish(6.5, 0.8),
+    ])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -411,7 +448,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 23)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 25)] + ["Level_30", "Level_44"]
 
 
 def main():
