@@ -426,6 +426,45 @@ def level_24():
 
 
 @level
+def level_25():
+    # The plank over the finish pit holds a creature of normal size: grow at the mushroom in
+    # the air, past a spinning bar over the thorns, to break through it.
+    return room(25, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        prefab("RotationEnemy", "Spinner", 0, 0.5, components=[component("RotationEnemy", revSpeed=-60)]),
+        thorns("Thorns", -0.5, -3.3, 5),
+        block("HillLeft", 3.25, -2.5, 1.5, 2),
+        block("HillRight", 8, -2.5, 1.5, 2),
+        prefab("BrokenPlank", "Bridge", 5.6, -1.65),
+        finish(5.6, -3, 2.8),
+    ])
+
+
+@level
+def level_26():
+    # The finish lies in a closed cell whose lid a shrink opens; the portal on a shelf over
+    # the thorns drops the creature onto the lid, and the shrink mushroom hangs on the way.
+    return room(26, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        shelf("Shelf", 1, 0.7, 2),
+        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.5, 3.5),
+        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        {"name": "Gate", "tag": "Ground", "position": [6.5, 1.5],
+         "components": [{"kind": "BoxCollider2D", "size": [3, 0.4]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
+        shelf("CellWall", 4.8, 0, 0.4, 3.4),
+        block("Plateau", 6.75, -2.25, 3.9, 2.5),
+        finish(6.75, -0.5, 2.5),
+    ])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -448,7 +487,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 25)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 27)] + ["Level_30", "Level_44"]
 
 
 def main():
