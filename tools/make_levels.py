@@ -465,6 +465,21 @@ def level_26():
 
 
 @level
+def level_27():
+    # Thorns all along the ground and a block hanging from the ceiling: the finish shelf is out
+    # of reach of one shot under the block, so land on the sticky pad beyond it and shoot again.
+    return room(27, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 13),
+        block("Hang", 1, 2.8, 1, 5.6),
+        prefab("StickyWall", "Sticky", 3, -1.5, scale=[2, 0.3]),
+        prefab("StickyLeave", "StickyArea", 3, -1.5),
+        shelf("Shelf", 7, 2.5, 3),
+        finish(7, 3.3),
+    ])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -487,7 +502,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 27)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 28)] + ["Level_30", "Level_44"]
 
 
 def main():
