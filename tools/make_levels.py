@@ -480,6 +480,24 @@ def level_27():
 
 
 @level
+def level_28():
+    # The barred finish cell once more: under the block hanging from the ceiling no shot
+    # takes the key and comes down into the cell, so stop on the sticky pad over the thorns
+    # and take the key with a second shot.
+    return room(28, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.25, -3.3, 8.5),
+        block("Hang", -3, 2.8, 1, 5.6),
+        prefab("StickyWall", "Sticky", -0.5, -1.5, scale=[2, 0.3]),
+        prefab("StickyLeave", "StickyArea", -0.5, -1.5),
+        prefab("Key", "Key", 2.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4.5, -1.4, scale=[1, 1.4]),
+        finish(6.7, -3, 2.2),
+    ])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -502,7 +520,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 28)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 29)] + ["Level_30", "Level_44"]
 
 
 def main():
