@@ -498,6 +498,23 @@ def level_28():
 
 
 @level
+def level_29():
+    # A wall down to a door before the finish: land past a saw rolling up and down in front of
+    # the door, wait there until it opens, and shoot again through it.
+    return room(29, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -1.55, -3.3, 5.9),
+        prefab("PatrolTarget", "SawTop", -1.5, 2.5),
+        prefab("PatrolTarget", "SawBottom", -1.5, -2.5),
+        prefab("Sawmill", "Saw", -1.5, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        block("Wall", 3, 2, 1, 7),
+        prefab("OpenDoor", "Door", 3, -2.5),
+        thorns("ThornsRight", 5.5, -3.3, 1),
+        finish(6.8, -3, 2.2),
+    ])
+
+
+@level
 def level_30():
     # The end of the second chapter: a slope to a plateau over thorns.
     return room(30, 2, [
@@ -520,7 +537,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 29)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 30)] + ["Level_30", "Level_44"]
 
 
 def main():
