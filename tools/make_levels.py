@@ -527,6 +527,22 @@ def level_30():
 
 
 @level
+def level_31():
+    # The barred finish cell of chapter 2, now with a car driving across the air between the
+    # start and the key, and thorns all the way to the bars.
+    return room(31, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 7),
+        prefab("Car", "Car", 2.5, 0.5, components=[component("Car", speed=-1.5)]),
+        prefab("CarCol", "CarStop", -8.4, 0.75),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
@@ -537,7 +553,7 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 30)] + ["Level_30", "Level_44"]
+LEVELS_ORDER = [f"Level_{n}" for n in range(7, 31)] + [f"Level_{n}" for n in range(31, 44)] + ["Level_44"]
 
 
 def main():
