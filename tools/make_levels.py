@@ -543,6 +543,27 @@ def level_31():
 
 
 @level
+def level_32():
+    # A torch before a pool that would put the fire out, a bar spinning over the water, and
+    # the burning lid over the finish beyond.
+    return room(32, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
+        prefab("RotationEnemy", "Spinner", -1, 3.5, components=[component("RotationEnemy", revSpeed=-60)]),
+        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
+        finish(6.25, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
