@@ -564,6 +564,21 @@ def level_32():
 
 
 @level
+def level_33():
+    # A laser from the ceiling shuts off the finish over thorns; the lever that removes it
+    # hangs above the start, and a car drives across the air on the way.
+    return room(33, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
+        prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
+        prefab("CarCol", "CarStop", -8.4, 1.75),
+        thorns("Thorns", 0, -3.3, 7),
+        prefab("Laser", "GateLaser", 4, 5.4, rotation=-90),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
