@@ -579,6 +579,28 @@ def level_33():
 
 
 @level
+def level_34():
+    # A wall to the ceiling: the portal on a shelf over the thorns drops the creature onto a
+    # plank over the finish pit, which only a grown creature breaks; the grow mushroom hangs
+    # on the way.
+    return room(34, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        shelf("Shelf", 1, 0.7, 2),
+        block("Wall", 3, 1, 1, 9),
+        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.25, 3.5),
+        prefab("PortalExit", "ExitB", 6.25, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BrokenPlank", "Bridge", 6.25, -1.65),
+        finish(6.25, -3, 2.8),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
