@@ -601,6 +601,25 @@ def level_34():
 
 
 @level
+def level_35():
+    # Two things to take in one shot: the lever over the start removes the laser inside the
+    # finish cell, and the shrink mushroom over the thorns opens the gate under the wall.
+    return room(35, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="CellLaser")]),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        thorns("Thorns", 0.5, -3.3, 6),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
+        prefab("Laser", "CellLaser", 5.3, 0.5, rotation=-90),
+        finish(6.9, -3, 2),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
