@@ -620,6 +620,26 @@ def level_35():
 
 
 @level
+def level_36():
+    # A wall to the ceiling: the portal over the thorns drops the creature through the key
+    # onto the bars lying over the finish pit, which the key opens.
+    return room(36, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 7),
+        block("Pillar", -1, -2.25, 1.2, 1.5),
+        prefab("Portal", "PortalA", -1, -1, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        block("Wall", 3, 1, 1, 9),
+        prefab("Portal", "PortalB", 6.5, 3.5),
+        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        prefab("Key", "Key", 6.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("HillLeft", 4.5, -2.5, 2, 2),
+        block("HillRight", 8.25, -2.5, 1.5, 2),
+        prefab("Jail", "Jail", 6.5, -1.5, rotation=90, scale=[1, 0.75]),
+        finish(6.5, -3, 1.8),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
