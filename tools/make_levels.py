@@ -640,6 +640,26 @@ def level_36():
 
 
 @level
+def level_37():
+    # A torch on a pillar, then a laser blinking from the ceiling and a car driving across the
+    # air over thorns, before the burning lid over the finish pit.
+    return room(37, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        thorns("Thorns", 0.25, -3.3, 6.5),
+        prefab("Laser", "BlinkLaser", 0.5, 5.4, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        prefab("Car", "Car", 3, 1.5, components=[component("Car", speed=-1.2)]),
+        prefab("CarCol", "CarStop", -8.4, 1.75),
+        block("HillLeft", 4.25, -2.5, 1, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
+        finish(6.25, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
