@@ -660,6 +660,25 @@ def level_37():
 
 
 @level
+def level_38():
+    # The grow mushroom hangs between two spinning bars over the thorns; only the grown
+    # creature breaks the plank over the finish pit, and spike balls drip before it.
+    return room(38, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 6.5),
+        prefab("RotationEnemy", "SpinnerLeft", -3.5, 2.5, components=[component("RotationEnemy", revSpeed=-60)]),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size")]),
+        prefab("RotationEnemy", "SpinnerRight", 1, 0, components=[component("RotationEnemy", revSpeed=70)]),
+        prefab("FallingSpikeBall", "Drip", 3, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.8)]),
+        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BrokenPlank", "Bridge", 6.25, -1.65),
+        finish(6.25, -3, 2.8),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
