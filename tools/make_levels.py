@@ -679,6 +679,23 @@ def level_38():
 
 
 @level
+def level_39():
+    # The sticky pad beyond a hanging block again, but a laser from the ceiling shuts off the
+    # finish shelf: pull the lever on the way to the pad, then shoot again from it.
+    return room(39, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 13),
+        prefab("LaserButton", "Lever", -2, -0.8, components=[component("LaserButton", door="ShelfLaser")]),
+        block("Hang", 1, 2.8, 1, 5.6),
+        prefab("StickyWall", "Sticky", 3, -1.5, scale=[2, 0.3]),
+        prefab("StickyLeave", "StickyArea", 3, -1.5),
+        prefab("Laser", "ShelfLaser", 5.2, 5.4, rotation=-90),
+        shelf("Shelf", 7, 2.5, 3),
+        finish(7, 3.3),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [
