@@ -696,6 +696,26 @@ def level_39():
 
 
 @level
+def level_40():
+    # The gate of the finish cell under a wall opens for a shrunk creature; the shrink
+    # mushroom hangs behind a spinning bar, and a car drives across the air before the gate.
+    return room(40, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("RotationEnemy", "Spinner", -3.5, 1.5, components=[component("RotationEnemy", revSpeed=80)]),
+        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        prefab("Car", "Car", 3.5, -0.5, components=[component("Car", speed=-1.2)]),
+        prefab("CarCol", "CarStop", -8.4, -0.25),
+        thorns("Thorns", 0.5, -3.3, 6),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
+        finish(6.7, -3, 2.2),
+    ])
+
+
+@level
 def level_44():
     # The end of the third chapter: a high shelf over a long strip of thorns.
     return room(44, 2, [

@@ -141,7 +141,7 @@ TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
   run.driver().click({100, 100});
   run.driver().step(2);
   EXPECT_EQ(run.engine().activeSceneName(), "Level_1");
-  run.load("Level_40");
+  run.load("Level_43");
   run.driver().keyDown(eng::Key::Return);
   run.driver().step(2);
   EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
