@@ -295,7 +295,9 @@ GameObject* Engine::instantiate(const GameObject& original) {
   return instantiate(original, original.transform().position(), original.transform().rotation());
 }
 
-GameObject* Engine::instantiate(const GameObject& original, Vec3 position, float rotation) {
+// A copy of the tree whose objects other than the root already belong to the world; none
+// (logged) when the original cannot be copied.
+std::shared_ptr<GameObject> Engine::cloneIntoWorld(const GameObject& original) {
   std::vector<std::shared_ptr<GameObject>> owned;
   std::string error;
   auto root = cloneTree(original, owned, error);
@@ -303,27 +305,26 @@ GameObject* Engine::instantiate(const GameObject& original, Vec3 position, float
     log_.write("Instantiate: " + error);
     return nullptr;
   }
+  for (auto& o : owned)
+    if (o != root) objects_.push_back(o);
+  return root;
+}
+
+GameObject* Engine::instantiate(const GameObject& original, Vec3 position, float rotation) {
+  auto root = cloneIntoWorld(original);
+  if (!root) return nullptr;
   GameObject* raw = root.get();
   raw->transform_.localPosition_ = position;
   raw->transform_.localRotation_ = rotation;
-  for (auto& o : owned)
-    if (o != root) objects_.push_back(o);
   attach(root, nullptr);
   if (raw->activeInHierarchy()) activateTree(*raw);
   return raw;
 }
 
 GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) {
-  std::vector<std::shared_ptr<GameObject>> owned;
-  std::string error;
-  auto root = cloneTree(original, owned, error);
-  if (!root) {
-    log_.write("Instantiate: " + error);
-    return nullptr;
-  }
+  auto root = cloneIntoWorld(original);
+  if (!root) return nullptr;
   GameObject* raw = root.get();
-  for (auto& o : owned)
-    if (o != root) objects_.push_back(o);
   attach(root, parent && parent->isLive() && !parent->isDestroyed() ? parent : nullptr);
   if (raw->activeInHierarchy()) activateTree(*raw);
   return raw;

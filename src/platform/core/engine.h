@@ -185,6 +185,7 @@ class Engine {
   void collectOrder(GameObject& object);
   bool isFindable(const GameObject& object) const;
   void attach(std::shared_ptr<GameObject> object, GameObject* parent);
+  std::shared_ptr<GameObject> cloneIntoWorld(const GameObject& original);
 
   EngineConfig config_;
   Time time_;
