@@ -13,7 +13,11 @@ search a new replay (tools/find_level_replay.py) if the old one no longer wins."
 import json
 import math
 import pathlib
+import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import level_hooks  # noqa: E402
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 
@@ -726,17 +730,34 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
+# The first levels are laid out by hand in their scene files.
+HAND_WRITTEN = [f"Level_{n}" for n in range(1, 7)]
+
 LEVELS_ORDER = [f"Level_{n}" for n in range(7, 31)] + [f"Level_{n}" for n in range(31, 44)] + ["Level_44"]
 
 
+def write_scene(name, objects):
+    lines = ",\n".join("    " + json.dumps(o) for o in objects)
+    (SCENES / f"{name}.json").write_text('{\n  "objects": [\n' + lines + "\n  ]\n}\n")
+
+
+def level_number(name):
+    match = re.fullmatch(r"Level_([0-9]+)", name)
+    return int(match.group(1)) if match else None
+
+
 def main():
-    names = sys.argv[1:] or [name for name in LEVELS_ORDER if name in LEVELS]
+    names = sys.argv[1:] or [name for name in LEVELS_ORDER if name in LEVELS] + HAND_WRITTEN
     for name in names:
-        if name not in LEVELS:
+        number = level_number(name)
+        if name in LEVELS:
+            objects = LEVELS[name]()["objects"]
+        elif name in HAND_WRITTEN:
+            # Written by hand: only the hooks' objects are brought up to date.
+            objects = json.loads((SCENES / f"{name}.json").read_text())["objects"]
+        else:
             sys.exit(f"no level called {name} is described here")
-        scene = LEVELS[name]()
-        lines = ",\n".join("    " + json.dumps(o) for o in scene["objects"])
-        (SCENES / f"{name}.json").write_text('{\n  "objects": [\n' + lines + "\n  ]\n}\n")
+        write_scene(name, level_hooks.apply(number, objects))
         print("wrote", name)
 
 
