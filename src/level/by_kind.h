@@ -2,7 +2,7 @@
 // Components reached by the registered name of their kind rather than their C++ type.
 //
 // The level's components talk to partners that other parts of the game bring (the game
-// service, the achievement trigger, the review prompt, the multiplayer turn manager).
+// service, the achievement trigger, the review prompt).
 // Going through the kind registry keeps the level code free of their headers: a call to
 // a kind that is not in the scene does nothing and says so by its result, which is how
 // optional partners are skipped.
@@ -18,7 +18,6 @@ namespace kinds {
 inline constexpr std::string_view kPlayGameServices = "PlayGameServices";
 inline constexpr std::string_view kUnlockAchievments = "UnlockAchievments";
 inline constexpr std::string_view kReviewButton = "ReviewButton";
-inline constexpr std::string_view kMultiplayerManager = "MultiplayerManager";
 }  // namespace kinds
 
 // The first component of the kind on an active object of the running world, in scene order.

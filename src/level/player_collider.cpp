@@ -9,6 +9,7 @@
 #include "level/level_information.h"
 #include "level/player_controller.h"
 #include "level/star_calculation.h"
+#include "multiplayer/multiplayer_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collision_2d.h"
@@ -49,6 +50,7 @@ void PlayerCollider::Start() {
   buttonRestart = engine().findWithTag("RestartButton");
   buttonHome = engine().findWithTag("HomeButton");
   GenerateGradient();
+  turnManager_ = engine().findObjectOfType<MultiplayerManager>();
 }
 
 void PlayerCollider::GenerateGradient() {
@@ -108,7 +110,9 @@ void PlayerCollider::ResetPlayer() {
   if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
   dead = false;
-  if (controller) controller->isShootBlocked = false;
+  // A controller the turn manager blocked (the round is over) stays blocked.
+  MultiplayerManager* turns = turnManager_.get();
+  if (controller) controller->isShootBlocked = turns && turns->keepsBlocked(*controller);
   if (eng::GameObject* burst = deathParticel.get()) engine().destroy(burst);
 }
 
@@ -122,7 +126,15 @@ bool PlayerCollider::isWon() const {
 }
 
 void PlayerCollider::Update() {
-  if (isWon()) runWinSequence();
+  if (!isWon()) return;
+  if (MultiplayerManager* turns = turnManager_.get()) {
+    // A round of a multiplayer level: the first creature to finish wins it. Nothing of the
+    // single-player win (rating, win screen, save record) runs.
+    isWin = true;
+    if (PlayerController* controller = playerController.get()) turns->CreatureFinished(*controller);
+    return;
+  }
+  runWinSequence();
 }
 
 void PlayerCollider::runWinSequence() {
