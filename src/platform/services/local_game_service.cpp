@@ -276,8 +276,14 @@ std::int64_t LocalGameService::unlockedAt(const std::string& id) const {
   return json[id].value("unlockedUnixSeconds", std::int64_t{0});
 }
 
+int LocalGameService::reportsOf(const std::string& id) const {
+  auto it = reports_.find(id);
+  return it == reports_.end() ? 0 : it->second;
+}
+
 void LocalGameService::reportAchievement(const std::string& id, double progress, std::function<void(bool)> done) {
   post([this, id, progress, done = std::move(done)] {
+    ++reports_[id];
     bool known = false;
     for (const AchievementSetup& a : achievementSetup()) known = known || a.id == id;
     bool taken = signedIn_ && known && folderProblem(false).empty();

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ class LocalGameService : public GameService {
   // The achievements as set up for the game, and when each was unlocked (0: locked).
   std::vector<AchievementSetup> achievementSetup() const;
   std::int64_t unlockedAt(const std::string& id) const;
+  // How many reports of the achievement reached the service in this run.
+  int reportsOf(const std::string& id) const;
 
   // Delivers the results that are due; runs once a frame after the frame's input.
   void pump();
@@ -81,6 +84,7 @@ class LocalGameService : public GameService {
   bool activated_ = false;
   bool signedIn_ = false;
   std::deque<Delivery> deliveries_;
+  std::map<std::string, int> reports_;
 };
 
 }  // namespace eng
