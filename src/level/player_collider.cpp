@@ -4,7 +4,6 @@
 #include <string>
 
 #include "level/button_controller.h"
-#include "level/by_kind.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
 #include "level/player_controller.h"
@@ -19,6 +18,8 @@
 #include "platform/render/trail_renderer.h"
 #include "progress/check_chapter_unlock.h"
 #include "progress/save_load_manager.h"
+#include "progress/unlock_achievments.h"
+#include "services/review_button.h"
 #include "services/ad_manager.h"
 
 namespace brindle {
@@ -144,9 +145,10 @@ void PlayerCollider::runWinSequence() {
   SaveGame();
   if (GameManager* manager = GameManager::gameManager.get()) manager->GetPlayerScore();
   if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
-  callByName(findByKind(kinds::kUnlockAchievments), "UnlockAchievment");
+  if (auto* achievement = engine().findObjectOfType<UnlockAchievments>()) achievement->UnlockAchievment();
   LevelInformation* level = engine().findObjectOfType<LevelInformation>();
-  if (level && level->levelNumber == 20) callByName(findByKind(kinds::kReviewButton), "askForReview");
+  if (level && level->levelNumber == 20)
+    if (auto* review = engine().findObjectOfType<ReviewButton>()) review->StartCoroutine(review->RequestReviews());
 }
 
 void PlayerCollider::SetButtonsInactive() {
