@@ -6,6 +6,7 @@
 #include "level/button_controller.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
+#include "level/place_creature.h"
 #include "level/player_controller.h"
 #include "level/star_calculation.h"
 #include "multiplayer/multiplayer_manager.h"
@@ -106,7 +107,7 @@ void PlayerCollider::ResetPlayer() {
   PlayerController* controller = playerController.get();
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
   if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
-  if (controller) controller->transform().setPosition(startPosition);
+  if (controller) PlaceCreature(controller->gameObject(), startPosition);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
   if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
