@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/storage/atomic_file.h"
 
 namespace eng {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
     "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11"};
-
-// An event "at 0.50" is due in a frame starting at 0.4999999: summed frame times carry
-// rounding errors far larger than this, and far smaller than any frame.
-constexpr double kDueTolerance = 1e-6;
 
 constexpr int kLargestScreenSide = 16384;
 
@@ -232,7 +229,7 @@ ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events) : events_(std::move(
 
 int ReplayPlayer::play(double now, Input& input) {
   int queued = 0;
-  for (; next_ < events_.size() && events_[next_].time <= now + kDueTolerance; ++next_, ++queued) {
+  for (; next_ < events_.size() && Time::isDue(now, events_[next_].time); ++next_, ++queued) {
     const ReplayEvent& e = events_[next_];
     switch (e.kind) {
       case ReplayEvent::Kind::Touch: input.queueTouch(0, e.phase, e.position); break;
