@@ -6,6 +6,7 @@
 
 #include "platform/core/scene_file.h"
 #include "platform/physics/physics_world.h"
+#include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
 
 namespace eng {
@@ -74,6 +75,9 @@ Engine::Engine(EngineConfig config)
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
     log_.openFile((config_.dataDir / "brindle.log").string());
+    if (int removed = removeLeftoverTemporaries(config_.dataDir, std::filesystem::file_time_type::clock::now()))
+      log_.write("Storage: removed " + std::to_string(removed) + " temporary files that interrupted writes left in " +
+                 config_.dataDir.string());
     prefsFile = config_.dataDir / "prefs.json";
   }
   prefs_ = std::make_unique<Preferences>(prefsFile);
