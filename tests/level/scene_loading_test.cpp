@@ -180,4 +180,29 @@ TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
   EXPECT_EQ(engine.activeSceneName(), "Level_1");
 }
 
+// A load that cannot happen must not leave the player behind a loading image that no
+// click gets past.
+TEST(SceneLoading, AFailedLoadHidesTheLoadingImageAndLetsThePlayerGoOn) {
+  GameRun run;
+  run.load("Level_1");
+  auto* buttons = run.engine().findObjectOfType<ButtonController>();
+  eng::GameObject* image = buttons->loading->image.get();
+  ASSERT_NE(image, nullptr);
+  run.engine().log().clear();
+  buttons->loading->loadAsyncScene("NoSuchScene");
+  EXPECT_TRUE(image->activeSelf());
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
+  EXPECT_FALSE(image->activeSelf());
+  EXPECT_FALSE(buttons->loading->isLoading());
+  EXPECT_EQ(run.engine().activeSceneName(), "Level_1");
+  const auto& lines = run.engine().log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("NoSuchScene") != std::string::npos; }),
+            1);
+  buttons->loadNextLevel();
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
+  EXPECT_EQ(run.engine().activeSceneName(), "Level_2");
+}
+
 }  // namespace
+
