@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
-    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11"};
+    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3"};
 
 // An event "at 0.50" is due in a frame starting at 0.4999999: summed frame times carry
 // rounding errors far larger than this, and far smaller than any frame.

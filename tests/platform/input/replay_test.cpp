@@ -29,6 +29,7 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
       {"at 1 key down W", key(1.0, Key::W, true)},
       {"at 2.50 key up space", key(2.5, Key::Space, false)},
       {"at 0 key down F11", key(0, Key::F11, true)},
+      {"at 0 key up f3", key(0, Key::F3, false)},
       {"at 0 key down Backspace", key(0, Key::Backspace, true)},
       {"at 3.00 click 300 200", click(3.0, {300, 200})},
       {"  at\t3.00   click 300 200   # trailing comment", click(3.0, {300, 200})},
@@ -66,7 +67,7 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at 1 key down", "replay.txt:1: expected 'key down|up NAME'"},
       {"at 1 key down Q",
        "replay.txt:1: unknown key 'Q' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
-       "Down, F11)"},
+       "Down, F11, F3)"},
       {"screen 1280", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 0x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 1280x720x3", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
