@@ -137,7 +137,7 @@ def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=
     else:
         row_children.append({"name": "Check", "position": [50, 0], "components": [
             rect([56, 56]), {"kind": "Image", "sprite": "check_box", "raycastTarget": False}],
-            "children": [image("Mark", "check", [52, 52])]})
+            "children": [image("Mark", "check_mark", [52, 52])]})
     return {"name": name, "position": [-360, y], "components": [rect([240, 96])], "children": row_children}
 
 
