@@ -155,7 +155,10 @@ TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
   ASSERT_EQ(run.driver().loadScene("0"), "");
   run.driver().step();
   ASSERT_EQ(engine.activeSceneName(), "StartScreen");
-  auto* title = engine.find("StartScreen/Title")->GetComponent<eng::Text>();
+  eng::GameObject* titleObject = engine.find("StartScreen/StartPanel/Title");
+  ASSERT_NE(titleObject, nullptr);
+  auto* title = titleObject->GetComponent<eng::Text>();
+  ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text, "Brindle");
   EXPECT_EQ(title->font, "CabinSketch-Bold.ttf");
 
@@ -168,7 +171,7 @@ TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
     run.driver().click({r.x + r.width / 2, r.y + r.height / 2});
     run.driver().step();
   };
-  press("StartScreen/PlayButton");
+  press("StartScreen/StartPanel/StartButton");
   EXPECT_NE(engine.find("StartScreen/Loading/LoadingImage"), nullptr);
   run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
   ASSERT_EQ(engine.activeSceneName(), "LevelSelect");

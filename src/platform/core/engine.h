@@ -45,6 +45,8 @@ struct EngineConfig {
   bool logToStderr = true;
   // Open a sound device when something plays (windowed runs); headless runs stay silent.
   bool openAudioDevice = false;
+  // Start with the frame-rate display shown (--fps).
+  bool showFrameRate = false;
 };
 
 // The progress of a background scene load.

@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
-    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11"};
+    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3"};
 
 constexpr int kLargestScreenSide = 16384;
 // Hours of play are a few megabytes of events.
