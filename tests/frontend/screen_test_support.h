@@ -61,7 +61,9 @@ class TextMeasure {
   }
 
  private:
-  void expectFits(const eng::Text& text, const eng::UiPlacement& placement, int w, int h, const std::string& where) {
+  void expectFits(const eng::Text& text, const eng::UiPlacement& placement, int screenWidth, int screenHeight,
+                  const std::string& where) {
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
     const eng::UiRect r = placement.screen();
     EXPECT_GE(r.x, 0) << where;
     EXPECT_GE(r.y, 0) << where;
@@ -73,12 +75,13 @@ class TextMeasure {
     const int rim = text.outlineWidth > 0
                         ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * placement.pixelsPerUnit())))
                         : 0;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                       static_cast<Uint32>(wrap));
     ASSERT_NE(drawn, nullptr) << where;
     // Lines wrap at the rectangle's width, so only the letters are held to it across; the
     // outline may lie over the edge by its width, and must stay on the screen.
-    EXPECT_LE(drawn->w, r.width + 0.5f) << where << ": \"" << text.text << "\"";
-    EXPECT_LE(drawn->h + 2 * rim, r.height + 0.5f) << where << ": \"" << text.text << "\"";
+    EXPECT_LE(static_cast<float>(drawn->w), r.width + 0.5f) << where << ": \"" << text.text << "\"";
+    EXPECT_LE(static_cast<float>(drawn->h + 2 * rim), r.height + 0.5f) << where << ": \"" << text.text << "\"";
     EXPECT_GE(r.x - static_cast<float>(rim), 0) << where;
     EXPECT_LE(r.x + r.width + static_cast<float>(rim), w + 0.5f) << where;
     SDL_FreeSurface(drawn);

@@ -12,7 +12,7 @@ PANEL_POSITION = [20, -82]
 def tip_panel(name, tip, active=True):
     return {"name": name, "active": active, "position": PANEL_POSITION, "components": [
         {"kind": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": PANEL_SIZE},
-        {"kind": "Image", "sprite": "panel", "type": "Sliced", "border": [16, 16, 16, 16],
+        {"kind": "Image", "sprite": "panel", "type": "Sliced", "border": [20, 20, 20, 20],
          "color": [1, 1, 1, 0.92], "raycastTarget": False}],
         "children": [{"name": tip, "components": [
             {"kind": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -20]},
