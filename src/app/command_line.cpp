@@ -133,14 +133,14 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
       break;
     }
     if (!argument.starts_with("--")) {
-      result.error = "unexpected argument '" + std::string(argument) + "' (see --help)";
+      result.error = "unexpected argument '" + std::string(argument) + "'";
       break;
     }
     size_t equals = argument.find('=');
     std::string_view name = argument.substr(0, equals);
     const OptionSpec* spec = findOption(name);
     if (!spec) {
-      result.error = "unknown option '" + std::string(name) + "' (see --help)";
+      result.error = "unknown option '" + std::string(name) + "'";
       break;
     }
     if (spec->valueName.empty()) {

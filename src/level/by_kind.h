@@ -1,8 +1,6 @@
 #pragma once
 // Components reached by the registered name of their kind rather than their C++ type.
 //
-// The level's components talk to partners that other parts of the game bring (the
-// multiplayer turn manager).
 // Going through the kind registry keeps the level code free of their headers: a call to
 // a kind that is not in the scene does nothing and says so by its result, which is how
 // optional partners are skipped.
@@ -12,11 +10,6 @@
 #include "platform/core/engine.h"
 
 namespace brindle {
-
-// The kinds the level reaches by name.
-namespace kinds {
-inline constexpr std::string_view kMultiplayerManager = "MultiplayerManager";
-}  // namespace kinds
 
 // The first component of the kind on an active object of the running world, in scene order.
 eng::Component* findByKind(std::string_view kind);

@@ -6,8 +6,10 @@
 #include "level/button_controller.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
+#include "level/place_creature.h"
 #include "level/player_controller.h"
 #include "level/star_calculation.h"
+#include "multiplayer/multiplayer_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collision_2d.h"
@@ -50,6 +52,7 @@ void PlayerCollider::Start() {
   buttonRestart = engine().findWithTag("RestartButton");
   buttonHome = engine().findWithTag("HomeButton");
   GenerateGradient();
+  turnManager_ = engine().findObjectOfType<MultiplayerManager>();
 }
 
 void PlayerCollider::GenerateGradient() {
@@ -104,12 +107,14 @@ void PlayerCollider::ResetPlayer() {
   PlayerController* controller = playerController.get();
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
   if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
-  if (controller) controller->transform().setPosition(startPosition);
+  if (controller) PlaceCreature(controller->gameObject(), startPosition);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
   if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
   dead = false;
-  if (controller) controller->isShootBlocked = false;
+  // A controller the turn manager blocked (the round is over) stays blocked.
+  MultiplayerManager* turns = turnManager_.get();
+  if (controller) controller->isShootBlocked = turns && turns->keepsBlocked(*controller);
   if (eng::GameObject* burst = deathParticel.get()) engine().destroy(burst);
 }
 
@@ -123,7 +128,15 @@ bool PlayerCollider::isWon() const {
 }
 
 void PlayerCollider::Update() {
-  if (isWon()) runWinSequence();
+  if (!isWon()) return;
+  if (MultiplayerManager* turns = turnManager_.get()) {
+    // A round of a multiplayer level: the first creature to finish wins it. Nothing of the
+    // single-player win (rating, win screen, save record) runs.
+    isWin = true;
+    if (PlayerController* controller = playerController.get()) turns->CreatureFinished(*controller);
+    return;
+  }
+  runWinSequence();
 }
 
 void PlayerCollider::runWinSequence() {
