@@ -225,7 +225,7 @@ std::size_t TextureCache::pixelCount() const {
   std::size_t pixels = 0;
   for (const auto& [key, entry] : entries_) {
     std::size_t one = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
-    pixels += one * ((entry.edge ? 2 : 1) + (entry.pixels ? 1 : 0));
+    pixels += one * ((entry.edge ? 2u : 1u) + (entry.pixels ? 1u : 0u));
   }
   return pixels;
 }
