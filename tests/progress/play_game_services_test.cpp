@@ -421,8 +421,10 @@ TEST(Achievements, TheEasterEggReportsOncePerVisit) {
     ASSERT_NE(found, nullptr);
     auto* body = run.engine().findObjectOfType<brindle::PlayerCollider>();
     body->playerRigb->gravityScale = 0;
+    // The egg may go at the first touch: the second touches where it was.
+    const eng::Vec3 eggAt = found->transform().position();
     for (int touch = 0; touch < 2; ++touch) {
-      body->transform().setPosition(found->transform().position());
+      body->transform().setPosition(eggAt);
       run.driver().step(3);
       body->transform().setPosition({0, 0, 0});
       run.driver().step(3);
