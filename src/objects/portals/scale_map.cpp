@@ -5,7 +5,7 @@
 
 namespace brindle {
 
-ENG_KIND(ScaleMap) {}
+ENG_KIND(ScaleMap) { k.field("designSize", &ScaleMap::designSize); }
 
 void ScaleMap::Start() { fit(); }
 
@@ -21,7 +21,7 @@ void ScaleMap::fit() {
   fittedWidth_ = engine.screenWidth();
   fittedHeight_ = engine.screenHeight();
   const float aspect = static_cast<float>(engine.screenWidth()) / static_cast<float>(engine.screenHeight());
-  camera->orthographicSize = aspect < kThreshold ? (kWideAspect / aspect) * kSize : kSize;
+  camera->orthographicSize = aspect < kThreshold ? (kWideAspect / aspect) * designSize : designSize;
 }
 
 }  // namespace brindle

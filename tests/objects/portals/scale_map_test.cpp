@@ -41,4 +41,18 @@ TEST(ScaleMap, FitsTheCameraToTheScreenAtSceneStartAndAfterEveryChangeOfItsSize)
   }
 }
 
+TEST(ScaleMap, ALevelsDesignSizeTakesThePlaceOfTen) {
+  const Screen screens[] = {{1024, 768, 6.666667f}, {1280, 720, 5}, {2340, 1080, 5}, {1750, 1000, 5.079365f}};
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    HeadlessDriver driver{core_test::quietConfig()};
+    Engine& engine = driver.engine();
+    engine.setScreenSize(s.width, s.height);
+    auto* camera = engine.createObject("Camera")->AddComponent<Camera>();
+    engine.createObject("Map")->AddComponent<brindle::ScaleMap>()->designSize = 5;
+    driver.step();
+    EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
+  }
+}
+
 }  // namespace
