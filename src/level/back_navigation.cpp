@@ -29,8 +29,10 @@ std::string BackNavigation::backTarget(const std::string& sceneName, int buildIn
 void BackNavigation::Update() {
   const bool serviceScreenWasOpen = serviceScreenWasOpen_;
   serviceScreenWasOpen_ = engine().findObjectOfType<eng::ServiceScreen>() != nullptr;
+  // The scene asked for has replaced the one left: the key works again there.
+  if (leavingScene_ != engine().activeSceneIndex()) leavingScene_ = -1;
   if (!engine().input().GetKeyDown(eng::Key::Escape)) return;
-  if (leavingScene_ == engine().activeSceneIndex()) return;
+  if (leavingScene_ != -1) return;
   if (serviceScreenWasOpen || serviceScreenWasOpen_) return;
   // A text field being edited takes the key to end its edit.
   if (auto* ui = engine().findExtension<eng::UserInterface>(); ui && ui->focusedField()) {

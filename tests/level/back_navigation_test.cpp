@@ -76,13 +76,22 @@ TEST(BackKey, GoesBackOneScreenEverywhere) {
   }
 }
 
-TEST(BackKey, TheLevelSelectAndThenTheStartScreenFromALevel) {
+TEST(BackKey, TheLevelSelectAndThenTheStartScreenFromALevelAndAgainAfterComingBack) {
   level_test::GameRun run;
   run.load("Level_2");
   pressBack(run.driver());
   pressBack(run.driver());
   EXPECT_EQ(run.engine().activeSceneName(), "StartScreen");
   EXPECT_EQ(run.driver().get<brindle::QuitDialog>(), nullptr);
+  // Into the level select and a level again: the key still goes back from each.
+  run.engine().loadScene("LevelSelect");
+  run.driver().step(2);
+  run.engine().loadScene("Level_2");
+  run.driver().step(2);
+  pressBack(run.driver());
+  EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
+  pressBack(run.driver());
+  EXPECT_EQ(run.engine().activeSceneName(), "StartScreen");
 }
 
 TEST(BackKey, WaitsForALoadUnderWayAndForARewardedVideo) {
