@@ -4,8 +4,7 @@
 // the last cloud save) and the toasts. It is the one place where the player changes those
 // preferences; every other screen only reads them.
 //
-// The game service is reached by kind: without one in the scene the screen keeps the
-// signed-out look and logs that once.
+// Without the game service the screen keeps the signed-out look and logs that once.
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@ class Text;
 namespace brindle {
 
 class GameManager;
+class PlayGameServices;
 
 class Option : public eng::Component {
  public:
@@ -103,7 +103,7 @@ class Option : public eng::Component {
   void ChangeFontToTree();
   eng::Routine waitThreeSeconds();
   // The scene's game service; none (logged once) while the scene has none.
-  eng::Component* gameService();
+  PlayGameServices* gameService();
   std::vector<eng::Text*> labels() const;
   bool reportedNoService_ = false;
 };
