@@ -163,6 +163,8 @@ TEST(BackKey, TheQuitDialogSpeaksThePlayersLanguage) {
                         Case{14, "Quitter Brindle ?", "Quitter"}, Case{3, "Quit Brindle?", "Quit"}}) {
     SCOPED_TRACE(c.language);
     level_test::GameRun run;
+    // Past the first start, which would take the device's language on the start screen.
+    run.engine().prefs().setInt("LanguageSet", 1);
     run.engine().prefs().setInt("Language", c.language);
     run.load("StartScreen");
     pressBack(run.driver());
