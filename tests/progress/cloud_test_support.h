@@ -1,13 +1,13 @@
 #pragma once
-// Cloud-save runs: a headless game whose game service is the local stand-in, a stand-in
-// for the options screen that records what it is told, and a win on demand.
+// Cloud-save runs: a headless game whose game service is the local stand-in, the options
+// screen seen through what it shows, and a win on demand.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frontend/option.h"
 #include "level/player_collider.h"
 #include "../level/level_test_support.h"
-#include "platform/core/kind_registry.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/services/game_service.h"
@@ -18,41 +18,44 @@
 
 namespace cloud_test {
 
-// What the cloud save expects of the options screen, and nothing else.
-class OptionsRecorder : public eng::Component {
+// The game's options screen added to a running scene, with its saved-time text, seen
+// through what it logs: each toast ("Option: toast TEXT") and each look it is put in.
+class OptionsScreenView {
  public:
-  std::vector<std::string> toasts;
-  std::vector<bool> looks;
-  eng::Ref<eng::Text> savedTime;
-  void ToastMessage(std::string message) { toasts.push_back(std::move(message)); }
-  void GooglePlayLoginButton(bool signedIn) { looks.push_back(signedIn); }
+  explicit OptionsScreenView(eng::Engine& engine) : engine_(engine) {
+    eng::GameObject* object = engine.createObject("Options");
+    option_ = object->AddComponent<brindle::Option>();
+    option_->savedTime = engine.createObject("SavedTime", object)->AddComponent<eng::Text>();
+  }
+  brindle::Option* operator->() { return option_; }
+
+  // Forgets what was shown so far.
+  void clear() { from_ = engine_.log().lines().size(); }
+  std::vector<std::string> toasts() const {
+    std::vector<std::string> shown;
+    const std::string prefix = "Option: toast ";
+    for (const std::string& line : since())
+      if (line.rfind(prefix, 0) == 0) shown.push_back(line.substr(prefix.size()));
+    return shown;
+  }
+  std::vector<bool> looks() const {
+    std::vector<bool> shown;
+    for (const std::string& line : since()) {
+      if (line == "LogIN---------------------") shown.push_back(true);
+      if (line == "LogOUT-------------------") shown.push_back(false);
+    }
+    return shown;
+  }
+
+ private:
+  std::vector<std::string> since() const {
+    const auto& lines = engine_.log().lines();
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from_, lines.size())), lines.end()};
+  }
+  eng::Engine& engine_;
+  brindle::Option* option_ = nullptr;
+  std::size_t from_ = 0;
 };
-
-inline void describeOptionsRecorder(eng::Kind<OptionsRecorder>& k) {
-  k.field("savedTime", &OptionsRecorder::savedTime);
-  k.op("ToastMessage", &OptionsRecorder::ToastMessage);
-  k.op("GooglePlayLoginButton", &OptionsRecorder::GooglePlayLoginButton);
-}
-
-// Registered under the options screen's kind name unless the game brings its own.
-inline bool optionsRecorderRegistered() {
-  static const bool registered = [] {
-    auto& registry = eng::KindRegistry::instance();
-    if (registry.find("Option")) return false;
-    return registry.add<OptionsRecorder>("Option", &describeOptionsRecorder);
-  }();
-  return registered;
-}
-
-// Adds the recorder, with a savedTime text, to the running scene.
-inline OptionsRecorder* addOptionsScreen(eng::Engine& engine) {
-  if (!optionsRecorderRegistered()) return nullptr;
-  eng::GameObject* object = engine.createObject("Options");
-  auto* options = object->AddComponent<OptionsRecorder>();
-  eng::GameObject* label = engine.createObject("SavedTime", object);
-  options->savedTime = label->AddComponent<eng::Text>();
-  return options;
-}
 
 inline eng::LocalGameService& localService() { return dynamic_cast<eng::LocalGameService&>(eng::gameService()); }
 

@@ -209,13 +209,12 @@ TEST(CloudWrite, TwoWritesAddTheFullTimeSinceStartToThePlayedTimeEachTime) {
 TEST(CloudWrite, WithoutALocalRecordNothingIsWrittenAndNoToastShown) {
   GameRun run;
   run.load("Level_1");
-  auto* options = cloud_test::addOptionsScreen(run.engine());
-  ASSERT_NE(options, nullptr) << "the options screen's own kind is in the game now: test through it";
+  cloud_test::OptionsScreenView options(run.engine());
   run.driver().step(4);  // the silent sign-in reads an empty cloud
-  options->toasts.clear();
+  options.clear();
   writeCloud(run);
   EXPECT_EQ(logCount(run.engine().log(), "Open Succesful"), 2);
-  EXPECT_TRUE(options->toasts.empty());
+  EXPECT_TRUE(options.toasts().empty());
   EXPECT_FALSE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME"));
 }
 
@@ -239,18 +238,17 @@ TEST(CloudRequests, EveryFailureOfASlotRequestIsToastedAndLoggedOnTheOptionsScre
     run.engine().prefs().setString("SaveDate", "before");
     putLocalSave(run, recordWithSums(3, 6));
     run.load("Level_1");
-    auto* options = cloud_test::addOptionsScreen(run.engine());
-    ASSERT_NE(options, nullptr);
+    cloud_test::OptionsScreenView options(run.engine());
     eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
     run.driver().step(4);
-    options->toasts.clear();
+    options.clear();
     if (c.saving) writeCloud(run);
     else readCloud(run);
-    EXPECT_EQ(options->toasts, c.toasts);
+    EXPECT_EQ(options.toasts(), c.toasts);
     EXPECT_GE(logIndex(run.engine().log(), c.line), 0);
     const bool written = std::string(c.mode) == "ok";
     EXPECT_EQ(run.engine().prefs().getString("SaveDate"), written ? service().saveDateText : "before");
-    EXPECT_EQ(options->savedTime->text, written ? service().saveDateText : "");
+    EXPECT_EQ(options->savedTime->text, written ? service().saveDateText : "before");  // as the screen showed it at its start
     EXPECT_EQ(sum(saves().finishedLevel), 3);
   }
 }
@@ -272,17 +270,17 @@ TEST(CloudRequests, ASecondRequestBeforeTheSlotOpensTurnsTheFirstToo) {
 TEST(CloudButtons, TheSignInButtonSignsOutAndInWithTheLookAndToastsOfEachResult) {
   GameRun run;
   run.load("Level_1");
-  auto* options = cloud_test::addOptionsScreen(run.engine());
-  ASSERT_NE(options, nullptr);
+  cloud_test::OptionsScreenView options(run.engine());
   run.driver().step(4);
   ASSERT_TRUE(service().isLogtIn);
-  EXPECT_EQ(options->looks, std::vector<bool>{true});
+  // The screen's own start shows the service's state then, and the sign-in turns it.
+  EXPECT_EQ(options.looks().back(), true);
   EXPECT_GE(logIndex(run.engine().log(), "Load Succesful"), 0);  // read at once with the options present
 
   service().SignInPlayGamesButton();
   EXPECT_FALSE(service().isLogtIn);
-  EXPECT_EQ(options->toasts.back(), "Log Out");
-  EXPECT_EQ(options->looks.back(), false);
+  EXPECT_EQ(options.toasts().back(), "Log Out");
+  EXPECT_EQ(options.looks().back(), false);
 
   struct Case {
     const char* mode;
@@ -292,13 +290,13 @@ TEST(CloudButtons, TheSignInButtonSignsOutAndInWithTheLookAndToastsOfEachResult)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
-    options->toasts.clear();
+    options.clear();
     service().SignInPlayGamesButton();
     run.driver().step(3);
     EXPECT_EQ(service().isLogtIn, c.signedIn);
-    EXPECT_EQ(options->toasts, *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    EXPECT_EQ(options.toasts(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
   }
-  EXPECT_EQ(options->looks.back(), true);
+  EXPECT_EQ(options.looks().back(), true);
 }
 
 TEST(CloudFolder, AFolderThatDisappearsMidRunFailsTheWriteAndIsNotMadeAgain) {
