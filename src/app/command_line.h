@@ -16,6 +16,7 @@ struct CommandLineOptions {
   bool fullscreen = false;
   bool touch = false;                   // the mouse acts as a finger
   std::string dataDir;                  // empty: the default data folder
+  std::string cloudDir;                 // empty: "CloudDir", else cloud/ in the data folder
   std::optional<std::uint64_t> seed;
   std::string scene;                    // a scene name or build index; empty: the first scene
   std::string replayFile;

@@ -18,7 +18,10 @@ void AdManager::InitializeAds() {
 
 void AdManager::LoadRewardedAd() { eng::adsService().Load(rewardAd, this); }
 
-void AdManager::ShowRewardedAd() { eng::adsService().Show(rewardAd, this); }
+void AdManager::ShowRewardedAd() {
+  showingVideo_ = true;
+  eng::adsService().Show(rewardAd, this);
+}
 
 void AdManager::OnInitializationComplete() {
   eng::log("Init Success");
@@ -40,6 +43,7 @@ void AdManager::OnAdFailedToLoad(const std::string& placementId, eng::AdsLoadErr
 }
 
 void AdManager::OnShowFailure(const std::string&, eng::AdsShowError error, const std::string& message) {
+  showingVideo_ = false;
   eng::log("OnShowFailure: [" + std::string(eng::nameOf(error)) + "]: " + message);
 }
 
@@ -54,6 +58,7 @@ void AdManager::OnShowStart(const std::string& placementId) {
 void AdManager::OnShowClick(const std::string& placementId) { eng::log("OnShowClick: " + placementId); }
 
 void AdManager::OnShowComplete(const std::string& placementId, eng::AdsShowCompletionState state) {
+  showingVideo_ = false;
   if (placementId != rewardAd) return;
   eng::Engine& engine = eng::Engine::current();
   eng::log("OnShowComplete: [" + std::string(eng::nameOf(state)) + "]: " + placementId);

@@ -29,6 +29,8 @@ class AdManager : public eng::Component,
   void LoadRewardedAd();
   void ShowRewardedAd();
   bool CheckIFAdsReady() const { return rewardedAdRdy; }
+  // From the show request until its outcome arrives: the video owns the back key meanwhile.
+  bool isShowingVideo() const { return showingVideo_; }
 
   void OnInitializationComplete() override;
   void OnInitializationFailed(eng::AdsInitializationError error, const std::string& message) override;
@@ -38,6 +40,9 @@ class AdManager : public eng::Component,
   void OnShowStart(const std::string& placementId) override;
   void OnShowClick(const std::string& placementId) override;
   void OnShowComplete(const std::string& placementId, eng::AdsShowCompletionState state) override;
+
+ private:
+  bool showingVideo_ = false;
 };
 
 }  // namespace brindle

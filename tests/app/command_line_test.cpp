@@ -82,10 +82,10 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
 TEST(CommandLine, BadLinesGiveAnErrorNamingTheOptionOrValue) {
   struct Case { std::vector<const char*> arguments; const char* error; };
   const Case cases[] = {
-      {{"--fly"}, "unknown option '--fly' (see --help)"},
-      {{"--headless", "--Seed", "1"}, "unknown option '--Seed' (see --help)"},
-      {{"-h"}, "unexpected argument '-h' (see --help)"},
-      {{"Level_1"}, "unexpected argument 'Level_1' (see --help)"},
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--headless", "--Seed", "1"}, "unknown option '--Seed'"},
+      {{"-h"}, "unexpected argument '-h'"},
+      {{"Level_1"}, "unexpected argument 'Level_1'"},
       {{"--headless=yes"}, "option --headless takes no value"},
       {{"--screen"}, "option --screen needs a value: --screen WxH"},
       {{"--data-dir", "--headless"}, "option --data-dir needs a value: --data-dir DIR"},

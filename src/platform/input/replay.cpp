@@ -76,7 +76,7 @@ class LineParser {
     if (!replay_.events.empty() && *time < replay_.events.back().time)
       return "time " + std::string(w[1]) + " is before the previous event's " +
              formatNumber(replay_.events.back().time);
-    if (w.size() < 3) return "expected an event after the time: touch, pointer, key or click";
+    if (w.size() < 3) return "expected an event after the time: touch, pointer, key, click or type";
 
     ReplayEvent event;
     event.time = *time;
@@ -86,7 +86,8 @@ class LineParser {
     else if (kind == "pointer") problem = parsePointAt(w, event, ReplayEvent::Kind::Pointer, "expected 'pointer X Y'");
     else if (kind == "click") problem = parsePointAt(w, event, ReplayEvent::Kind::Click, "expected 'click X Y'");
     else if (kind == "key") problem = parseKey(w, event);
-    else problem = "unknown event '" + std::string(kind) + "' (expected touch, pointer, key or click)";
+    else if (kind == "type") problem = parseText(w, event);
+    else problem = "unknown event '" + std::string(kind) + "' (expected touch, pointer, key, click or type)";
     if (problem.empty()) replay_.events.push_back(event);
     return problem;
   }
@@ -148,6 +149,13 @@ class LineParser {
     event.kind = ReplayEvent::Kind::Key;
     event.key = *key;
     event.down = w[3] == "down";
+    return {};
+  }
+
+  std::string parseText(const std::vector<std::string_view>& w, ReplayEvent& event) {
+    if (w.size() < 4) return "expected 'type TEXT'";
+    event.kind = ReplayEvent::Kind::Text;
+    for (std::size_t i = 3; i < w.size(); ++i) event.text += (i > 3 ? " " : "") + std::string(w[i]);
     return {};
   }
 
@@ -222,6 +230,7 @@ std::string formatReplay(const Replay& replay) {
       case ReplayEvent::Kind::Pointer: out += "pointer " + at; break;
       case ReplayEvent::Kind::Click: out += "click " + at; break;
       case ReplayEvent::Kind::Key: out += std::string("key ") + (e.down ? "down " : "up ") + std::string(keyName(e.key)); break;
+      case ReplayEvent::Kind::Text: out += "type " + e.text; break;
     }
     out += "\n";
   }
@@ -242,6 +251,7 @@ int ReplayPlayer::play(double now, Input& input) {
         input.queueMouseButton(true, e.position);
         input.queueMouseButton(false, e.position);
         break;
+      case ReplayEvent::Kind::Text: input.queueText(e.text); break;
     }
   }
   return queued;

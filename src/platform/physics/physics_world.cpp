@@ -33,6 +33,16 @@ Collider2D* colliderOf(const b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+// Box2D keeps fixtures with the same negative group index apart.
+int16 groupIndexOf(const Collider2D& c) {
+  return c.collisionGroup > 0 && c.collisionGroup <= 32767 ? static_cast<int16>(-c.collisionGroup) : int16{0};
+}
+
+bool keptApart(const b2Fixture& a, const b2Fixture& b) {
+  const int16 group = a.GetFilterData().groupIndex;
+  return group < 0 && group == b.GetFilterData().groupIndex;
+}
+
 b2BodyType toB2(RigidbodyType2D type) {
   switch (type) {
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -336,12 +346,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
         def.friction = c.friction;
         def.restitution = c.bounciness;
         def.isSensor = c.isTrigger;
+        def.filter.groupIndex = groupIndexOf(c);
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
       }
       c.appliedTrigger_ = c.isTrigger;
       c.appliedFriction_ = c.friction;
       c.appliedBounciness_ = c.bounciness;
+      c.appliedGroup_ = groupIndexOf(c);
     }
     if (c.hostRigidbody_) refreshMass(*c.hostRigidbody_);
   }
@@ -358,6 +370,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
       }
       c.appliedFriction_ = c.friction;
       c.appliedBounciness_ = c.bounciness;
+    }
+    if (groupIndexOf(c) != c.appliedGroup_) {
+      b2Filter filter = c.fixtures_.empty() ? b2Filter{} : c.fixtures_.front()->GetFilterData();
+      filter.groupIndex = groupIndexOf(c);
+      for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);
+      c.appliedGroup_ = filter.groupIndex;
     }
   }
 
@@ -409,6 +427,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
     b2Body* theirs = other->GetBody();
     if (theirs == mine || theirs->GetType() == b2_dynamicBody) return true;
     if (!probe->IsSensor() && !other->IsSensor()) return true;
+    if (keptApart(*probe, *other)) return true;
     Collider2D* a = colliderOf(probe);
     Collider2D* b = colliderOf(other);
     if (!a || !b || a == b) return true;

@@ -14,9 +14,11 @@ namespace {
 constexpr long kKeepFrames = 120;  // a text or picture not drawn for this long is freed
 constexpr int kLargestRaster = 4096;
 
+// The size to make a picture at when `share` of it is drawn over `drawn` pixels: exactly the
+// drawn size (rounded as the device rounds it) when the whole picture is drawn.
 int rasterPixels(float drawn, float share) {
   float whole = share > 1e-4f ? drawn / share : drawn;
-  return std::clamp(static_cast<int>(std::ceil(whole)), 1, kLargestRaster);
+  return std::clamp(static_cast<int>(std::lround(whole)), 1, kLargestRaster);
 }
 
 template <class Map>
@@ -63,13 +65,9 @@ void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const U
                 static_cast<int>(std::lround((1 - source.y - source.height) * h)),
                 static_cast<int>(std::lround(source.width * w)), static_cast<int>(std::lround(source.height * h))};
   if (from.w <= 0 || from.h <= 0) return;
-  SDL_FRect to{dest.x, static_cast<float>(device_.height()) - dest.y - dest.height, dest.width, dest.height};
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-  SDL_SetTextureAlphaMod(texture, channel(color.a));
-  SDL_RenderCopyF(device_.sdl(), texture, &from, &to);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  // The whole picture is made at the drawn size, so it is copied unscaled.
+  bool whole = from.x == 0 && from.y == 0 && from.w == w && from.h == h;
+  device_.drawTexturePart(texture, whole ? nullptr : &from, {dest.x, dest.y, dest.width, dest.height}, color);
 }
 
 void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) {
