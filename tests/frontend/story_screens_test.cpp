@@ -273,6 +273,9 @@ TEST_F(StoryScreens, TheFactorysEndingGoesOnToTheGodsByItsButtonOrAfterAWhile) {
   EXPECT_EQ(engine().activeSceneName(), "End_Factory");
   run.driver().stepSeconds(1);
   EXPECT_EQ(engine().activeSceneName(), "End_Gods");
+  // and from there, untouched, back to the start screen.
+  run.driver().stepSeconds(15.5);
+  EXPECT_EQ(engine().activeSceneIndex(), 0);
 }
 
 TEST_F(StoryScreens, AnEndScenePlaysItsOwnStingAndLeavesTheMusicAlone) {
