@@ -50,6 +50,7 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
        [](const Options& o) {
          return o.serviceModes == std::map<std::string, std::string>{{"ads", "skip"}, {"review", "off"}};
        }},
+      {{"--cloud-dir", "/media/sync/brindle"}, [](const Options& o) { return o.cloudDir == "/media/sync/brindle"; }},
       {{"--service", "notifications=a=b"},
        [](const Options& o) { return o.serviceModes.at("notifications") == "a=b"; }},
       {{"--help"}, [](const Options& o) { return o.help; }},

@@ -20,9 +20,10 @@ constexpr Color kTextOnWood{1.0f, 0.965f, 0.902f, 1};      // #fff6e6
 constexpr Color kTextOutline{0.29f, 0.184f, 0.102f, 1};    // #4a2f1a
 constexpr Color kRowWood{0.49f, 0.32f, 0.19f, 1};          // #7d5230
 constexpr Color kDimmed{1, 1, 1, 0.45f};
+constexpr Color kDimmedText{0.85f, 0.75f, 0.62f, 1};
 
 constexpr float kPanelWidth = 900;
-constexpr float kRowHeight = 54;
+constexpr float kRowHeight = 52;
 constexpr float kRowGap = 6;
 
 GameObject* uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax,
@@ -57,8 +58,9 @@ Image* addImage(GameObject* object, const std::string& sprite, bool sliced) {
   auto* image = object->AddComponent<Image>();
   image->sprite = sprite;
   if (sliced) {
+    // The sprites' rims and highlights lie within 20 art pixels of their edges.
     image->type = ImageType::Sliced;
-    image->border = {18, 18, 18, 18};
+    image->border = {20, 20, 20, 20};
   }
   return image;
 }
@@ -134,7 +136,8 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
   GameObject* root = engine.createObject("ServiceScreen");
   auto* canvas = root->AddComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
-  canvas->matchWidthOrHeight = 0.5f;
+  // Following the height keeps the whole panel on the widest and the squarest screens.
+  canvas->matchWidthOrHeight = 1;
   canvas->sortingOrder = ServiceScreen::kSortingOrder;
   auto* screen = root->AddComponent<ServiceScreen>();
 
@@ -144,21 +147,21 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
 
   const int shownRows = std::max<int>(1, static_cast<int>(layout.rows.size()));
   const float listHeight = static_cast<float>(shownRows) * (kRowHeight + kRowGap);
-  const float panelHeight = std::min(690.0f, 100 + listHeight + 100);
+  const float panelHeight = std::min(680.0f, 90 + listHeight + 90);
   GameObject* panel = centred(engine, "Panel", root, {kPanelWidth, panelHeight});
   addImage(panel, "panel", true);
 
   const float top = panelHeight / 2;
-  GameObject* title = centred(engine, "Title", panel, {kPanelWidth - 60, 60}, {0, top - 50});
+  GameObject* title = centred(engine, "Title", panel, {kPanelWidth - 60, 60}, {0, top - 48});
   addText(title, layout.title, 40, TextAnchor::MiddleCenter, kTreeFont);
 
   if (layout.rows.empty()) {
-    GameObject* empty = centred(engine, "Empty", panel, {kPanelWidth - 80, kRowHeight}, {0, top - 100 - kRowHeight / 2});
+    GameObject* empty = centred(engine, "Empty", panel, {kPanelWidth - 80, kRowHeight}, {0, top - 90 - kRowHeight / 2});
     addText(empty, layout.emptyText, 26, TextAnchor::MiddleCenter, kBuiltinFont);
   }
   for (std::size_t i = 0; i < layout.rows.size(); ++i) {
     const ServiceScreenRow& row = layout.rows[i];
-    const float y = top - 100 - kRowHeight / 2 - static_cast<float>(i) * (kRowHeight + kRowGap);
+    const float y = top - 90 - kRowHeight / 2 - static_cast<float>(i) * (kRowHeight + kRowGap);
     const float rowWidth = layout.deletable ? kPanelWidth - 220 : kPanelWidth - 80;
     const float rowX = layout.deletable ? -70 : 0;
     GameObject* line = centred(engine, "Row", panel, {rowWidth, kRowHeight}, {rowX, y});
@@ -177,15 +180,16 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
     Text* nameText = addText(name, row.title, 24, TextAnchor::MiddleLeft, kBuiltinFont);
     GameObject* detail = uiObject(engine, "Detail", line, {0.55f, 0}, {1, 1}, {-16, 0}, {-8, 0});
     Text* detailText = addText(detail, row.detail, 20, TextAnchor::MiddleRight, kBuiltinFont);
+    detailText->outlineWidth = 0;
     if (row.dimmed) {
-      nameText->color.a = 0.6f;
-      detailText->color.a = 0.6f;
+      nameText->color = kDimmedText;
+      detailText->color = kDimmedText;
     }
     if (layout.deletable)
       textButton(engine, "Delete", panel, {120, kRowHeight}, {kPanelWidth / 2 - 100, y}, "Delete", root, "Delete",
                  static_cast<int>(i));
   }
-  textButton(engine, "CloseButton", panel, {200, 64}, {0, -top + 56}, "Close", root, "Close");
+  textButton(engine, "CloseButton", panel, {200, 60}, {0, -top + 48}, "Close", root, "Close");
   return screen;
 }
 
