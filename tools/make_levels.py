@@ -6,14 +6,20 @@
 
 A level is described in a few lines: solid blocks (tiled with grass and earth), slopes,
 thorn strips (tagged "Enemy"), prefab instances of the level objects and the finish area.
-Every level shares the room of the first levels: the 18 x 10 view of the camera at the
-origin, invisible walls and a ceiling at its edges, the creature starting at the left.
+Every level shares the room of the first levels: the 17.8 x 10 view of a camera of size 5 at
+the origin (the camera fit keeps it whole on every screen shape), invisible walls and a
+ceiling at its edges. Around it come the chapter's backdrop and floor strip (drawn by
+tools/make_chapter_art.py), wide and high enough for 21:9 and 4:3.
 Change a level here and run the script again rather than editing its scene file; then
 search a new replay (tools/find_level_replay.py) if the old one no longer wins."""
 import json
 import math
 import pathlib
+import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import level_hooks  # noqa: E402
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 
@@ -27,13 +33,18 @@ def tiles(width, height):
             x = -width / 2 + (column + 0.5) * width / columns
             y = height / 2 - (row + 0.5) * height / rows
             children.append({"name": f"T{row}_{column}", "position": [round(x, 3), round(y, 3)],
-                             "components": [{"kind": "SpriteRenderer", "sprite": "ground" if row == 0 else "earth",
+                             "components": [{"kind": "SpriteRenderer", "sprite": TILES["top"] if row == 0 else TILES["below"],
                                              "size": [round(width / columns + 0.01, 3), round(height / rows + 0.01, 3)]}]})
     return children
 
 
 def block(name, x, y, width, height):
-    """A solid piece of ground, its centre at x, y."""
+    """A solid piece of ground, its centre at x, y. One reaching the ceiling goes on above it,
+    so a tall screen does not show a gap over a wall the creature cannot pass."""
+    top = y + height / 2
+    if top >= 5.4:
+        height += 7.2 - top
+        y += (7.2 - top) / 2
     return {"name": name, "tag": "Ground", "position": [x, y],
             "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0}],
             "children": tiles(width, height)}
@@ -93,6 +104,41 @@ def component(kind, **values):
 true = True
 
 
+def chapter_of(number):
+    return 1 if number <= 15 else 2 if number <= 30 else 3 if number <= 44 else 4
+
+
+# The tiles of solid blocks: the chapter of the level being written picks them.
+TILES = {"top": "ground", "below": "earth"}
+
+
+def use_chapter(number):
+    chapter = chapter_of(number)
+    TILES["top"] = "ground" if chapter == 1 else f"ground_{chapter}"
+    TILES["below"] = "earth" if chapter == 1 else f"earth_{chapter}"
+
+
+# The levels are laid out for a camera of size 5 at the origin (an 17.8 x 10 view at 16:9);
+# the camera fit keeps that whole view on every screen shape, so the backdrop reaches past
+# it: 24 wide (21:9 shows 21.7) and 14 high (4:3 shows 13.3).
+DESIGN_SIZE = 5
+SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "Sky", "Hills", "Backdrop", "Underground"}
+
+
+def surroundings(number, underground=True):
+    """Camera, camera fit, the chapter's backdrop and the floor running on past the walls."""
+    chapter = chapter_of(number)
+    objects = [
+        {"name": "Main Camera", "position": [0, 0, -10], "components": [{"kind": "Camera", "orthographicSize": DESIGN_SIZE}]},
+        {"prefab": "ScaleMap", "name": "ScaleMap", "components": [{"kind": "ScaleMap", "designSize": DESIGN_SIZE}]},
+        {"name": "Backdrop", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": f"backdrop_{chapter}", "size": [24, 14], "sortingOrder": -10}]},
+    ]
+    if underground:
+        objects.append({"name": "Underground", "position": [0, -5.5, 9], "components": [
+            {"kind": "SpriteRenderer", "sprite": f"underground_{chapter}", "size": [26, 4], "sortingOrder": -5}]})
+    return objects
+
+
 def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None):
     """The parts every level has around its own objects."""
     creature = {"prefab": "Creature", "name": "Player", "position": list(start),
@@ -106,9 +152,7 @@ def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None
              "components": [{"kind": "CheckChapterUnlock", "NextLevelButton": NEXT_LEVEL_BUTTON}]}]}}
     return {"objects": [
         {"prefab": "GameManagers"},
-        {"name": "Main Camera", "position": [0, 0, -10], "components": [{"kind": "Camera", "orthographicSize": 5}]},
-        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [17.8, 10], "sortingOrder": -10}]},
-        {"name": "Hills", "position": [0, -2.4, 9], "components": [{"kind": "SpriteRenderer", "sprite": "hills", "size": [17.8, 5.6], "sortingOrder": -9}]},
+        *surroundings(number),
         {"name": "Level", "components": [{"kind": "LevelInformation", "bonusShoots": bonus_shoots,
                                           "levelNumber": number, "isSinglePlayer": True}]},
         hud,
@@ -209,7 +253,7 @@ def level_12():
     return room(12, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 5),
-        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
+        prefab("Laser", "BlinkLaser", 1, 4.8, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
         block("Step", 6, -2, 5, 3),
         finish(6, 0, 2),
@@ -285,7 +329,7 @@ def level_17():
         prefab("PatrolTarget", "PatrolLeft", -2.5, -3),
         prefab("PatrolTarget", "PatrolRight", 1.5, -3),
         prefab("PatrolEnemy", "Patrol", -0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=3)]),
-        prefab("Laser", "GateLaser", 3, 5.4, rotation=-90),
+        prefab("Laser", "GateLaser", 3, 4.8, rotation=-90),
         thorns("Thorns", 4, -3.3, 1.5),
         finish(6.5, -3, 2.5),
     ])
@@ -338,7 +382,7 @@ def level_20():
         prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
         prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
         thorns("Thorns", 0.5, -3.3, 6),
-        prefab("Laser", "BlinkLaser", 1, 5.4, rotation=-90),
+        prefab("Laser", "BlinkLaser", 1, 4.8, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
         block("Wall", 4.5, 3.15, 1, 4.9),
         {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
@@ -399,7 +443,7 @@ def level_23():
         prefab("PatrolTarget", "SawLeft", -3.5, 0),
         prefab("PatrolTarget", "SawRight", 2.5, 0),
         prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
-        prefab("SpikeSpawnPoint", "Drip", 2.8, 5.2, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
+        prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
         block("Wall", 4, 3.15, 1, 4.9),
         prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
         finish(6.5, -3, 2.5),
@@ -573,7 +617,7 @@ def level_33():
         prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
         prefab("CarCol", "CarStop", -8.4, 1.75),
         thorns("Thorns", 0, -3.3, 7),
-        prefab("Laser", "GateLaser", 4, 5.4, rotation=-90),
+        prefab("Laser", "GateLaser", 4, 4.8, rotation=-90),
         finish(6.5, -3, 2.5),
     ])
 
@@ -648,7 +692,7 @@ def level_37():
         block("Pillar", -3.5, -2.25, 0.6, 2.5),
         prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
         thorns("Thorns", 0.25, -3.3, 6.5),
-        prefab("Laser", "BlinkLaser", 0.5, 5.4, rotation=-90),
+        prefab("Laser", "BlinkLaser", 0.5, 4.8, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
         prefab("Car", "Car", 3, 1.5, components=[component("Car", speed=-1.2)]),
         prefab("CarCol", "CarStop", -8.4, 1.75),
@@ -689,7 +733,7 @@ def level_39():
         block("Hang", 1, 2.8, 1, 5.6),
         prefab("StickyWall", "Sticky", 3, -1.5, scale=[2, 0.3]),
         prefab("StickyLeave", "StickyArea", 3, -1.5),
-        prefab("Laser", "ShelfLaser", 5.2, 5.4, rotation=-90),
+        prefab("Laser", "ShelfLaser", 5.2, 4.8, rotation=-90),
         shelf("Shelf", 7, 2.5, 3),
         finish(7, 3.3),
     ])
@@ -726,17 +770,37 @@ def level_44():
     ], gate=NEXT_LEVEL_PLACE)
 
 
+# The first levels are laid out by hand in their scene files.
+HAND_WRITTEN = [f"Level_{n}" for n in range(1, 7)]
+
 LEVELS_ORDER = [f"Level_{n}" for n in range(7, 31)] + [f"Level_{n}" for n in range(31, 44)] + ["Level_44"]
 
 
+def write_scene(name, objects):
+    lines = ",\n".join("    " + json.dumps(o) for o in objects)
+    (SCENES / f"{name}.json").write_text('{\n  "objects": [\n' + lines + "\n  ]\n}\n")
+
+
+def level_number(name):
+    match = re.fullmatch(r"Level_([0-9]+)", name)
+    return int(match.group(1)) if match else None
+
+
 def main():
-    names = sys.argv[1:] or [name for name in LEVELS_ORDER if name in LEVELS]
+    names = sys.argv[1:] or [name for name in LEVELS_ORDER if name in LEVELS] + HAND_WRITTEN
     for name in names:
-        if name not in LEVELS:
+        number = level_number(name)
+        use_chapter(number)
+        if name in LEVELS:
+            objects = LEVELS[name]()["objects"]
+        elif name in HAND_WRITTEN:
+            # Written by hand: only the surroundings and the hooks' objects are brought up to date.
+            objects = json.loads((SCENES / f"{name}.json").read_text())["objects"]
+            objects = [o for o in objects if o.get("name") not in SURROUNDING_NAMES]
+            objects[1:1] = surroundings(number)
+        else:
             sys.exit(f"no level called {name} is described here")
-        scene = LEVELS[name]()
-        lines = ",\n".join("    " + json.dumps(o) for o in scene["objects"])
-        (SCENES / f"{name}.json").write_text('{\n  "objects": [\n' + lines + "\n  ]\n}\n")
+        write_scene(name, level_hooks.apply(number, objects))
         print("wrote", name)
 
 

@@ -86,20 +86,26 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   Uint64 last = start;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool closing = false;
-  while (!closing && !engine.hasQuit()) {
+  // Taken again after every size event and once more before the frame, so the frame that
+  // follows a resize or F11 is already laid out for the new size.
+  auto followWindowSize = [&] {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
     engine.setScreenSize(device->width(), device->height());
     input.setSizes(windowWidth, windowHeight, device->width(), device->height());
-
+  };
+  while (!closing && !engine.hasQuit()) {
+    followWindowSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closing = true;
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullscreen(window.get());
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
       input.handle(event);
     }
     if (closing) break;
+    followWindowSize();
 
     Uint64 now = SDL_GetPerformanceCounter();
     double frameTime = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "level/button_controller.h"
-#include "level/by_kind.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
+#include "level/place_creature.h"
 #include "level/player_controller.h"
 #include "level/star_calculation.h"
 #include "multiplayer/multiplayer_manager.h"
@@ -19,6 +19,8 @@
 #include "platform/render/trail_renderer.h"
 #include "progress/check_chapter_unlock.h"
 #include "progress/save_load_manager.h"
+#include "progress/unlock_achievments.h"
+#include "services/review_button.h"
 #include "services/ad_manager.h"
 
 namespace brindle {
@@ -105,7 +107,7 @@ void PlayerCollider::ResetPlayer() {
   PlayerController* controller = playerController.get();
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
   if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
-  if (controller) controller->transform().setPosition(startPosition);
+  if (controller) PlaceCreature(controller->gameObject(), startPosition);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
   if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
@@ -144,9 +146,10 @@ void PlayerCollider::runWinSequence() {
   SaveGame();
   if (GameManager* manager = GameManager::gameManager.get()) manager->GetPlayerScore();
   if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
-  callByName(findByKind(kinds::kUnlockAchievments), "UnlockAchievment");
+  if (auto* achievement = engine().findObjectOfType<UnlockAchievments>()) achievement->UnlockAchievment();
   LevelInformation* level = engine().findObjectOfType<LevelInformation>();
-  if (level && level->levelNumber == 20) callByName(findByKind(kinds::kReviewButton), "askForReview");
+  if (level && level->levelNumber == 20)
+    if (auto* review = engine().findObjectOfType<ReviewButton>()) review->StartCoroutine(review->RequestReviews());
 }
 
 void PlayerCollider::SetButtonsInactive() {

@@ -167,11 +167,13 @@ void PlayerController::CalculateAngle() {
     else AdjustAngle();
   }
 
+  // The angle is the launch direction in the world: the arrow rides on the creature but
+  // must not turn with it, or a creature resting on its side would aim into the wall.
   eng::GameObject* arrow = directionArrow.get();
   if (!invertControl) {
-    if (arrow) arrow->transform().setLocalRotation(arrowAngle);
+    if (arrow) arrow->transform().setRotation(arrowAngle);
   } else {
-    if (arrow) arrow->transform().setLocalRotation(-arrowAngle);
+    if (arrow) arrow->transform().setRotation(-arrowAngle);
     velocityX = -velocityX;
     velocityY = -velocityY;
   }

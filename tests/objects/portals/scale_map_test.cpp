@@ -14,7 +14,7 @@ struct Screen {
   float size;
 };
 
-TEST(ScaleMap, FitsTheCameraToTheScreenOnceAtSceneStart) {
+TEST(ScaleMap, FitsTheCameraToTheScreenAtSceneStartAndAfterEveryChangeOfItsSize) {
   const Screen screens[] = {
       {1024, 768, 13.333334f},  // 4:3
       {1920, 1080, 10},         // 16:9
@@ -31,9 +31,26 @@ TEST(ScaleMap, FitsTheCameraToTheScreenOnceAtSceneStart) {
     engine.createObject("Map")->AddComponent<brindle::ScaleMap>();
     driver.step();
     EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
-    // Scene start only: a later change of the screen does not refit.
+    // A window made square (or full screen and back) is fitted again in the next frame.
     engine.setScreenSize(800, 800);
-    driver.step(3);
+    driver.step();
+    EXPECT_NEAR(camera->orthographicSize, 17.777778f, 1e-4f);
+    engine.setScreenSize(s.width, s.height);
+    driver.step();
+    EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
+  }
+}
+
+TEST(ScaleMap, ALevelsDesignSizeTakesThePlaceOfTen) {
+  const Screen screens[] = {{1024, 768, 6.666667f}, {1280, 720, 5}, {2340, 1080, 5}, {1750, 1000, 5.079365f}};
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    HeadlessDriver driver{core_test::quietConfig()};
+    Engine& engine = driver.engine();
+    engine.setScreenSize(s.width, s.height);
+    auto* camera = engine.createObject("Camera")->AddComponent<Camera>();
+    engine.createObject("Map")->AddComponent<brindle::ScaleMap>()->designSize = 5;
+    driver.step();
     EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
   }
 }
