@@ -121,7 +121,8 @@ def player_panel(player):
     panel itself gives the player the colour picked last."""
     path = f"{SETUP}/Player{player + 1}"
     children = [
-        text("Label", [220, 50], 34, (0, 150), f"Player {player + 1}"),
+        # Players 3 and 4 have their remove button in the top right corner.
+        text("Label", [200, 50], 34, (-18 if player >= 2 else 0, 150), f"Player {player + 1}"),
         {"name": "Name", "position": [0, 82], "components": [
             rect([214, 62]),
             {"kind": "Image", "sprite": "name_field", "type": "Sliced", "border": [12, 12, 12, 12]},

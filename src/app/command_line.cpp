@@ -20,6 +20,7 @@ constexpr OptionSpec kOptions[] = {
     {"--screen", "WxH", "screen size in pixels, e.g. 1280x720"},
     {"--fullscreen", "", "start in full screen"},
     {"--touch", "", "the mouse acts as a finger, to play the phone controls"},
+    {"--fps", "", "show the frame rate in a corner (F3 shows and hides it)"},
     {"--data-dir", "DIR", "keep preferences, saves and the log in DIR"},
     {"--cloud-dir", "DIR", "keep the cloud saved game and achievements in DIR (e.g. a synced folder)"},
     {"--seed", "N", "seed of the random numbers (a whole number)"},
@@ -110,6 +111,7 @@ void applySwitch(std::string_view name, CommandLineOptions& o) {
   if (name == "--headless") o.headless = true;
   else if (name == "--fullscreen") o.fullscreen = true;
   else if (name == "--touch") o.touch = true;
+  else if (name == "--fps") o.fps = true;
   else if (name == "--help") o.help = true;
   else if (name == "--version") o.version = true;
 }

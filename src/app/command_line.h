@@ -15,6 +15,7 @@ struct CommandLineOptions {
   int screenHeight = 0;
   bool fullscreen = false;
   bool touch = false;                   // the mouse acts as a finger
+  bool fps = false;                     // the frame-rate display starts shown
   std::string dataDir;                  // empty: the default data folder
   std::string cloudDir;                 // empty: "CloudDir", else cloud/ in the data folder
   std::optional<std::uint64_t> seed;

@@ -40,6 +40,7 @@ std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfi
   config.logToStderr = true;
   // Headless runs stay silent and never touch a sound device.
   config.openAudioDevice = !options.headless;
+  config.showFrameRate = options.fps;
   return {};
 }
 

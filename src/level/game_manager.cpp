@@ -1,12 +1,12 @@
 #include "level/game_manager.h"
 
-#include <numeric>
 #include <string>
 
 #include "level/level_information.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
+#include "progress/leaf_total.h"
 #include "progress/play_game_services.h"
 #include "progress/save_load_manager.h"
 
@@ -55,7 +55,7 @@ bool GameManager::GetIsSinglePlayerModus() {
 int GameManager::GetPlayerScore() {
   int total = 0;
   if (SaveLoadManager* save = SaveLoadManager::saveLoadManager.get())
-    total = std::accumulate(save->starsLevel.begin(), save->starsLevel.end(), 0);
+    total = leafTotal(save->starsLevel);
   eng::log("score:" + std::to_string(total));
   if (total == kAllLeaves) {
     // Asked again on every call that sees the full count; the service keeps the state.

@@ -21,8 +21,8 @@ class OffscreenMarker : public eng::Component {
  public:
   // An inactive child of the canvas: an image of the creature and a text for the distance.
   eng::Ref<eng::GameObject> markerTemplate;
-  // Canvas units between the marker's centre and the screen edge.
-  float edgeMargin = 50;
+  // Canvas units between the marker's centre and the screen edge: half its size keeps it whole.
+  float edgeMargin = 60;
 
   void Start() override;
   void Update() override;

@@ -20,8 +20,8 @@ class ShotPath : public eng::Component {
   float dotSpacing = 0.5f;
   // A path longer than this many dots keeps its first ones only.
   int maxDots = 150;
-  float dotSize = 0.22f;
-  eng::Color dotColor{1, 1, 1, 0.6f};
+  float dotSize = 0.25f;
+  eng::Color dotColor{1, 1, 1, 0.7f};
   int sortingOrder = 3;
 
   void Start() override;

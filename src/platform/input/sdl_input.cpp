@@ -57,6 +57,7 @@ Key SdlInput::keyOf(SDL_Keycode key) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F11: return Key::F11;
+    case SDLK_F3: return Key::F3;
     default: return Key::Count;
   }
 }

@@ -30,7 +30,10 @@ SDL_Surface* makeSurface(int width, int height) {
 }  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int height, std::string& error) {
-  SDL_Surface* surface = makeSurface(std::max(1, width), std::max(1, height));
+  // The order of a window's pixels and of the renderer's textures: SDL's fast copies
+  // (tinted, blended) are written for it, other orders fall to a slow pixel-by-pixel copy.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
     return nullptr;
@@ -190,6 +193,12 @@ void RenderDevice::present() { SDL_RenderPresent(renderer_); }
 
 TexturePtr RenderDevice::createTexture(SDL_Surface* surface) const {
   if (!surface) return nullptr;
+  // Textures in the picture's own pixel order copy without reordering each pixel.
+  SurfacePtr reordered;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    reordered.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (reordered) surface = reordered.get();
+  }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
   if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;

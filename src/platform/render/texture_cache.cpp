@@ -103,14 +103,14 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
   if (!exact) return rgba;
   SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
-  // SDL_image rounds its raster size up, so a picture that fits exactly comes back one
-  // pixel larger with an empty edge: that edge is cut off, not squeezed in.
-  int extraW = rgba->w - widthPx, extraH = rgba->h - heightPx;
-  if (extraW >= 0 && extraW <= 1 && extraH >= 0 && extraH <= 1) {
-    SDL_Rect part{0, 0, widthPx, heightPx};
+  // SDL_image rounds its raster size up, so the last row or column of a larger raster is
+  // only partly covered: it is left out, or its thin edge would be squeezed into the picture
+  // and make an opaque one partly see-through.
+  SDL_Rect part{0, 0, rgba->w > widthPx ? rgba->w - 1 : rgba->w, rgba->h > heightPx ? rgba->h - 1 : rgba->h};
+  if (part.w == widthPx && part.h == heightPx) {
     if (SDL_BlitSurface(rgba.get(), &part, exact.get(), nullptr) == 0) return exact;
-  } else if (SDL_SoftStretchLinear(rgba.get(), nullptr, exact.get(), nullptr) == 0 ||
-             SDL_BlitScaled(rgba.get(), nullptr, exact.get(), nullptr) == 0) {
+  } else if (SDL_SoftStretchLinear(rgba.get(), &part, exact.get(), nullptr) == 0 ||
+             SDL_BlitScaled(rgba.get(), &part, exact.get(), nullptr) == 0) {
     return exact;
   }
   return rgba;

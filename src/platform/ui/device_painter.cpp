@@ -125,16 +125,19 @@ TTF_Font* DevicePainter::font(const std::string& file, int pixelSize) {
   return fonts_[key] = f;
 }
 
-DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline) {
+DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline, Color color) {
   int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
   int share = static_cast<int>(run.alignment) % 3;
-  Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, run.text)];
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_Color rgb{channel(color.r), channel(color.g), channel(color.b), 255};
+  std::uint32_t packed = static_cast<std::uint32_t>(rgb.r) << 16 | static_cast<std::uint32_t>(rgb.g) << 8 | rgb.b;
+  Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, packed, run.text)];
   c.lastUsed = frame_;
   if (c.texture) return &c;
   TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                         : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
   TTF_SetFontOutline(f, outline);
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), rgb, wrap));
   TTF_SetFontOutline(f, 0);
   if (!surface) return nullptr;
   c.width = surface->w;
@@ -146,18 +149,18 @@ DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& r
 void DevicePainter::drawText(const TextRun& run) {
   TTF_Font* f = font(run.fontFile, run.pixelSize);
   if (!f || run.text.empty()) return;
-  Cached* letters = renderedText(f, run, 0);
+  Cached* letters = renderedText(f, run, 0, run.color);
   if (!letters) return;
   float x = std::round(run.rect.x + (run.rect.width - letters->width) * horizontalShare(run.alignment));
   float y = std::round(run.rect.y + (run.rect.height - letters->height) * verticalShare(run.alignment));
   // The outline's glyphs are larger by its width on every side.
   if (run.outlinePixels > 0)
-    if (Cached* rim = renderedText(f, run, run.outlinePixels))
+    if (Cached* rim = renderedText(f, run, run.outlinePixels, run.outlineColor))
       device_.drawTexture(rim->texture.get(), {x - run.outlinePixels, y - run.outlinePixels,
                                                static_cast<float>(rim->width), static_cast<float>(rim->height)},
-                          run.outlineColor);
+                          {1, 1, 1, run.outlineColor.a});
   device_.drawTexture(letters->texture.get(), {x, y, static_cast<float>(letters->width),
-                                               static_cast<float>(letters->height)}, run.color);
+                                               static_cast<float>(letters->height)}, {1, 1, 1, run.color.a});
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {

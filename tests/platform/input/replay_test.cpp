@@ -1,6 +1,7 @@
 #include "platform/input/replay.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -30,6 +31,7 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
       {"at 1 key down W", key(1.0, Key::W, true)},
       {"at 2.50 key up space", key(2.5, Key::Space, false)},
       {"at 0 key down F11", key(0, Key::F11, true)},
+      {"at 0 key up f3", key(0, Key::F3, false)},
       {"at 0 key down Backspace", key(0, Key::Backspace, true)},
       {"at 3.00 click 300 200", click(3.0, {300, 200})},
       {"  at\t3.00   click 300 200   # trailing comment", click(3.0, {300, 200})},
@@ -56,7 +58,8 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at -1 pointer 1 2", "replay.txt:1: bad time '-1' (expected seconds, e.g. 0.50)"},
       {"at inf pointer 1 2", "replay.txt:1: bad time 'inf' (expected seconds, e.g. 0.50)"},
       {"at 1.5s pointer 1 2", "replay.txt:1: bad time '1.5s' (expected seconds, e.g. 0.50)"},
-      {"at 2 pointer 1 2\nat 1 pointer 1 2", "replay.txt:2: time 1 is before the previous event's 2"},
+      {"at 2 pointer 1 2
+at 1 pointer 1 2", "replay.txt:2: time '1' is before the previous event's 2"},
       {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key, click or type"},
       {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key, click or type)"},
       {"at 1 touch down 1", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
@@ -71,7 +74,7 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at 1 type", "replay.txt:1: expected 'type TEXT'"},
       {"at 1 key down Q",
        "replay.txt:1: unknown key 'Q' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
-       "Down, F11)"},
+       "Down, F11, F3)"},
       {"screen 1280", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 0x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 1280x720x3", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
@@ -135,6 +138,19 @@ TEST(ReplayKeys, EveryKeyHasANameThatReadsBack) {
   EXPECT_EQ(eng::keyFromName("Esc"), std::nullopt);
 }
 
+TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
+  const std::string huge(10'000'000, 'z');
+  const std::string binary = std::string("a\0b'\\\x7f\xff", 7);
+  struct Case { std::string text; std::string error; };
+  for (const Case& c : {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
+                                                          "'... (10000000 bytes) (expected touch, pointer, key or click)"},
+                        Case{"at 1 key down " + binary, "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
+                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11)"}}) {
+    const auto result = eng::parseReplay(c.text, "replay.txt");
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
 TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
   testing_support::TempDir folder;
   auto good = folder / "good.txt";
@@ -148,6 +164,12 @@ TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
   EXPECT_EQ(eng::loadReplayFile(bad).error,
             bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key, click or type)");
   EXPECT_NE(eng::loadReplayFile(folder / "missing.txt").error, "");
+  // Neither an endless device nor a pipe is read: one would exhaust memory, the other hang.
+  std::filesystem::create_symlink("/dev/zero", folder / "endless.txt");
+  ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+  for (const char* name : {"endless.txt", "pipe.txt"})
+    EXPECT_EQ(eng::loadReplayFile(folder / name).error,
+              "cannot read replay file " + (folder / name).string() + ": not a regular file");
 }
 
 TEST(ReplayPlayer, FeedsDueEventsIntoTheInputFrameByFrame) {
