@@ -6,8 +6,8 @@
 #include "frontend/language_numbers.h"
 #include "frontend/language_preferences.h"
 #include "frontend/option_labels.h"
-#include "level/by_kind.h"
 #include "level/game_manager.h"
+#include "progress/play_game_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/preferences.h"
@@ -63,10 +63,7 @@ void Option::Start() {
   gameManager = engine.findObjectOfType<GameManager>();
 
   bool signedIn = false;
-  if (eng::Component* service = gameService()) {
-    auto flag = fieldValue(service, "isLogtIn");
-    signedIn = flag && flag->is_boolean() && flag->get<bool>();
-  }
+  if (PlayGameServices* service = gameService()) signedIn = service->isLogtIn;
   GooglePlayLoginButton(signedIn);
   setText(savedTime, prefs().getString(kSaveDate, ""));
 
@@ -189,8 +186,8 @@ void Option::GooglePlayLoginButton(bool isLogtIn) {
   }
 }
 
-eng::Component* Option::gameService() {
-  eng::Component* service = findByKind(kinds::kPlayGameServices);
+PlayGameServices* Option::gameService() {
+  PlayGameServices* service = PlayGameServices::playGameServices.get();
   if (!service && !reportedNoService_) {
     eng::log("Option: no game service in this scene; the cloud buttons stay signed out");
     reportedNoService_ = true;
@@ -198,22 +195,28 @@ eng::Component* Option::gameService() {
   return service;
 }
 
-void Option::GoogleLogInButton() { callByName(gameService(), "SignInPlayGamesButton"); }
+void Option::GoogleLogInButton() {
+  if (PlayGameServices* service = gameService()) service->SignInPlayGamesButton();
+}
 
 void Option::GooglePlaySaveButton() {
-  eng::Component* service = gameService();
-  setFieldValue(service, "isSaving", true);
-  callByName(service, "OpenSavedGame");
+  if (PlayGameServices* service = gameService()) {
+    service->isSaving = true;
+    service->OpenSavedGame();
+  }
 }
 
 void Option::GooglePlayLoadButton() {
   ToastMessage(fixed_texts::kGameLoaded);
-  eng::Component* service = gameService();
-  setFieldValue(service, "isSaving", false);
-  callByName(service, "OpenSavedGame");
+  if (PlayGameServices* service = gameService()) {
+    service->isSaving = false;
+    service->OpenSavedGame();
+  }
 }
 
-void Option::GooglePlayShowAchievmentButton() { callByName(gameService(), "ShowAchievment"); }
+void Option::GooglePlayShowAchievmentButton() {
+  if (PlayGameServices* service = gameService()) service->ShowAchievment();
+}
 
 void Option::ToastMessage(const std::string& message) {
   if (eng::GameObject* toast = SavedToast.get()) toast->SetActive(true);

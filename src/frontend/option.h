@@ -21,6 +21,8 @@ class Text;
 
 namespace brindle {
 
+class PlayGameServices;
+
 class GameManager;
 
 class Option : public eng::Component {
@@ -103,7 +105,7 @@ class Option : public eng::Component {
   void ChangeFontToTree();
   eng::Routine waitThreeSeconds();
   // The scene's game service; none (logged once) while the scene has none.
-  eng::Component* gameService();
+  PlayGameServices* gameService();
   std::vector<eng::Text*> labels() const;
   bool reportedNoService_ = false;
 };

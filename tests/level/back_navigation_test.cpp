@@ -164,6 +164,8 @@ TEST(BackKey, TheQuitDialogSpeaksThePlayersLanguage) {
     SCOPED_TRACE(c.language);
     level_test::GameRun run;
     run.engine().prefs().setInt("Language", c.language);
+    // A language picked earlier: the first-start rule leaves it alone.
+    run.engine().prefs().setInt("LanguageSet", 1);
     run.load("StartScreen");
     pressBack(run.driver());
     auto* dialog = run.driver().get<brindle::QuitDialog>();

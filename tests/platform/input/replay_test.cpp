@@ -58,8 +58,7 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at -1 pointer 1 2", "replay.txt:1: bad time '-1' (expected seconds, e.g. 0.50)"},
       {"at inf pointer 1 2", "replay.txt:1: bad time 'inf' (expected seconds, e.g. 0.50)"},
       {"at 1.5s pointer 1 2", "replay.txt:1: bad time '1.5s' (expected seconds, e.g. 0.50)"},
-      {"at 2 pointer 1 2
-at 1 pointer 1 2", "replay.txt:2: time '1' is before the previous event's 2"},
+      {"at 2 pointer 1 2\nat 1 pointer 1 2", "replay.txt:2: time '1' is before the previous event's 2"},
       {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key, click or type"},
       {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key, click or type)"},
       {"at 1 touch down 1", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
@@ -143,9 +142,9 @@ TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
   const std::string binary = std::string("a\0b'\\\x7f\xff", 7);
   struct Case { std::string text; std::string error; };
   for (const Case& c : {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
-                                                          "'... (10000000 bytes) (expected touch, pointer, key or click)"},
+                                                          "'... (10000000 bytes) (expected touch, pointer, key, click or type)"},
                         Case{"at 1 key down " + binary, "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
-                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11)"}}) {
+                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3)"}}) {
     const auto result = eng::parseReplay(c.text, "replay.txt");
     EXPECT_EQ(result.error, c.error);
   }
