@@ -191,15 +191,17 @@ def use_chapter(number):
 # the camera fit keeps that whole view on every screen shape, so the backdrop reaches past
 # it: 24 wide (21:9 shows 21.7) and 14 high (4:3 shows 13.3).
 DESIGN_SIZE = 5
-SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "Sky", "Hills", "Backdrop", "Underground"}
+SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "ChapterMusic", "Sky", "Hills", "Backdrop", "Underground"}
 
 
 def surroundings(number, underground=True):
-    """Camera, camera fit, the chapter's backdrop and the floor running on past the walls."""
+    """Camera, camera fit, the chapter's tune (tools/make_chapter_music.py), its backdrop and
+    the floor running on past the walls."""
     chapter = chapter_of(number)
     objects = [
         {"name": "Main Camera", "position": [0, 0, -10], "components": [{"kind": "Camera", "orthographicSize": DESIGN_SIZE}]},
         {"prefab": "ScaleMap", "name": "ScaleMap", "components": [{"kind": "ScaleMap", "designSize": DESIGN_SIZE}]},
+        {"name": "ChapterMusic", "components": [{"kind": "ChapterMusic", "clip": "music.ogg" if chapter == 1 else f"music_{chapter}.ogg"}]},
         {"name": "Backdrop", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": f"backdrop_{chapter}", "size": [24, 14], "sortingOrder": -10}]},
     ]
     if underground:
