@@ -20,6 +20,8 @@ class Text;
 
 namespace brindle {
 
+class PlayGameServices;
+
 class GameManager;
 class PlayGameServices;
 

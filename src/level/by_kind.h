@@ -11,6 +11,11 @@
 
 namespace brindle {
 
+// The kinds reached by name.
+namespace kinds {
+inline constexpr std::string_view kPlayGameServices = "PlayGameServices";
+}  // namespace kinds
+
 // The first component of the kind on an active object of the running world, in scene order.
 eng::Component* findByKind(std::string_view kind);
 // Runs a registered operation; false (and nothing happens) without a component.

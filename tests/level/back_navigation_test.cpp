@@ -166,6 +166,8 @@ TEST(BackKey, TheQuitDialogSpeaksThePlayersLanguage) {
     // Past the first start, which would take the device's language on the start screen.
     run.engine().prefs().setInt("LanguageSet", 1);
     run.engine().prefs().setInt("Language", c.language);
+    // A language picked earlier: the first-start rule leaves it alone.
+    run.engine().prefs().setInt("LanguageSet", 1);
     run.load("StartScreen");
     pressBack(run.driver());
     auto* dialog = run.driver().get<brindle::QuitDialog>();
