@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
+#include "progress/play_game_services.h"
 #include "start_screen_support.h"
 
 namespace {
@@ -141,6 +142,8 @@ TEST(OptionScreen, TwoToastsOneAndAHalfSecondsApartEndWithTheFirstTimer) {
 TEST(OptionScreen, WithoutAGameServiceTheCloudButtonsShowSignedOutAndSaySoOnce) {
   StartScreenRun run;
   run.start();
+  // The managers bring the game service; this run goes on without it, before it answers.
+  run.engine().destroy(brindle::PlayGameServices::playGameServices.get());
   brindle::Option& o = run.option();
   const eng::Log& log = run.engine().log();
   EXPECT_EQ(level_test::logCount(log, "LogOUT-------------------"), 1);
