@@ -387,6 +387,9 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
   ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
                                      brindle::encodePlayerData(recordWithSums(30, 80))),
             "");
+  // Not copies of the slot: they are never opened, however long their played time.
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, ".bak");
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, "2");
   run.load("Level_1");
   run.driver().step(2);
   readCloud(run);
@@ -399,6 +402,23 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
             saves().finishedLevel);
   EXPECT_TRUE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG"));
   EXPECT_EQ(eng::findSlotCopies(cloudFolder(run), "SAVEGAME").size(), 4u);
+}
+
+TEST(CloudFolder, TheEmptySettingOpensTheSlotAsNeverWrittenAndTheNextWriteFillsIt) {
+  GameRun run;
+  putLocalSave(run, recordWithSums(3, 6));
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(20, 50)), 300);
+  eng::setGameServiceMode(eng::GameServiceMode::Empty);
+  run.load("Level_1");
+  run.driver().step(2);
+  readCloud(run);
+  EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), 1);
+  EXPECT_EQ(sum(saves().finishedLevel), 3);
+  writeCloud(run);
+  auto metadata = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+  ASSERT_TRUE(metadata);
+  EXPECT_LT(metadata->playedSeconds, 300);  // counted from an empty slot, not the old one
+  EXPECT_EQ(level_test::readFile(cloudFolder(run) / "SAVEGAME"), brindle::encodePlayerData(recordWithSums(3, 6)));
 }
 
 TEST(Achievements, ALevelsWinReportsItsAchievementOnlyWhereTheSceneHoldsTheTrigger) {
