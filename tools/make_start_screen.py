@@ -18,6 +18,7 @@ ARIAL = "Arial.ttf"
 TEXT_ON_WOOD = [1.0, 0.965, 0.902, 1]
 OUTLINE = [0.29, 0.184, 0.102, 1]
 DIM = [0.17, 0.11, 0.06, 0.55]
+CHOSEN = [0.62, 0.86, 0.45, 1]
 # The game manager's creature colours, in its order: white, red, orange, yellow, green,
 # blue, purple, pink (the swatches show the creature in each).
 CREATURE_COLOURS = [[1.00, 1.00, 1.00], [0.89, 0.26, 0.24], [0.96, 0.58, 0.20], [0.98, 0.85, 0.27],
@@ -161,15 +162,17 @@ def options_page():
     language_buttons = []
     for i, (number, name) in enumerate(LANGUAGES):
         x, y = (i % 3 - 1) * 270, 55 - (i // 3) * 115
-        language_buttons.append(label_button(
-            f"Language{number}", [250, 90], [x, y],
-            [call("SetGameLanguage", number), call("ChangeActiveLanguageButtons")], name, 36))
+        chosen = label_button(f"Language{number}", [250, 90], [x, y],
+                              [call("SetGameLanguage", number), call("ChangeActiveLanguageButtons")], name, 36)
+        # The current language's button cannot be pressed; it shows as chosen, tinted like a leaf.
+        chosen["components"][2]["disabledColor"] = CHOSEN
+        language_buttons.append(chosen)
     language_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/LanguageButton", kind="PageToggle")]
     language_page = {"name": "LanguagePage", "active": False, "components": [stretch()], "children": [
-        dim(), panel("Panel", [900, 500]),
-        text("Title", [700, 70], 52, "Language", [0, 170]),
+        dim(), panel("Panel", [900, 580]),
+        text("Title", [700, 70], 52, "Language", [0, 205]),
         *language_buttons,
-        label_button("BackButton", [300, 84], [0, -180], language_toggle, "Back", 40)]}
+        label_button("BackButton", [300, 84], [0, -205], language_toggle, "Back", 40)]}
     colour_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/ColorButton", kind="PageToggle")]
     panel_obj = panel("Panel", [1060, 600])
     panel_obj["children"] = [
