@@ -210,8 +210,38 @@ def surroundings(number, underground=True):
     return objects
 
 
-def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None):
-    """The parts every level has around its own objects."""
+def mirrored(objects):
+    """The same objects seen in a mirror standing on the level's middle line, for levels that
+    read from right to left: positions, outlines and pictures flip, spins and drives turn round."""
+    turned = json.loads(json.dumps(objects))
+    for obj in turned:
+        _mirror(obj, top=True)
+    return turned
+
+
+def _mirror(obj, top):
+    if top and "position" in obj:
+        obj["position"][0] = -obj["position"][0]
+    if top and "rotation" in obj:
+        obj["rotation"] = 180 - obj["rotation"]
+    for comp in obj.get("components", []):
+        if comp.get("kind") == "PolygonCollider2D":
+            comp["points"] = [[-x, y] for x, y in comp["points"]]
+        if comp.get("kind") == "RotationEnemy":
+            comp["revSpeed"] = -comp.get("revSpeed", 50)
+        if comp.get("kind") == "Car":
+            comp["speed"] = -comp.get("speed", -3)
+    for child in obj.get("children", []):
+        if child.get("name") == "Picture":  # a slope's picture sits in world units under an unplaced parent
+            child["position"][0] = -child["position"][0]
+            child["scale"] = [-child.get("scale", [1, 1])[0], child.get("scale", [1, 1])[1]]
+
+
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False):
+    """The parts every level has around its own objects. A level drawn from left to right is
+    turned round with right_to_left."""
+    if right_to_left:
+        objects, start = mirrored(objects), (-start[0], start[1])
     creature = {"prefab": "Creature", "name": "Player", "position": list(start),
                 "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
     if creature_children:
@@ -292,8 +322,8 @@ def level_9():
 
 @level
 def level_10():
-    # A patrol guards the ground in front of a wall; the finish lies in the narrow dip behind
-    # it, with thorns at the far end.
+    # Right to left: a patrol guards the ground in front of a wall; the finish lies in the narrow
+    # dip behind it, with thorns at the far end.
     return room(10, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("PatrolTarget", "PatrolLeft", -3, -3),
@@ -301,7 +331,7 @@ def level_10():
         prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
         block("Wall", 4.5, -2.75, 1, 1.5),
         finish(6.4, -3, 2.4),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -334,8 +364,8 @@ def level_12():
 
 @level
 def level_13():
-    # The finish lies in a pit under a plank: only a creature grown by the mushroom in the
-    # air breaks through.
+    # Right to left: the finish lies in a pit under a plank: only a creature grown by the mushroom
+    # in the air breaks through.
     return room(13, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size"),
@@ -344,7 +374,7 @@ def level_13():
         block("HillRight", 7.75, -2.5, 2.5, 2),
         prefab("BrokenPlank", "Bridge", 5, -1.65),
         finish(5, -3, 2.8),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -393,8 +423,8 @@ def level_16():
 
 @level
 def level_17():
-    # A laser from the ceiling shuts off the finish; the lever that removes it hangs above
-    # the start, and a patrol walks the ground before the beam.
+    # Right to left: a laser from the ceiling shuts off the finish; the lever that removes it hangs
+    # above the start, and a patrol walks the ground before the beam.
     return room(17, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
@@ -404,7 +434,7 @@ def level_17():
         prefab("Laser", "GateLaser", 3, 4.8, rotation=-90),
         thorns("Thorns", 4, -3.3, 1.5),
         finish(6.5, -3, 2.5),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -429,8 +459,8 @@ def level_18():
 
 @level
 def level_19():
-    # Spike balls drip between a torch on a pillar and the lid over the finish: light the
-    # creature at the torch in flight, land on the lid and it burns away.
+    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
+    # the creature at the torch in flight, land on the lid and it burns away.
     return room(19, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Pillar", -2.5, -2, 0.6, 3),
@@ -442,7 +472,7 @@ def level_19():
         block("HillRight", 8, -2.5, 1.5, 2),
         prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
         finish(5.75, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
@@ -615,8 +645,8 @@ def level_28():
 
 @level
 def level_29():
-    # A wall down to a door before the finish: land past a saw rolling up and down in front of
-    # the door, wait there until it opens, and shoot again through it.
+    # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
+    # front of the door, wait there until it opens, and shoot again through it.
     return room(29, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -1.55, -3.3, 5.9),
@@ -627,19 +657,31 @@ def level_29():
         prefab("OpenDoor", "Door", 3, -2.5),
         thorns("ThornsRight", 5.5, -3.3, 1),
         finish(6.8, -3, 2.2),
-    ])
+    ], right_to_left=True)
 
 
 @level
 def level_30():
-    # The end of the second chapter: a slope to a plateau over thorns.
+    # The end of the second chapter, from right to left: from a ledge on the right over the
+    # pool and a spinning bar, past a saw rolling up and down, to the finish on a rock
+    # island under an overhang on the left, with thorns under it.
     return room(30, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 4),
-        slope("Slope", 2, 4, -3.5, 1.5),
-        block("Plateau", 6.5, -2.75, 5, 1.5),
-        finish(6.5, -1.5),
-    ], gate=NEXT_LEVEL_PLACE)
+        block("Ledge", 7, -1.75, 3.8, 3.5),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", quality=40)]),
+        prefab("RotationEnemy", "Spinner", 0.5, 3, components=[component("RotationEnemy", revSpeed=70)]),
+        prefab("PatrolTarget", "SawTop", -3.8, 2.5),
+        prefab("PatrolTarget", "SawBottom", -3.8, -2),
+        prefab("Sawmill", "Saw", -3.8, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        thorns("Thorns", -5.6, -3.3, 6),
+        island("Island", -6.9, -0.5, 3.4),
+        block("Overhang", -7.2, 3, 3.4, 1),
+        finish(-6.9, 0, 2.6),
+    ], start=(7, 0.4), gate=NEXT_LEVEL_PLACE)
 
 
 @level
@@ -758,8 +800,8 @@ def level_36():
 
 @level
 def level_37():
-    # A torch on a pillar, then a laser blinking from the ceiling and a car driving across the
-    # air over thorns, before the burning lid over the finish pit.
+    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
+    # across the air over thorns, before the burning lid over the finish pit.
     return room(37, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Pillar", -3.5, -2.25, 0.6, 2.5),
@@ -773,13 +815,13 @@ def level_37():
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
         finish(6.25, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
 def level_38():
-    # The grow mushroom hangs between two spinning bars over the thorns; only the grown
-    # creature breaks the plank over the finish pit, and spike balls drip before it.
+    # Right to left: the grow mushroom hangs between two spinning bars over the thorns; only the
+    # grown creature breaks the plank over the finish pit, and spike balls drip before it.
     return room(38, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 6.5),
@@ -792,7 +834,7 @@ def level_38():
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BrokenPlank", "Bridge", 6.25, -1.65),
         finish(6.25, -3, 2.8),
-    ])
+    ], right_to_left=True)
 
 
 @level
