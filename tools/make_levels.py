@@ -20,8 +20,10 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import level_hooks  # noqa: E402
+import make_chapter_art  # noqa: E402
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+SPRITES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "sprites"
 
 
 def tiles(width, height):
@@ -67,6 +69,36 @@ def slope(name, left, right, bottom, rising_height, rising=True):
                           **({} if rising else {"scale": [-1, 1]}),
                           "components": [{"kind": "SpriteRenderer", "sprite": TILES["slope"],
                                           "size": [right - left, rising_height]}]}]}
+
+
+# The level being written, for the pictures of its outlines.
+CURRENT = {"number": 0}
+
+
+def hill(name, points):
+    """Ground of any convex outline (up to 8 corners, anticlockwise, world units), drawn in the
+    chapter's earth with grass along the edges that face up. Its picture is written next to
+    the other sprites as terrain_<level>_<name>.svg."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    left, bottom, width, height = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    colours = make_chapter_art.CHAPTERS[chapter_of(CURRENT["number"])]
+    px = [((x - left) * 100, (bottom + height - y) * 100) for x, y in points]
+    corners = " ".join(f"{x:.1f},{y:.1f}" for x, y in px)
+    grass = ""
+    for (x0, y0), (x1, y1), (a, b), (c, d) in zip(points, points[1:] + points[:1], px, px[1:] + px[:1]):
+        if x1 < x0 and abs(y1 - y0) < (x0 - x1) * 1.5:  # an anticlockwise edge running left faces up
+            grass += (f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 22:.1f} {a:.1f},{b + 22:.1f}" '
+                      f'fill="{colours["top"]}"/>\n'
+                      f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 5:.1f} {a:.1f},{b + 5:.1f}" '
+                      f'fill="{colours["top_light"]}"/>\n')
+    picture = f"terrain_{CURRENT['number']}_{name}"
+    (SPRITES / f"{picture}.svg").write_text(make_chapter_art.svg(
+        round(width * 100), round(height * 100),
+        f'<polygon points="{corners}" fill="{colours["earth"]}" stroke="{colours["dot"]}" stroke-width="6"/>\n' + grass))
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": [list(p) for p in points], "friction": 1.0}],
+            "children": [{"name": "Picture", "position": [left + width / 2, bottom + height / 2],
+                          "components": [{"kind": "SpriteRenderer", "sprite": picture, "size": [width, height]}]}]}
 
 
 def thorns(name, x, y, width):
@@ -280,12 +312,12 @@ def level(function):
 
 @level
 def level_7():
-    # A pillar in the middle of a field of thorns, and more thorns behind the finish: over
-    # the pillar in one arc that is not too long.
+    # A round mound in the middle of a field of thorns, and more thorns behind the finish:
+    # over the mound in one arc that is not too long.
     return room(7, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 7),
-        block("Pillar", 0, -2, 1, 3),
+        hill("Mound", [(-1.4, -3.5), (1.4, -3.5), (1.1, -1.9), (0.45, -0.8), (-0.45, -0.8), (-1.1, -1.9)]),
         finish(6.5, -3, 2),
     ])
 
@@ -315,8 +347,8 @@ def level_9():
         thorns("Thorns", -0.5, -3.3, 5),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
-        block("Plateau", 6, -2.5, 6, 2),
-        finish(6, -1),
+        hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
+        finish(6.2, -1),
     ])
 
 
@@ -1204,6 +1236,7 @@ def main():
     for name in names:
         number = level_number(name)
         use_chapter(number)
+        CURRENT["number"] = number
         if name in LEVELS:
             objects = LEVELS[name]()["objects"]
         elif name in HAND_WRITTEN:
