@@ -20,8 +20,10 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import level_hooks  # noqa: E402
+import make_chapter_art  # noqa: E402
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+SPRITES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "sprites"
 
 
 def tiles(width, height):
@@ -67,6 +69,36 @@ def slope(name, left, right, bottom, rising_height, rising=True):
                           **({} if rising else {"scale": [-1, 1]}),
                           "components": [{"kind": "SpriteRenderer", "sprite": TILES["slope"],
                                           "size": [right - left, rising_height]}]}]}
+
+
+# The level being written, for the pictures of its outlines.
+CURRENT = {"number": 0}
+
+
+def hill(name, points):
+    """Ground of any convex outline (up to 8 corners, anticlockwise, world units), drawn in the
+    chapter's earth with grass along the edges that face up. Its picture is written next to
+    the other sprites as terrain_<level>_<name>.svg."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    left, bottom, width, height = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    colours = make_chapter_art.CHAPTERS[chapter_of(CURRENT["number"])]
+    px = [((x - left) * 100, (bottom + height - y) * 100) for x, y in points]
+    corners = " ".join(f"{x:.1f},{y:.1f}" for x, y in px)
+    grass = ""
+    for (x0, y0), (x1, y1), (a, b), (c, d) in zip(points, points[1:] + points[:1], px, px[1:] + px[:1]):
+        if x1 < x0 and abs(y1 - y0) < (x0 - x1) * 1.5:  # an anticlockwise edge running left faces up
+            grass += (f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 22:.1f} {a:.1f},{b + 22:.1f}" '
+                      f'fill="{colours["top"]}"/>\n'
+                      f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 5:.1f} {a:.1f},{b + 5:.1f}" '
+                      f'fill="{colours["top_light"]}"/>\n')
+    picture = f"terrain_{CURRENT['number']}_{name}"
+    (SPRITES / f"{picture}.svg").write_text(make_chapter_art.svg(
+        round(width * 100), round(height * 100),
+        f'<polygon points="{corners}" fill="{colours["earth"]}" stroke="{colours["dot"]}" stroke-width="6"/>\n' + grass))
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": [list(p) for p in points], "friction": 1.0}],
+            "children": [{"name": "Picture", "position": [left + width / 2, bottom + height / 2],
+                          "components": [{"kind": "SpriteRenderer", "sprite": picture, "size": [width, height]}]}]}
 
 
 def thorns(name, x, y, width):
@@ -210,8 +242,38 @@ def surroundings(number, underground=True):
     return objects
 
 
-def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None):
-    """The parts every level has around its own objects."""
+def mirrored(objects):
+    """The same objects seen in a mirror standing on the level's middle line, for levels that
+    read from right to left: positions, outlines and pictures flip, spins and drives turn round."""
+    turned = json.loads(json.dumps(objects))
+    for obj in turned:
+        _mirror(obj, top=True)
+    return turned
+
+
+def _mirror(obj, top):
+    if top and "position" in obj:
+        obj["position"][0] = -obj["position"][0]
+    if top and "rotation" in obj:
+        obj["rotation"] = 180 - obj["rotation"]
+    for comp in obj.get("components", []):
+        if comp.get("kind") == "PolygonCollider2D":
+            comp["points"] = [[-x, y] for x, y in comp["points"]]
+        if comp.get("kind") == "RotationEnemy":
+            comp["revSpeed"] = -comp.get("revSpeed", 50)
+        if comp.get("kind") == "Car":
+            comp["speed"] = -comp.get("speed", -3)
+    for child in obj.get("children", []):
+        if child.get("name") == "Picture":  # a slope's picture sits in world units under an unplaced parent
+            child["position"][0] = -child["position"][0]
+            child["scale"] = [-child.get("scale", [1, 1])[0], child.get("scale", [1, 1])[1]]
+
+
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False):
+    """The parts every level has around its own objects. A level drawn from left to right is
+    turned round with right_to_left."""
+    if right_to_left:
+        objects, start = mirrored(objects), (-start[0], start[1])
     creature = {"prefab": "Creature", "name": "Player", "position": list(start),
                 "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
     if creature_children:
@@ -250,12 +312,12 @@ def level(function):
 
 @level
 def level_7():
-    # A pillar in the middle of a field of thorns, and more thorns behind the finish: over
-    # the pillar in one arc that is not too long.
+    # A round mound in the middle of a field of thorns, and more thorns behind the finish:
+    # over the mound in one arc that is not too long.
     return room(7, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 7),
-        block("Pillar", 0, -2, 1, 3),
+        hill("Mound", [(-1.4, -3.5), (1.4, -3.5), (1.1, -1.9), (0.45, -0.8), (-0.45, -0.8), (-1.1, -1.9)]),
         finish(6.5, -3, 2),
     ])
 
@@ -285,15 +347,15 @@ def level_9():
         thorns("Thorns", -0.5, -3.3, 5),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
-        block("Plateau", 6, -2.5, 6, 2),
-        finish(6, -1),
+        hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
+        finish(6.2, -1),
     ])
 
 
 @level
 def level_10():
-    # A patrol guards the ground in front of a wall; the finish lies in the narrow dip behind
-    # it, with thorns at the far end.
+    # Right to left: a patrol guards the ground in front of a wall; the finish lies in the narrow
+    # dip behind it, with thorns at the far end.
     return room(10, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("PatrolTarget", "PatrolLeft", -3, -3),
@@ -301,7 +363,7 @@ def level_10():
         prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
         block("Wall", 4.5, -2.75, 1, 1.5),
         finish(6.4, -3, 2.4),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -334,8 +396,8 @@ def level_12():
 
 @level
 def level_13():
-    # The finish lies in a pit under a plank: only a creature grown by the mushroom in the
-    # air breaks through.
+    # Right to left: the finish lies in a pit under a plank: only a creature grown by the mushroom
+    # in the air breaks through.
     return room(13, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size"),
@@ -344,7 +406,7 @@ def level_13():
         block("HillRight", 7.75, -2.5, 2.5, 2),
         prefab("BrokenPlank", "Bridge", 5, -1.65),
         finish(5, -3, 2.8),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -393,8 +455,8 @@ def level_16():
 
 @level
 def level_17():
-    # A laser from the ceiling shuts off the finish; the lever that removes it hangs above
-    # the start, and a patrol walks the ground before the beam.
+    # Right to left: a laser from the ceiling shuts off the finish; the lever that removes it hangs
+    # above the start, and a patrol walks the ground before the beam.
     return room(17, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
@@ -404,7 +466,7 @@ def level_17():
         prefab("Laser", "GateLaser", 3, 4.8, rotation=-90),
         thorns("Thorns", 4, -3.3, 1.5),
         finish(6.5, -3, 2.5),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -429,8 +491,8 @@ def level_18():
 
 @level
 def level_19():
-    # Spike balls drip between a torch on a pillar and the lid over the finish: light the
-    # creature at the torch in flight, land on the lid and it burns away.
+    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
+    # the creature at the torch in flight, land on the lid and it burns away.
     return room(19, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Pillar", -2.5, -2, 0.6, 3),
@@ -442,7 +504,7 @@ def level_19():
         block("HillRight", 8, -2.5, 1.5, 2),
         prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
         finish(5.75, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
@@ -615,8 +677,8 @@ def level_28():
 
 @level
 def level_29():
-    # A wall down to a door before the finish: land past a saw rolling up and down in front of
-    # the door, wait there until it opens, and shoot again through it.
+    # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
+    # front of the door, wait there until it opens, and shoot again through it.
     return room(29, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -1.55, -3.3, 5.9),
@@ -627,19 +689,31 @@ def level_29():
         prefab("OpenDoor", "Door", 3, -2.5),
         thorns("ThornsRight", 5.5, -3.3, 1),
         finish(6.8, -3, 2.2),
-    ])
+    ], right_to_left=True)
 
 
 @level
 def level_30():
-    # The end of the second chapter: a slope to a plateau over thorns.
+    # The end of the second chapter, from right to left: from a ledge on the right over the
+    # pool and a spinning bar, past a saw rolling up and down, to the finish on a rock
+    # island under an overhang on the left, with thorns under it.
     return room(30, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 4),
-        slope("Slope", 2, 4, -3.5, 1.5),
-        block("Plateau", 6.5, -2.75, 5, 1.5),
-        finish(6.5, -1.5),
-    ], gate=NEXT_LEVEL_PLACE)
+        block("Ledge", 7, -1.75, 3.8, 3.5),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", quality=40)]),
+        prefab("RotationEnemy", "Spinner", 0.5, 3, components=[component("RotationEnemy", revSpeed=70)]),
+        prefab("PatrolTarget", "SawTop", -3.8, 2.5),
+        prefab("PatrolTarget", "SawBottom", -3.8, -2),
+        prefab("Sawmill", "Saw", -3.8, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        thorns("Thorns", -5.6, -3.3, 6),
+        island("Island", -6.9, -0.5, 3.4),
+        block("Overhang", -7.2, 3, 3.4, 1),
+        finish(-6.9, 0, 2.6),
+    ], start=(7, 0.4), gate=NEXT_LEVEL_PLACE)
 
 
 @level
@@ -758,8 +832,8 @@ def level_36():
 
 @level
 def level_37():
-    # A torch on a pillar, then a laser blinking from the ceiling and a car driving across the
-    # air over thorns, before the burning lid over the finish pit.
+    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
+    # across the air over thorns, before the burning lid over the finish pit.
     return room(37, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Pillar", -3.5, -2.25, 0.6, 2.5),
@@ -773,13 +847,13 @@ def level_37():
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
         finish(6.25, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
 def level_38():
-    # The grow mushroom hangs between two spinning bars over the thorns; only the grown
-    # creature breaks the plank over the finish pit, and spike balls drip before it.
+    # Right to left: the grow mushroom hangs between two spinning bars over the thorns; only the
+    # grown creature breaks the plank over the finish pit, and spike balls drip before it.
     return room(38, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 6.5),
@@ -792,7 +866,7 @@ def level_38():
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BrokenPlank", "Bridge", 6.25, -1.65),
         finish(6.25, -3, 2.8),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -1162,6 +1236,7 @@ def main():
     for name in names:
         number = level_number(name)
         use_chapter(number)
+        CURRENT["number"] = number
         if name in LEVELS:
             objects = LEVELS[name]()["objects"]
         elif name in HAND_WRITTEN:
