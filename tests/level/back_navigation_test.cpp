@@ -222,6 +222,8 @@ TEST(BackKey, TheQuitDialogSpeaksThePlayersLanguage) {
                         Case{14, "Quitter Brindle ?", "Quitter"}, Case{3, "Quit Brindle?", "Quit"}}) {
     SCOPED_TRACE(c.language);
     level_test::GameRun run;
+    // Past the first start, which would take the device's language on the start screen.
+    run.engine().prefs().setInt("LanguageSet", 1);
     run.engine().prefs().setInt("Language", c.language);
     // A language picked earlier: the first-start rule leaves it alone.
     run.engine().prefs().setInt("LanguageSet", 1);

@@ -50,11 +50,14 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
 // a stretched sprite blurry along its longer side. This asks for the size that covers the
 // drawn width and height instead: the side that needs the larger scale decides, the other
 // side is left free (asked as large as allowed).
-SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height) {
-  SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
-  if (!probe) return nullptr;
-  double aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
-  SDL_FreeSurface(probe);
+// `aspect` is the picture's width over height, found by a small probe when not known yet (0).
+SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height, double& aspect) {
+  if (aspect <= 0) {
+    SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
+    if (!probe) return nullptr;
+    aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
+    SDL_FreeSurface(probe);
+  }
   bool widthDecides = static_cast<double>(width) / std::max(1, height) >= aspect;
   return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
 }
@@ -85,7 +88,7 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
   if (std::filesystem::exists(svg, ec)) {
-    loaded = rasteriseCovering(svg, widthPx, heightPx);
+    loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
   } else {
@@ -225,7 +228,7 @@ std::size_t TextureCache::pixelCount() const {
   std::size_t pixels = 0;
   for (const auto& [key, entry] : entries_) {
     std::size_t one = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
-    pixels += one * ((entry.edge ? 2 : 1) + (entry.pixels ? 1 : 0));
+    pixels += one * ((entry.edge ? 2u : 1u) + (entry.pixels ? 1u : 0u));
   }
   return pixels;
 }

@@ -61,9 +61,10 @@ void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const U
   if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
   // Interface pictures are never turned, so a plain copy of a part does (much cheaper than
   // triangles on the software renderer). The source runs up the picture, SDL's rows down.
-  SDL_Rect from{static_cast<int>(std::lround(source.x * w)),
-                static_cast<int>(std::lround((1 - source.y - source.height) * h)),
-                static_cast<int>(std::lround(source.width * w)), static_cast<int>(std::lround(source.height * h))};
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  SDL_Rect from{static_cast<int>(std::lround(source.x * fw)),
+                static_cast<int>(std::lround((1 - source.y - source.height) * fh)),
+                static_cast<int>(std::lround(source.width * fw)), static_cast<int>(std::lround(source.height * fh))};
   if (from.w <= 0 || from.h <= 0) return;
   // The whole picture is made at the drawn size, so it is copied unscaled.
   bool whole = from.x == 0 && from.y == 0 && from.w == w && from.h == h;
@@ -137,7 +138,7 @@ DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& r
   TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                         : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
   TTF_SetFontOutline(f, outline);
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), rgb, wrap));
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), rgb, static_cast<Uint32>(wrap)));
   TTF_SetFontOutline(f, 0);
   if (!surface) return nullptr;
   c.width = surface->w;
@@ -151,16 +152,17 @@ void DevicePainter::drawText(const TextRun& run) {
   if (!f || run.text.empty()) return;
   Cached* letters = renderedText(f, run, 0, run.color);
   if (!letters) return;
-  float x = std::round(run.rect.x + (run.rect.width - letters->width) * horizontalShare(run.alignment));
-  float y = std::round(run.rect.y + (run.rect.height - letters->height) * verticalShare(run.alignment));
+  const float lettersW = static_cast<float>(letters->width), lettersH = static_cast<float>(letters->height);
+  const float outline = static_cast<float>(run.outlinePixels);
+  float x = std::round(run.rect.x + (run.rect.width - lettersW) * horizontalShare(run.alignment));
+  float y = std::round(run.rect.y + (run.rect.height - lettersH) * verticalShare(run.alignment));
   // The outline's glyphs are larger by its width on every side.
   if (run.outlinePixels > 0)
     if (Cached* rim = renderedText(f, run, run.outlinePixels, run.outlineColor))
-      device_.drawTexture(rim->texture.get(), {x - run.outlinePixels, y - run.outlinePixels,
+      device_.drawTexture(rim->texture.get(), {x - outline, y - outline,
                                                static_cast<float>(rim->width), static_cast<float>(rim->height)},
                           {1, 1, 1, run.outlineColor.a});
-  device_.drawTexture(letters->texture.get(), {x, y, static_cast<float>(letters->width),
-                                               static_cast<float>(letters->height)}, {1, 1, 1, run.color.a});
+  device_.drawTexture(letters->texture.get(), {x, y, lettersW, lettersH}, {1, 1, 1, run.color.a});
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {
