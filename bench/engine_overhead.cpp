@@ -1,15 +1,17 @@
 // The cost of running physics through the engine against a plain Box2D loop over the
-// same world: several hundred dynamic bodies falling onto static ground through a few
-// trigger areas, every contact reported (to components, or to a counting listener).
-// Prints the ratio engine / plain and the heap allocations of a steady-state frame.
-#include <chrono>
+// same world: 10, 50, 100 and 400 dynamic bodies falling onto static ground through a few
+// trigger areas, every contact reported (to components, or to a counting listener). Real
+// levels have a handful of bodies, where the engine's own fixed cost a step shows; at 400
+// the solver's work hides it. Prints the ratio engine / plain, that fixed cost, and the
+// heap allocations of a steady-state frame.
 #include <cstdio>
+#include <memory>
 #include <vector>
 
-#include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include "allocation_counter.h"
+#include "bench_support.h"
 #include "platform/core/headless_driver.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int kBodies = 400;
 constexpr int kTriggers = 8;
 constexpr int kSteps = 250;  // 5 s of game time: the fall, the pile-up and the rest
 constexpr float kStep = 0.02f;
@@ -36,7 +37,7 @@ struct CountingListener : b2ContactListener {
 struct PlainWorld {
   b2World world{b2Vec2(0, -9.81f)};
   CountingListener listener;
-  PlainWorld() {
+  explicit PlainWorld(int bodies) {
     world.SetContactListener(&listener);
     b2BodyDef groundDef;
     b2Body* ground = world.CreateBody(&groundDef);
@@ -53,7 +54,7 @@ struct PlainWorld {
       fixture.isSensor = true;
       world.CreateBody(&def)->CreateFixture(&fixture);
     }
-    for (int i = 0; i < kBodies; ++i) {
+    for (int i = 0; i < bodies; ++i) {
       b2BodyDef def;
       def.type = b2_dynamicBody;
       def.position = startOf(i);
@@ -89,7 +90,7 @@ eng::EngineConfig quiet() {
 
 struct EngineWorld {
   eng::HeadlessDriver driver{quiet()};
-  EngineWorld() {
+  explicit EngineWorld(int bodies) {
     eng::Engine& e = driver.engine();
     auto* ground = e.createObject("ground");
     ground->AddComponent<eng::BoxCollider2D>()->size = {60, 1};
@@ -101,7 +102,7 @@ struct EngineWorld {
       c->isTrigger = true;
       area->AddComponent<ContactCounter>();
     }
-    for (int i = 0; i < kBodies; ++i) {
+    for (int i = 0; i < bodies; ++i) {
       auto* o = e.createObject("body");
       o->transform().setPosition({startOf(i).x, startOf(i).y});
       o->AddComponent<eng::Rigidbody2D>();
@@ -115,33 +116,49 @@ struct EngineWorld {
   void step() { driver.engine().runFrame(kStep); }
 };
 
-double plainSeconds = 0, engineSeconds = 0;
-long plainRuns = 0, engineRuns = 0;
+// One run of the fall for each world in turn, so that both see the same load of the
+// machine: the ratio of each pair, and its median over the pairs, hold when the load
+// changes during the run. The timed part is the steps only, on this thread's clock.
+struct PairResult {
+  double ratio = 0;          // median of engine / plain over the pairs
+  double plainMs = 0;        // median run of the plain loop
+  double engineMs = 0;       // median run through the engine
+  double fixedCostUs = 0;    // median of (engine - plain) per step
+  int pairs = 0;
+};
 
 template <class World>
-void runFall(benchmark::State& state, double& total, long& runs) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = std::make_unique<World>();
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
+double runFall(int bodies) {
+  auto world = std::make_unique<World>(bodies);
+  return bench_support::timeOnce([&] {
     for (int i = 0; i < kSteps; ++i) world->step();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++runs;
-    state.PauseTiming();
-    world.reset();
-    state.ResumeTiming();
-  }
+  });
 }
 
-void BM_PlainBox2D(benchmark::State& state) { runFall<PlainWorld>(state, plainSeconds, plainRuns); }
-void BM_Engine(benchmark::State& state) { runFall<EngineWorld>(state, engineSeconds, engineRuns); }
-BENCHMARK(BM_PlainBox2D)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Engine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+PairResult interleaved(int bodies, double budgetSeconds) {
+  std::vector<double> ratios, plains, engines, extras;
+  double spent = 0;
+  while (spent < budgetSeconds || ratios.size() < 9) {
+    double plain = runFall<PlainWorld>(bodies);
+    double engine = runFall<EngineWorld>(bodies);
+    spent += plain + engine;
+    ratios.push_back(engine / plain);
+    plains.push_back(plain);
+    engines.push_back(engine);
+    extras.push_back((engine - plain) / kSteps);
+  }
+  PairResult r;
+  r.ratio = bench_support::median(ratios);
+  r.plainMs = bench_support::median(plains) * 1e3;
+  r.engineMs = bench_support::median(engines) * 1e3;
+  r.fixedCostUs = bench_support::median(extras) * 1e6;
+  r.pairs = static_cast<int>(ratios.size());
+  return r;
+}
 
 // Heap allocations per frame once the pile has come to rest and reports have settled.
 double allocationsPerSteadyFrame() {
-  EngineWorld world;
+  EngineWorld world(400);
   for (int i = 0; i < 2 * kSteps; ++i) world.step();
   constexpr int kFrames = 200;
   long before = bench_support::allocationCount();
@@ -151,17 +168,19 @@ double allocationsPerSteadyFrame() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (plainRuns > 0 && engineRuns > 0) {
-    double plain = plainSeconds / static_cast<double>(plainRuns);
-    double engine = engineSeconds / static_cast<double>(engineRuns);
-    std::printf("%d bodies, %d trigger areas, %d steps a run\n", kBodies, kTriggers, kSteps);
-    std::printf("plain Box2D: %.3f ms a run, engine: %.3f ms a run\n", plain * 1e3, engine * 1e3);
-    std::printf("ratio engine/plain: %.3f (goal at most 1.25)\n", engine / plain);
+int main() {
+  std::printf("A fall of N bodies onto ground through %d trigger areas, %d steps a run, each run through the\n"
+              "engine paired with the same run as a plain Box2D loop (median of the pairs; processor time)\n",
+              kTriggers, kSteps);
+  std::printf("%s at the start\n", bench_support::machineLoad().c_str());
+  std::printf("%7s %6s %10s %11s %7s %22s\n", "bodies", "pairs", "plain ms", "engine ms", "ratio", "engine cost a step us");
+  for (int bodies : {10, 50, 100, 400}) {
+    PairResult r = interleaved(bodies, bodies >= 100 ? 4.0 : 2.0);
+    const char* goal = bodies == 50 ? "(goal at most 1.15)" : (bodies == 400 ? "(goal at most 1.10)" : "");
+    std::printf("%7d %6d %10.3f %11.3f %7.3f %22.2f  %s\n", bodies, r.pairs, r.plainMs, r.engineMs, r.ratio,
+                r.fixedCostUs, goal);
   }
-  std::printf("heap allocations per steady-state frame: %.2f (goal 0)\n", allocationsPerSteadyFrame());
+  std::printf("%s at the end\n", bench_support::machineLoad().c_str());
+  std::printf("heap allocations per steady-state frame (400 bodies): %.2f (goal 0)\n", allocationsPerSteadyFrame());
   return 0;
 }

@@ -7,7 +7,9 @@ Layout, in canvas units of a 1280x720 reference that scales with the screen (hal
 half by height): the part of the screen that every shape from 4:3 to 19.5:9 shows is about
 1100x650 units, so the button grid stays within 790x400 around the centre, the leaf total
 hangs from the top edge, the chapter target sits on the bottom edge and the paging buttons
-on the side edges, clear of the grid on a 4:3 screen."""
+on the side edges, clear of the grid on a 4:3 screen, the next one with the reason it does not
+work yet above it. The first page has a home button in its top left corner. Buttons that do not
+work answer a press with a shake and a soft knock."""
 import json
 import pathlib
 
@@ -19,6 +21,7 @@ PAGE_SIZES = [15, 15, 14, 16]
 ROWS = {15: [5, 5, 5], 14: [5, 5, 4], 16: [6, 5, 5]}
 FIRST_LEVEL_SCENE = 13  # build index of Level_1; a button passes one less
 STORY_SCENE = "Intro"   # the first level starts with the story, which leads on to Level_1
+START_SCENE = "StartScreen"
 BUTTON = 110
 PITCH = 135
 ROW_Y = [105, -30, -165]
@@ -55,13 +58,18 @@ def image(name, sprite, size, position=(0, 0), tag=None, color=None, anchor=(0.5
     return obj
 
 
+def locked_press():
+    """A press on the button while it does not work shakes it and knocks softly."""
+    return [{"kind": "AudioSource", "clip": "locked.wav", "playOnAwake": False}, {"kind": "LockedPress"}]
+
+
 def level_button_prefab():
     leaves = [image(f"Leaf{i}", "leaf_intact", [30, 30], [-32 + 32 * (i - 1), -34], tag=f"Star{i}",
                     color=LEAF_NOT_WON) for i in (1, 2, 3)]
     return {"name": "LevelButton", "components": [
         rect([BUTTON, BUTTON]),
         {"kind": "Image", "sprite": "button"},
-        {"kind": "Button", "pressedSprite": "button_pressed"}],
+        {"kind": "Button", "pressedSprite": "button_pressed"}, *locked_press()],
         "children": [text("Number", [BUTTON, 60], 46, [0, 12], font=TREE_FONT),
                      image("Lock", "lock", [54, 54], [0, 12], tag="Locket"), *leaves]}
 
@@ -90,8 +98,20 @@ def paging_button(name, x_anchor, x, argument, icon):
         rect([100, 100], (x_anchor, 0.5)),
         {"kind": "Image", "sprite": "button"},
         {"kind": "Button", "pressedSprite": "button_pressed", "onClick": [
-            {"target": "LevelSelect", "kind": "LevelManager", "operation": "NextLevelCanvas", "argument": argument}]}],
+            {"target": "LevelSelect", "kind": "LevelManager", "operation": "NextLevelCanvas", "argument": argument}]},
+        *locked_press()],
         "children": [image("Icon", icon, [70, 70])]}
+
+
+def home_button():
+    """Back to the start screen, in the top left corner of the first page."""
+    return {"name": "Home", "position": [80, -80], "components": [
+        rect([100, 100], (0, 1)),
+        {"kind": "Image", "sprite": "button"},
+        {"kind": "Button", "pressedSprite": "button_pressed", "onClick": [
+            {"target": "LevelSelect", "kind": "LevelManager", "operation": "loadLevelByName",
+             "argument": START_SCENE}]}],
+        "children": [image("Icon", "icon_home", [64, 64])]}
 
 
 def scene():
@@ -102,6 +122,8 @@ def scene():
             children.append(level_button(level, position))
             buttons.append(f"LevelSelect/Chapter{number}/Level{level}")
             level += 1
+        if number == 1:
+            children.append(home_button())
         pages.append({"name": f"Chapter{number}", "components": [{"kind": "Canvas"}], "children": children})
 
     # The chapter target beside its leaf icon on the bottom edge; one text a page.
@@ -127,11 +149,14 @@ def scene():
                                                    "image": "LevelSelect/Loading/LoadingImage"}],
                "children": [{"name": "LoadingImage", "active": False, "components": [
                    stretch(), {"kind": "Image", "sprite": "loading"}]}]}
-    root = {"name": "LevelSelect", "components": [{"kind": "Canvas"}, manager], "children": [
+    # Why the next arrow does not work, above it (clear of the grid's top row on a 4:3 screen).
+    hint = text("NextHint", [170, 80], 24, [-95, 100], anchor=(1, 0.5), color=TEXT_ON_SKY)
+    lock_hint = {"kind": "ChapterLockHint", "levelManager": "LevelSelect", "hintText": "LevelSelect/NextHint"}
+    root = {"name": "LevelSelect", "components": [{"kind": "Canvas"}, manager, lock_hint], "children": [
         {"name": "Background", "components": [stretch(), {"kind": "Image", "sprite": "sky", "raycastTarget": False}]},
         total, *pages, *targets,
         image("TargetLeaf", "leaf_intact", [50, 50], [-50, 60], anchor=(0.5, 0)),
-        paging_button("Back", 0, 80, -1, "icon_back"), paging_button("Next", 1, -80, 1, "icon_play"),
+        paging_button("Back", 0, 80, -1, "icon_back"), paging_button("Next", 1, -80, 1, "icon_play"), hint,
         loading]}
     return {"objects": [{"prefab": "GameManagers"},
                         {"name": "Main Camera", "position": [0, 0, -10],

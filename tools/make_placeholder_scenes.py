@@ -2,24 +2,25 @@
 """Writes a placeholder scene for every name of assets/scenes/build.json that has no scene
 file yet, so that every build index loads and none ever shifts. A placeholder says that its
 scene is not built yet and leads on with a click, a touch, Return or Space: the intro
-leads to Level_1, as the story does, every other one to the level selection (index 1). Scenes
+leads to Level_1, as the story does, the last level to the factory's ending that follows it,
+every other one to the level selection (index 1). Scenes
 that exist are never touched; delete a placeholder's file before building its scene
 (tools/make_levels.py writes the levels it describes over their placeholders)."""
 import json
 import pathlib
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
-LEADS_TO_FIRST_LEVEL = {"Intro"}
+# Where a placeholder leads when not to the level selection.
+LEADS_ON = {"Intro": "Level_1", "Level_60": "End_Factory"}
 
 
 def main():
     names = json.loads((SCENES / "build.json").read_text())
-    first_level = names.index("Level_1")
     for name in names:
         path = SCENES / f"{name}.json"
         if path.exists():
             continue
-        target = first_level if name in LEADS_TO_FIRST_LEVEL else 1
+        target = names.index(LEADS_ON[name]) if name in LEADS_ON else 1
         scene = {"objects": [
             {"prefab": "GameManagers"},
             {"name": "Placeholder", "components": [{

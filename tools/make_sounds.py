@@ -131,6 +131,17 @@ def win():
     return fade_out(normalise(buf, 0.7), 0.15)
 
 
+def locked():
+    """Soft wooden knock, twice and falling: the door will not open yet."""
+    buf = silence(0.3)
+    for k, freq in enumerate((392.0, 311.1)):
+        n = int(0.12 * RATE)
+        knock = [math.sin(TAU * freq * i / RATE) * math.exp(-30.0 * i / RATE) * min(1.0, i / (0.003 * RATE))
+                 for i in range(n)]
+        mix_into(buf, knock, 0.11 * k, gain=1.0 - 0.2 * k)
+    return fade_out(normalise(low_pass(buf, lambda t: 1800.0), 0.35), 0.03)
+
+
 def death(rng):
     """Dull thud: a low body falling in pitch and a muffled knock."""
     dur = 0.45
@@ -247,7 +258,8 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "sounds")
     os.makedirs(out_dir, exist_ok=True)
     rng = random.Random(1337)
-    effects = {"shot.wav": shot(rng), "win.wav": win(), "death.wav": death(rng), "splash.wav": splash(rng)}
+    effects = {"shot.wav": shot(rng), "win.wav": win(), "death.wav": death(rng), "splash.wav": splash(rng),
+               "locked.wav": locked()}
     for name, samples in effects.items():
         write_wav(os.path.join(out_dir, name), samples)
     encode_ogg(music(), os.path.join(out_dir, "music.ogg"))

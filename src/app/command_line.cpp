@@ -20,14 +20,16 @@ constexpr OptionSpec kOptions[] = {
     {"--screen", "WxH", "screen size in pixels, e.g. 1280x720"},
     {"--fullscreen", "", "start in full screen"},
     {"--touch", "", "the mouse acts as a finger, to play the phone controls"},
+    {"--fps", "", "show the frame rate in a corner (F3 shows and hides it)"},
     {"--data-dir", "DIR", "keep preferences, saves and the log in DIR"},
+    {"--cloud-dir", "DIR", "keep the cloud saved game and achievements in DIR (e.g. a synced folder)"},
     {"--seed", "N", "seed of the random numbers (a whole number)"},
     {"--scene", "NAME|INDEX", "start in this scene, by name or build index"},
     {"--replay", "FILE", "play the input recorded in FILE"},
     {"--until", "SECONDS", "end the run after this many seconds"},
     {"--dump", "FILE", "write the final state of the scene to FILE as JSON"},
     {"--screenshot", "FILE.png", "save the last frame as a PNG picture"},
-    {"--service", "NAME=MODE", "how a stand-in service behaves, e.g. ads=fail-load (repeatable)"},
+    {"--service", "NAME=MODE", "how a stand-in service behaves, e.g. games=write-fail (repeatable)"},
     {"--help", "", "show this text"},
     {"--version", "", "show the version"},
 };
@@ -73,6 +75,9 @@ std::string applyValue(std::string_view name, std::string_view value, CommandLin
   } else if (name == "--data-dir") {
     if (value.empty()) return bad("a folder");
     o.dataDir = value;
+  } else if (name == "--cloud-dir") {
+    if (value.empty()) return bad("a folder");
+    o.cloudDir = value;
   } else if (name == "--seed") {
     auto seed = wholeNumber<std::uint64_t>(value);
     if (!seed) return bad("a whole number from 0 to 18446744073709551615");
@@ -106,6 +111,7 @@ void applySwitch(std::string_view name, CommandLineOptions& o) {
   if (name == "--headless") o.headless = true;
   else if (name == "--fullscreen") o.fullscreen = true;
   else if (name == "--touch") o.touch = true;
+  else if (name == "--fps") o.fps = true;
   else if (name == "--help") o.help = true;
   else if (name == "--version") o.version = true;
 }
@@ -129,14 +135,14 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
       break;
     }
     if (!argument.starts_with("--")) {
-      result.error = "unexpected argument '" + std::string(argument) + "' (see --help)";
+      result.error = "unexpected argument '" + std::string(argument) + "'";
       break;
     }
     size_t equals = argument.find('=');
     std::string_view name = argument.substr(0, equals);
     const OptionSpec* spec = findOption(name);
     if (!spec) {
-      result.error = "unknown option '" + std::string(name) + "' (see --help)";
+      result.error = "unknown option '" + std::string(name) + "'";
       break;
     }
     if (spec->valueName.empty()) {
@@ -177,7 +183,11 @@ std::string usageText() {
     else left += "  ";
     text += left + std::string(spec.help) + "\n";
   }
-  text += "\nservice modes, e.g. for ads: complete, skip, fail-init, fail-load, fail-show, off\n";
+  text +=
+      "\nservice modes:\n"
+      "  ads     complete, skip, fail-init, fail-load, fail-show, off\n"
+      "  games   ok, network-error, error, open-fail, read-fail, write-fail, empty\n"
+      "  review  no-store (the default), ok, request-error, launch-error\n";
   return text;
 }
 

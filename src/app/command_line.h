@@ -15,7 +15,9 @@ struct CommandLineOptions {
   int screenHeight = 0;
   bool fullscreen = false;
   bool touch = false;                   // the mouse acts as a finger
+  bool fps = false;                     // the frame-rate display starts shown
   std::string dataDir;                  // empty: the default data folder
+  std::string cloudDir;                 // empty: "CloudDir", else cloud/ in the data folder
   std::optional<std::uint64_t> seed;
   std::string scene;                    // a scene name or build index; empty: the first scene
   std::string replayFile;

@@ -5,6 +5,8 @@
 
 #include "app/headless_picture.h"
 #include "platform/services/ads_service.h"
+#include "platform/services/game_service.h"
+#include "platform/services/review_service.h"
 #include "platform/storage/data_folder.h"
 
 namespace app {
@@ -38,6 +40,7 @@ std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfi
   config.logToStderr = true;
   // Headless runs stay silent and never touch a sound device.
   config.openAudioDevice = !options.headless;
+  config.showFrameRate = options.fps;
   return {};
 }
 
@@ -59,9 +62,18 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
 
 std::string checkServiceModes(const CommandLineOptions& options) {
   for (const auto& [service, mode] : options.serviceModes) {
-    if (service != "ads") return "no service named \"" + service + "\" (known: ads)";
-    if (!eng::parseAdsMode(mode))
-      return "no mode \"" + mode + "\" for the ads service (complete, skip, fail-init, fail-load, fail-show, off)";
+    if (service == "ads") {
+      if (!eng::parseAdsMode(mode))
+        return "no mode \"" + mode + "\" for the ads service (complete, skip, fail-init, fail-load, fail-show, off)";
+    } else if (service == "games") {
+      if (!eng::parseGameServiceMode(mode))
+        return "no mode \"" + mode + "\" for the games service (" + eng::gameServiceModeNames() + ")";
+    } else if (service == "review") {
+      if (!eng::parseReviewMode(mode))
+        return "no mode \"" + mode + "\" for the review service (ok, request-error, launch-error, no-store)";
+    } else {
+      return "no service named \"" + service + "\" (known: ads, games, review)";
+    }
   }
   return {};
 }
@@ -69,8 +81,16 @@ std::string checkServiceModes(const CommandLineOptions& options) {
 std::string applyServiceModes(const CommandLineOptions& options, eng::Engine& engine) {
   if (std::string error = checkServiceModes(options); !error.empty()) return error;
   if (eng::Engine::currentOrNull() != &engine) return "the engine is not the current one";
-  for (const auto& [service, mode] : options.serviceModes)
+  for (const auto& [service, mode] : options.serviceModes) {
     if (service == "ads") eng::setAdsMode(*eng::parseAdsMode(mode));
+    if (service == "games") eng::setGameServiceMode(*eng::parseGameServiceMode(mode));
+    if (service == "review") eng::setReviewMode(*eng::parseReviewMode(mode));
+  }
+  if (!options.cloudDir.empty()) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(options.cloudDir, ec);
+    eng::setCloudFolder(ec ? std::filesystem::path(options.cloudDir) : folder);
+  }
   return {};
 }
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
-#include "platform/input/replay.h"
 
 namespace app {
 
@@ -14,6 +13,12 @@ namespace {
 void printError(const std::string& message) { std::fprintf(stderr, "brindle: %s\n", message.c_str()); }
 
 }  // namespace
+
+void runReplayFrame(eng::Engine& engine, eng::ReplayPlayer& player) {
+  const double dt = eng::HeadlessDriver::kFrameTime;
+  player.play(engine.time().unscaledTime + dt + 1e-9, engine.input());
+  engine.runFrame(dt);
+}
 
 int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
   eng::Replay replay;
@@ -48,11 +53,8 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
   eng::ReplayPlayer player(replay.events);
   // Without a replay or an end time the run shows one frame, then quits.
   double end = options.until ? *options.until : (replay.events.empty() ? 0.0 : player.endTime());
-  const double dt = eng::HeadlessDriver::kFrameTime;
   do {
-    double frameTime = engine.time().unscaledTime + dt;
-    player.play(frameTime + 1e-9, engine.input());
-    engine.runFrame(dt);
+    runReplayFrame(engine, player);
   } while (!engine.hasQuit() && !engine.quitRequested() && engine.time().unscaledTime < end - 1e-9);
 
   std::string lastFrameError;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/input/replay.h"
 
 namespace app {
 
@@ -26,6 +27,11 @@ struct HeadlessRunOptions {
   // early, or whose scene cannot load, included): what hooked into the engine lets go here.
   std::function<void(eng::Engine&)> beforeEngineEnds;
 };
+
+// One frame of a replayed run: the events due by the frame's end go to the input, then the
+// frame runs at the fixed frame time. Every replayed run goes through here (the level solver
+// included), so a replay found by a search plays the same on the command line.
+void runReplayFrame(eng::Engine& engine, eng::ReplayPlayer& player);
 
 // Returns the process exit status: 0, or 2 for a scene or replay that cannot be used.
 int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options);

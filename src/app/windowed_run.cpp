@@ -43,6 +43,20 @@ void toggleFullscreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// SDL's renderer learns of a new window size from the size-changed event, which a switch to
+// full screen and back does not always send (X11 without a window manager, for one); until
+// then it keeps drawing into the old size's corner. The event is sent here whenever the size
+// has changed, whether or not SDL sends its own.
+void tellRendererTheSize(SDL_Window* window, int width, int height) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(window);
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.data1 = width;
+  event.window.data2 = height;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& options) {
@@ -86,20 +100,28 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   Uint64 last = start;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool closing = false;
-  while (!closing && !engine.hasQuit()) {
+  // Taken again after every size event and once more before the frame, so the frame that
+  // follows a resize or F11 is already laid out for the new size.
+  auto followWindowSize = [&] {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+    if (device->width() != engine.screenWidth() || device->height() != engine.screenHeight())
+      tellRendererTheSize(window.get(), windowWidth, windowHeight);
     engine.setScreenSize(device->width(), device->height());
     input.setSizes(windowWidth, windowHeight, device->width(), device->height());
-
+  };
+  while (!closing && !engine.hasQuit()) {
+    followWindowSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closing = true;
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullscreen(window.get());
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
       input.handle(event);
     }
     if (closing) break;
+    followWindowSize();
 
     Uint64 now = SDL_GetPerformanceCounter();
     double frameTime = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);

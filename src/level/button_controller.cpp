@@ -1,9 +1,9 @@
 #include "level/button_controller.h"
 
-#include "level/by_kind.h"
 #include "level/loading_screen.h"
 #include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
+#include "progress/play_game_services.h"
 #include "services/ad_manager.h"
 
 namespace brindle {
@@ -26,11 +26,10 @@ void ButtonController::loadNextLevel() {
     if (auto* canvas = screen->GetComponent<eng::Canvas>()) canvas->setEnabled(false);
 
   // A signed-in player's progress goes to the cloud slot before the next level starts.
-  eng::Component* service = findByKind(kinds::kPlayGameServices);
-  auto signedIn = fieldValue(service, "isLogtIn");
-  if (signedIn && signedIn->is_boolean() && signedIn->get<bool>()) {
-    setFieldValue(service, "isSaving", true);
-    callByName(service, "OpenSavedGame");
+  PlayGameServices* service = PlayGameServices::playGameServices.get();
+  if (service && service->isLogtIn) {
+    service->isSaving = true;
+    service->OpenSavedGame();
   }
 
   const int next = engine.activeSceneIndex() + 1;

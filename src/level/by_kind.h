@@ -1,8 +1,6 @@
 #pragma once
 // Components reached by the registered name of their kind rather than their C++ type.
 //
-// The level's components talk to partners that other parts of the game bring (the game
-// service, the achievement trigger, the review prompt, the multiplayer turn manager).
 // Going through the kind registry keeps the level code free of their headers: a call to
 // a kind that is not in the scene does nothing and says so by its result, which is how
 // optional partners are skipped.
@@ -13,12 +11,9 @@
 
 namespace brindle {
 
-// The kinds the level reaches by name.
+// The kinds reached by name.
 namespace kinds {
 inline constexpr std::string_view kPlayGameServices = "PlayGameServices";
-inline constexpr std::string_view kUnlockAchievments = "UnlockAchievments";
-inline constexpr std::string_view kReviewButton = "ReviewButton";
-inline constexpr std::string_view kMultiplayerManager = "MultiplayerManager";
 }  // namespace kinds
 
 // The first component of the kind on an active object of the running world, in scene order.
@@ -27,6 +22,9 @@ eng::Component* findByKind(std::string_view kind);
 bool callByName(eng::Component* component, std::string_view operation, const eng::OpArg& arg = {});
 // An editor value as the scene file writes it; none without the component or the field.
 std::optional<eng::Json> fieldValue(const eng::Component* component, std::string_view field);
+// The object a reference field (to an object or a component) points at; none without the
+// component, the field, or a target.
+eng::GameObject* referencedObject(const eng::Component* component, std::string_view field);
 // Sets an editor value from its scene-file form; false without the component, without the
 // field, or when the value does not fit it.
 bool setFieldValue(eng::Component* component, std::string_view field, const eng::Json& value);

@@ -1,13 +1,13 @@
 #include "level/game_manager.h"
 
-#include <numeric>
 #include <string>
 
-#include "level/by_kind.h"
 #include "level/level_information.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
+#include "progress/leaf_total.h"
+#include "progress/play_game_services.h"
 #include "progress/save_load_manager.h"
 
 namespace brindle {
@@ -28,8 +28,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  playGameServices = findByKind(kinds::kPlayGameServices);
-  callByName(playGameServices.get(), "Initialize");
+  playGameServices = PlayGameServices::playGameServices;
+  if (PlayGameServices* service = playGameServices.get()) service->Initialize();
 }
 
 LevelInformation* GameManager::findLevelInformation() {
@@ -55,13 +55,12 @@ bool GameManager::GetIsSinglePlayerModus() {
 int GameManager::GetPlayerScore() {
   int total = 0;
   if (SaveLoadManager* save = SaveLoadManager::saveLoadManager.get())
-    total = std::accumulate(save->starsLevel.begin(), save->starsLevel.end(), 0);
+    total = leafTotal(save->starsLevel);
   eng::log("score:" + std::to_string(total));
   if (total == kAllLeaves) {
     // Asked again on every call that sees the full count; the service keeps the state.
-    eng::Component* service = findByKind(kinds::kPlayGameServices);
-    auto id = fieldValue(playGameServices.get(), "achievementMaximumNumberOfLeaves");
-    if (service && id && id->is_string()) callByName(service, "UnlockAchievment", id->get<std::string>());
+    if (PlayGameServices* service = PlayGameServices::playGameServices.get())
+      service->UnlockAchievment(service->achievementMaximumNumberOfLeaves);
   }
   return total;
 }

@@ -13,6 +13,7 @@ class AudioSource;
 namespace brindle {
 
 class LevelInformation;
+class PlayGameServices;
 
 class GameManager : public eng::Component {
  public:
@@ -22,8 +23,8 @@ class GameManager : public eng::Component {
   eng::Ref<eng::AudioSource> audioSource;
   // Refreshed by every level query.
   eng::Ref<LevelInformation> levelInformation;
-  // The game-service component found at start; none while the scene has none.
-  eng::Ref<eng::Component> playGameServices;
+  // The game service, taken at start; none in a run without one.
+  eng::Ref<PlayGameServices> playGameServices;
 
  private:
   // The six swatches of the multiplayer setup screen; transparent black until it sets them.

@@ -21,17 +21,26 @@ void LoadingScreen::loadAsyncScene(const std::string& sceneName) {
   StartCoroutine(loadByName(sceneName));
 }
 
+// A load that failed (logged by the engine) gives the screen back to the player.
+void LoadingScreen::hide() {
+  loading_ = false;
+  if (eng::GameObject* picture = image.get()) picture->SetActive(false);
+  if (eng::Canvas* canvas = loadCanvas.get()) canvas->setEnabled(false);
+}
+
 // The wait always happens, so the loading image is seen even when the scene is quick.
 eng::Routine LoadingScreen::loadByIndex(int sceneIndex) {
   co_await eng::WaitSeconds{kWaitSeconds};
   auto operation = eng::Engine::current().loadSceneAsync(sceneIndex);
   while (!operation->isDone) co_await eng::WaitFrame{};
+  if (!operation->error.empty()) hide();
 }
 
 eng::Routine LoadingScreen::loadByName(std::string sceneName) {
   co_await eng::WaitSeconds{kWaitSeconds};
   auto operation = eng::Engine::current().loadSceneAsync(sceneName);
   while (!operation->isDone) co_await eng::WaitFrame{};
+  if (!operation->error.empty()) hide();
 }
 
 ENG_KIND(LoadingScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the full-screen loading image, waits a fixed 2 seconds and then loads the requested
-// scene in the background; the loading image stays until the new scene replaces this one.
+// scene in the background; the loading image stays until the new scene replaces this one,
+// or goes again when the load fails.
 #include <string>
 
 #include "platform/core/component.h"
@@ -28,6 +29,7 @@ class LoadingScreen : public eng::Component {
 
  private:
   void show();
+  void hide();
   eng::Routine loadByIndex(int sceneIndex);
   eng::Routine loadByName(std::string sceneName);
   bool loading_ = false;

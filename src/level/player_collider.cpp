@@ -4,11 +4,12 @@
 #include <string>
 
 #include "level/button_controller.h"
-#include "level/by_kind.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
+#include "level/place_creature.h"
 #include "level/player_controller.h"
 #include "level/star_calculation.h"
+#include "multiplayer/multiplayer_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collision_2d.h"
@@ -18,6 +19,8 @@
 #include "platform/render/trail_renderer.h"
 #include "progress/check_chapter_unlock.h"
 #include "progress/save_load_manager.h"
+#include "progress/unlock_achievments.h"
+#include "services/review_button.h"
 #include "services/ad_manager.h"
 
 namespace brindle {
@@ -49,6 +52,7 @@ void PlayerCollider::Start() {
   buttonRestart = engine().findWithTag("RestartButton");
   buttonHome = engine().findWithTag("HomeButton");
   GenerateGradient();
+  turnManager_ = engine().findObjectOfType<MultiplayerManager>();
 }
 
 void PlayerCollider::GenerateGradient() {
@@ -103,12 +107,14 @@ void PlayerCollider::ResetPlayer() {
   PlayerController* controller = playerController.get();
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
   if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
-  if (controller) controller->transform().setPosition(startPosition);
+  if (controller) PlaceCreature(controller->gameObject(), startPosition);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
   if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
   dead = false;
-  if (controller) controller->isShootBlocked = false;
+  // A controller the turn manager blocked (the round is over) stays blocked.
+  MultiplayerManager* turns = turnManager_.get();
+  if (controller) controller->isShootBlocked = turns && turns->keepsBlocked(*controller);
   if (eng::GameObject* burst = deathParticel.get()) engine().destroy(burst);
 }
 
@@ -122,7 +128,15 @@ bool PlayerCollider::isWon() const {
 }
 
 void PlayerCollider::Update() {
-  if (isWon()) runWinSequence();
+  if (!isWon()) return;
+  if (MultiplayerManager* turns = turnManager_.get()) {
+    // A round of a multiplayer level: the first creature to finish wins it. Nothing of the
+    // single-player win (rating, win screen, save record) runs.
+    isWin = true;
+    if (PlayerController* controller = playerController.get()) turns->CreatureFinished(*controller);
+    return;
+  }
+  runWinSequence();
 }
 
 void PlayerCollider::runWinSequence() {
@@ -132,9 +146,10 @@ void PlayerCollider::runWinSequence() {
   SaveGame();
   if (GameManager* manager = GameManager::gameManager.get()) manager->GetPlayerScore();
   if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
-  callByName(findByKind(kinds::kUnlockAchievments), "UnlockAchievment");
+  if (auto* achievement = engine().findObjectOfType<UnlockAchievments>()) achievement->UnlockAchievment();
   LevelInformation* level = engine().findObjectOfType<LevelInformation>();
-  if (level && level->levelNumber == 20) callByName(findByKind(kinds::kReviewButton), "askForReview");
+  if (level && level->levelNumber == 20)
+    if (auto* review = engine().findObjectOfType<ReviewButton>()) review->StartCoroutine(review->RequestReviews());
 }
 
 void PlayerCollider::SetButtonsInactive() {

@@ -14,6 +14,7 @@ class Rigidbody2D;
 
 namespace brindle {
 
+class MultiplayerManager;
 class PlayerController;
 class StarCalculation;
 
@@ -62,6 +63,9 @@ class PlayerCollider : public eng::Component {
   void GenerateGradient();
   bool isWon() const;
   void runWinSequence();
+
+  // The level's turn manager; none in a single-player level, where a finish wins the level.
+  eng::Ref<MultiplayerManager> turnManager_;
 };
 
 }  // namespace brindle

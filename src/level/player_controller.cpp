@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/by_kind.h"
 #include "level/game_manager.h"
 #include "level/stars_broken.h"
+#include "multiplayer/multiplayer_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -41,7 +41,7 @@ void PlayerController::Start() {
   SetDefaultValues();
   SetPlayerColor();
   SetPlayerTrailColor();
-  multiplayerManager = findByKind(kinds::kMultiplayerManager);
+  multiplayerManager = engine().findObjectOfType<MultiplayerManager>();
 }
 
 bool PlayerController::GetControlOption() const { return engine().prefs().getInt("ControlOn", 0) != 0; }
@@ -167,11 +167,13 @@ void PlayerController::CalculateAngle() {
     else AdjustAngle();
   }
 
+  // The angle is the launch direction in the world: the arrow rides on the creature but
+  // must not turn with it, or a creature resting on its side would aim into the wall.
   eng::GameObject* arrow = directionArrow.get();
   if (!invertControl) {
-    if (arrow) arrow->transform().setLocalRotation(arrowAngle);
+    if (arrow) arrow->transform().setRotation(arrowAngle);
   } else {
-    if (arrow) arrow->transform().setLocalRotation(-arrowAngle);
+    if (arrow) arrow->transform().setRotation(-arrowAngle);
     velocityX = -velocityX;
     velocityY = -velocityY;
   }
@@ -266,12 +268,11 @@ void PlayerController::Shoot() {
 }
 
 void PlayerController::multiplayerTurn() {
-  eng::Component* manager = multiplayerManager.get();
+  MultiplayerManager* manager = multiplayerManager.get();
   if (!manager) return;
   destroyTouchMarker();
-  if (auto turns = fieldValue(manager, "turnCounter"); turns && turns->is_number_integer())
-    setFieldValue(manager, "turnCounter", turns->get<int>() + 1);
-  callByName(manager, "NextPlayerTurn");
+  manager->turnCounter += 1;
+  manager->NextPlayerTurn();
 }
 
 void PlayerController::ResetPlayerController() {

@@ -22,6 +22,8 @@ class Rigidbody2D;
 
 namespace brindle {
 
+class MultiplayerManager;
+
 class PlayerController : public eng::Component {
  public:
   // A child of the creature; drawn pointing along its own up axis.
@@ -47,7 +49,7 @@ class PlayerController : public eng::Component {
   float backupTime = 0;
   float reloadTime = 6;
   // The multiplayer turn manager of the level; none in a single-player level.
-  eng::Ref<eng::Component> multiplayerManager;
+  eng::Ref<MultiplayerManager> multiplayerManager;
   eng::Ref<eng::GameObject> fingerTouch;
   eng::Ref<eng::GameObject> fingerTouchInst;
   bool isShootBlocked = false;

@@ -9,23 +9,17 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_folder.h"
 #include "progress/nrbf/match_data_codec.h"
+#include "progress/record_file.h"
 
 namespace brindle {
 namespace {
-
-// A real statistics file is a few hundred bytes; a far larger one is not read whole.
-constexpr std::uintmax_t kLargestReadableFile = 1 << 20;
 
 constexpr const char* kLogPrefix = "MulitplayerMatchStatistic: ";
 
 // The reason the file cannot be adopted, or empty when the record was taken.
 std::string readRecord(const std::string& path, std::optional<brindle::MultiplayerMatchData>& record) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return "cannot read its size: " + ec.message();
-  if (size > kLargestReadableFile) return "it is " + std::to_string(size) + " bytes long";
-  const auto bytes = eng::readWholeFile(path);
-  if (!bytes) return "it cannot be read";
+  const auto bytes = readRecordFile(path);
+  if (!bytes) return bytes.error();
   auto decoded = decodeMultiplayerMatchData(*bytes);
   if (!decoded) return decoded.error();
   if (!isUsableMatchData(*decoded)) return describeUnusableMatchData(*decoded);

@@ -1,6 +1,5 @@
 #include "progress/level_manager.h"
 
-#include <numeric>
 
 #include "level/loading_screen.h"
 #include "platform/core/engine.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/chapter_targets.h"
+#include "progress/leaf_total.h"
 #include "progress/save_load_manager.h"
 
 namespace brindle {
@@ -49,7 +49,7 @@ void LevelManager::Start() {
   } else {
     eng::log("LevelManager: no save manager; every level shows as locked");
   }
-  leaveScoreTotal += std::accumulate(levelStars.begin(), levelStars.end(), 0);
+  leaveScoreTotal = leafTotal(levelStars, leaveScoreTotal);
 
   const std::string total = std::to_string(leaveScoreTotal);
   if (eng::Text* t = leaveScoreText.get()) t->SetText(total + " / 180");

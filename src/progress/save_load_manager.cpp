@@ -8,13 +8,11 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_folder.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "progress/record_file.h"
 
 namespace brindle {
 
 namespace {
-
-// A real save is about a kilobyte; anything far larger is not ours and is not read whole.
-constexpr std::uintmax_t kLargestReadableSave = 1 << 20;
 
 std::string dataFolder() {
   const auto& folder = eng::Engine::current().config().dataDir;
@@ -61,13 +59,8 @@ void SaveLoadManager::Load() {
 
   std::string problem;
   std::optional<PlayerData> record;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    problem = "cannot read its size: " + ec.message();
-  } else if (size > kLargestReadableSave) {
-    problem = "it is " + std::to_string(size) + " bytes long";
-  } else if (auto bytes = eng::readWholeFile(path); !bytes) {
-    problem = "it cannot be read";
+  if (auto bytes = readRecordFile(path); !bytes) {
+    problem = bytes.error();
   } else if (auto decoded = decodePlayerData(*bytes); !decoded) {
     problem = decoded.error();
   } else {

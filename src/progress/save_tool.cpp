@@ -14,13 +14,11 @@
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf/nrbf_reader.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "progress/record_file.h"
 
 namespace brindle {
 namespace {
 
-// Both record files are a few hundred bytes; this only keeps a wrong path (a device, a
-// huge log) from being read whole.
-constexpr std::uintmax_t kMaxRecordFileBytes = 16u << 20;
 constexpr std::size_t kEntriesPerRow = 10;
 
 constexpr std::string_view kUsage =
@@ -28,21 +26,6 @@ constexpr std::string_view kUsage =
     "       brindle save check FILE    exit 0 if the game can read FILE, else 1 with the reason\n";
 
 enum class Command { Show, Check };
-
-ReadResult<std::string> readRecordFile(const std::string& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::exists(status)) return ReadError{"no such file"};
-  if (!std::filesystem::is_regular_file(status)) return ReadError{"not a regular file"};
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return ReadError{"cannot read the file size: " + error.message()};
-  if (size > kMaxRecordFileBytes) {
-    return ReadError{"the file has " + std::to_string(size) + " bytes, too many for a record file"};
-  }
-  auto bytes = eng::readWholeFile(path);
-  if (!bytes) return ReadError{"cannot read the file"};
-  return std::move(*bytes);
-}
 
 std::string quotedName(std::string_view text) {
   std::string out = "\"";

@@ -18,7 +18,19 @@ void AdManager::InitializeAds() {
 
 void AdManager::LoadRewardedAd() { eng::adsService().Load(rewardAd, this); }
 
-void AdManager::ShowRewardedAd() { eng::adsService().Show(rewardAd, this); }
+void AdManager::ShowRewardedAd() {
+  showingVideo_ = true;
+  eng::adsService().Show(rewardAd, this);
+}
+
+bool AdManager::isShowingVideo() const {
+  return showingVideo_ || videoOverFrame_ == eng::Engine::current().time().frameCount;
+}
+
+void AdManager::videoOver() {
+  showingVideo_ = false;
+  videoOverFrame_ = eng::Engine::current().time().frameCount;
+}
 
 void AdManager::OnInitializationComplete() {
   eng::log("Init Success");
@@ -40,6 +52,7 @@ void AdManager::OnAdFailedToLoad(const std::string& placementId, eng::AdsLoadErr
 }
 
 void AdManager::OnShowFailure(const std::string&, eng::AdsShowError error, const std::string& message) {
+  videoOver();
   eng::log("OnShowFailure: [" + std::string(eng::nameOf(error)) + "]: " + message);
 }
 
@@ -54,6 +67,7 @@ void AdManager::OnShowStart(const std::string& placementId) {
 void AdManager::OnShowClick(const std::string& placementId) { eng::log("OnShowClick: " + placementId); }
 
 void AdManager::OnShowComplete(const std::string& placementId, eng::AdsShowCompletionState state) {
+  videoOver();
   if (placementId != rewardAd) return;
   eng::Engine& engine = eng::Engine::current();
   eng::log("OnShowComplete: [" + std::string(eng::nameOf(state)) + "]: " + placementId);

@@ -29,6 +29,9 @@ class AdManager : public eng::Component,
   void LoadRewardedAd();
   void ShowRewardedAd();
   bool CheckIFAdsReady() const { return rewardedAdRdy; }
+  // From the show request until the end of the frame in which its outcome arrives (a skip
+  // by the back key arrives in the key's own frame): the video owns the back key meanwhile.
+  bool isShowingVideo() const;
 
   void OnInitializationComplete() override;
   void OnInitializationFailed(eng::AdsInitializationError error, const std::string& message) override;
@@ -38,6 +41,11 @@ class AdManager : public eng::Component,
   void OnShowStart(const std::string& placementId) override;
   void OnShowClick(const std::string& placementId) override;
   void OnShowComplete(const std::string& placementId, eng::AdsShowCompletionState state) override;
+
+ private:
+  void videoOver();
+  bool showingVideo_ = false;
+  long videoOverFrame_ = -1;
 };
 
 }  // namespace brindle

@@ -50,6 +50,7 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
        [](const Options& o) {
          return o.serviceModes == std::map<std::string, std::string>{{"ads", "skip"}, {"review", "off"}};
        }},
+      {{"--cloud-dir", "/media/sync/brindle"}, [](const Options& o) { return o.cloudDir == "/media/sync/brindle"; }},
       {{"--service", "notifications=a=b"},
        [](const Options& o) { return o.serviceModes.at("notifications") == "a=b"; }},
       {{"--help"}, [](const Options& o) { return o.help; }},
@@ -82,10 +83,10 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
 TEST(CommandLine, BadLinesGiveAnErrorNamingTheOptionOrValue) {
   struct Case { std::vector<const char*> arguments; const char* error; };
   const Case cases[] = {
-      {{"--fly"}, "unknown option '--fly' (see --help)"},
-      {{"--headless", "--Seed", "1"}, "unknown option '--Seed' (see --help)"},
-      {{"-h"}, "unexpected argument '-h' (see --help)"},
-      {{"Level_1"}, "unexpected argument 'Level_1' (see --help)"},
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--headless", "--Seed", "1"}, "unknown option '--Seed'"},
+      {{"-h"}, "unexpected argument '-h'"},
+      {{"Level_1"}, "unexpected argument 'Level_1'"},
       {{"--headless=yes"}, "option --headless takes no value"},
       {{"--screen"}, "option --screen needs a value: --screen WxH"},
       {{"--data-dir", "--headless"}, "option --data-dir needs a value: --data-dir DIR"},

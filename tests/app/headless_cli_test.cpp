@@ -50,6 +50,23 @@ TEST(HeadlessCommandLine, RefusesBadInputWithStatusTwoAndThePlace) {
   }
 }
 
+TEST(HeadlessCommandLine, AWrongLineIsOneLineWithOneHint) {
+  struct Case {
+    const char* arguments;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"--no-such-option", "brindle: unknown option '--no-such-option' (see --help)\n"},
+      {"Level_1", "brindle: unexpected argument 'Level_1' (see --help)\n"},
+      {"--until soon", "brindle: bad value 'soon' for --until (expected seconds, e.g. 12.5) (see --help)\n"},
+  };
+  for (const Case& c : cases) {
+    auto r = runBrindle(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_EQ(r.err, c.line) << c.arguments;
+  }
+}
+
 TEST(HeadlessCommandLine, HelpAndVersion) {
   auto help = runBrindle("--help");
   EXPECT_EQ(help.status, 0);

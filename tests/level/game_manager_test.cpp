@@ -74,6 +74,19 @@ TEST(GameManager, TheLeafTotalAddsEveryLevelAndIsLogged) {
   EXPECT_TRUE(run.engine().log().contains("score:180"));
 }
 
+// A damaged record can hold any 32-bit counts: the total wraps around as 32-bit numbers do.
+TEST(GameManager, TheLeafTotalOfExtremeCountsWrapsAroundAsThirtyTwoBitNumbers) {
+  GameRun run;
+  run.load("Level_1");
+  auto* save = brindle::SaveLoadManager::saveLoadManager.get();
+  struct Case { std::int32_t each; int expected; };
+  // 101 entries: 101 * (2^31 - 1) is 2^31 - 101 modulo 2^32; 101 * -2^31 is -2^31.
+  for (const Case c : {Case{2147483647, 2147483547}, Case{-2147483647 - 1, -2147483647 - 1}}) {
+    save->starsLevel.assign(101, c.each);
+    EXPECT_EQ(GameManager::gameManager->GetPlayerScore(), c.expected);
+  }
+}
+
 TEST(GameManager, OnlyOneUnmutesTheMusic) {
   GameRun run;
   run.load("Level_1");

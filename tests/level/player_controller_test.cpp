@@ -7,25 +7,9 @@
 
 #include "level/player_controller.h"
 #include "level/stars_broken.h"
+#include "multiplayer/multiplayer_manager.h"
 #include "level_test_support.h"
 #include "platform/storage/preferences.h"
-
-namespace shot_test {
-
-// Stands in for the multiplayer turn manager: counts the turns handed to it.
-class TurnsDouble : public eng::Component {
- public:
-  int turnCounter = 0;
-  std::vector<double> handOvers;
-  void NextPlayerTurn() { handOvers.push_back(eng::Engine::current().time().time); }
-};
-
-ENG_KIND(TurnsDouble) {
-  k.field("turnCounter", &TurnsDouble::turnCounter);
-  k.op("NextPlayerTurn", &TurnsDouble::NextPlayerTurn);
-}
-
-}  // namespace shot_test
 
 namespace {
 
@@ -355,20 +339,18 @@ TEST_F(ShotControl, SingleShotsReachTheStarDisplayAndTheResetClearsTheAim) {
 
 TEST_F(ShotControl, AMultiplayerShotHandsTheTurnOverHalfASecondLaterAndLeavesTheStars) {
   auto* stars = engine().createObject("Stars")->AddComponent<brindle::StarsBroken>();
-  auto* turns = engine().createObject("Turns")->AddComponent<shot_test::TurnsDouble>();
+  // A turn manager without a level's four creatures only counts the turns.
+  auto* turns = engine().createObject("Turns")->AddComponent<brindle::MultiplayerManager>();
   controller->multiplayerManager = turns;
   driver().step();
   for (int shot = 0; shot < 3; ++shot) {
     quickPointerShot();
-    const double shotAt = engine().time().time;
     // The creature is still flying when the turn passes.
     body->setVelocity({3, 3});
     driver().stepSeconds(0.45);
     EXPECT_EQ(turns->turnCounter, shot);
     driver().stepSeconds(0.1);
     ASSERT_EQ(turns->turnCounter, shot + 1);
-    EXPECT_GE(turns->handOvers.back() - shotAt, 0.5 - 1e-9);
-    EXPECT_LT(turns->handOvers.back() - shotAt, 0.5 + driver().kFrameTime);
   }
   EXPECT_EQ(stars->counter, 3);
 }

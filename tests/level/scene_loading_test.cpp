@@ -136,11 +136,11 @@ TEST(Scenes, EveryBuiltLevelHoldsWhatALevelNeedsAndHasAWinningReplay) {
 
 TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
   GameRun run;
-  run.load("Intro");
-  EXPECT_TRUE(run.engine().log().contains("Intro is not built yet; press to go on to Level_1"));
+  run.load("Placeholder_4");
+  EXPECT_TRUE(run.engine().log().contains("Placeholder_4 is not built yet; press to go on to LevelSelect"));
   run.driver().click({100, 100});
   run.driver().step(2);
-  EXPECT_EQ(run.engine().activeSceneName(), "Level_1");
+  EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
   run.load("Placeholder_4");
   run.driver().keyDown(eng::Key::Return);
   run.driver().step(2);
@@ -155,7 +155,10 @@ TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
   ASSERT_EQ(run.driver().loadScene("0"), "");
   run.driver().step();
   ASSERT_EQ(engine.activeSceneName(), "StartScreen");
-  auto* title = engine.find("StartScreen/Title")->GetComponent<eng::Text>();
+  eng::GameObject* titleObject = engine.find("StartScreen/StartPanel/Title");
+  ASSERT_NE(titleObject, nullptr);
+  auto* title = titleObject->GetComponent<eng::Text>();
+  ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text, "Brindle");
   EXPECT_EQ(title->font, "CabinSketch-Bold.ttf");
 
@@ -168,16 +171,41 @@ TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
     run.driver().click({r.x + r.width / 2, r.y + r.height / 2});
     run.driver().step();
   };
-  press("StartScreen/PlayButton");
+  press("StartScreen/StartPanel/StartButton");
   EXPECT_NE(engine.find("StartScreen/Loading/LoadingImage"), nullptr);
   run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
   ASSERT_EQ(engine.activeSceneName(), "LevelSelect");
   press("LevelSelect/Chapter1/Level1");
   run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
   ASSERT_EQ(engine.activeSceneName(), "Intro");
-  run.driver().click({100, 100});
-  run.driver().step(2);
+  press("Messages/IntroButton");
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
   EXPECT_EQ(engine.activeSceneName(), "Level_1");
 }
 
+// A load that cannot happen must not leave the player behind a loading image that no
+// click gets past.
+TEST(SceneLoading, AFailedLoadHidesTheLoadingImageAndLetsThePlayerGoOn) {
+  GameRun run;
+  run.load("Level_1");
+  auto* buttons = run.engine().findObjectOfType<ButtonController>();
+  eng::GameObject* image = buttons->loading->image.get();
+  ASSERT_NE(image, nullptr);
+  run.engine().log().clear();
+  buttons->loading->loadAsyncScene("NoSuchScene");
+  EXPECT_TRUE(image->activeSelf());
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
+  EXPECT_FALSE(image->activeSelf());
+  EXPECT_FALSE(buttons->loading->isLoading());
+  EXPECT_EQ(run.engine().activeSceneName(), "Level_1");
+  const auto& lines = run.engine().log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("NoSuchScene") != std::string::npos; }),
+            1);
+  buttons->loadNextLevel();
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.1);
+  EXPECT_EQ(run.engine().activeSceneName(), "Level_2");
+}
+
 }  // namespace
+

@@ -236,4 +236,27 @@ TEST_F(Lever, LeverAndTimedSwitchOnOneLaser) {
   EXPECT_GE(flips, 5);
 }
 
+// A creature that has rested long enough for its body to sleep dies as surely as one that
+// has just landed when the timetable switches a beam on across it.
+TEST_F(Lasers, SwitchedOnAcrossACreatureTheBeamKillsItAwakeOrResting) {
+  for (const double rested : {0.1, 1.5}) {
+    SCOPED_TRACE(rested);
+    GameObject* ground = box("Ground", {0, -1}, {20, 1});
+    GameObject* player = creature({3, 0});
+    GameObject* beam = laser({0, 0}, 0);
+    beam->tag = "Enemy";
+    beam->SetActive(false);
+    auto* timetable = engine.createObject("Switch")->AddComponent<DeactivateLaser>();
+    timetable->laser = beam;
+    timetable->startTime = static_cast<float>(rested);
+    timetable->deactivateTime = 5;
+    auto* body = player->GetComponent<brindle::PlayerCollider>();
+    ASSERT_TRUE(stepUntil([&] { return beam->activeSelf(); }, 2));
+    ASSERT_FALSE(body->dead);
+    EXPECT_TRUE(stepUntil([&] { return body->dead; }, 0.2));
+    for (GameObject* o : {ground, player, beam, impact, &timetable->gameObject()}) engine.destroy(o);
+    driver.step();
+  }
+}
+
 }  // namespace

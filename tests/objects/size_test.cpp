@@ -242,4 +242,24 @@ TEST_F(Size, FlowerStartsGrowingWhenTheCreaturePasses) {
   EXPECT_TRUE(animator->isPlaying("Grow"));
 }
 
+// A grow mushroom switched on where the creature already rests grows it, whether the
+// creature has just landed or its body has gone to sleep.
+TEST_F(Size, MushroomSwitchedOnOverARestingCreatureGrowsIt) {
+  for (const double rested : {0.1, 1.5}) {
+    SCOPED_TRACE(rested);
+    GameObject* ground = box("Ground", {0, -1}, {20, 1});
+    level({0, 0}, false);
+    GameObject* grow = mushroom({0, 0}, true);
+    grow->SetActive(false);
+    driver.stepSeconds(rested);
+    ASSERT_FALSE(size->isPlayerGrownUp);
+    grow->SetActive(true);
+    driver.step(3);
+    EXPECT_TRUE(size->isPlayerGrownUp);
+    for (GameObject* o : {ground, player, grow, &size->gameObject()}) engine.destroy(o);
+    driver.step();
+  }
+}
+
 }  // namespace
+

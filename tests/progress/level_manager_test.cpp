@@ -258,6 +258,20 @@ TEST_F(LevelSelectTest, AShortSaveRecordShowsTheMissingLevelsLocked) {
   EXPECT_FALSE(shown(buttons[59].number));
 }
 
+TEST_F(LevelSelectTest, TheTotalOfExtremeCountsWrapsAroundAsThirtyTwoBitNumbers) {
+  // 101 entries: 101 * (2^31 - 1) is 2^31 - 101 modulo 2^32; 101 * -2^31 is -2^31.
+  save->starsLevel = std::vector<std::int32_t>(101, 2147483647);
+  startScreen();
+  EXPECT_EQ(manager->leaveScoreTotal, 2147483547);
+  EXPECT_EQ(totalText->text, "2147483547 / 180");
+}
+
+TEST_F(LevelSelectTest, TheTotalOfTheSmallestCountsWrapsAroundToo) {
+  save->starsLevel = std::vector<std::int32_t>(101, -2147483647 - 1);
+  startScreen();
+  EXPECT_EQ(manager->leaveScoreTotal, -2147483647 - 1);
+}
+
 struct PageLook {
   int page;
   bool back, nextActive, nextWorks;

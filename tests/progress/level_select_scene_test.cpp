@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "level/level_test_support.h"
 #include "level/loading_screen.h"
+#include "platform/audio/audio_source.h"
+#include "platform/storage/preferences.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
 #include "platform/ui/button.h"
@@ -129,6 +132,98 @@ TEST_F(LevelSelectSceneTest, ALockedLevelDoesNotStart) {
   driver->stepSeconds(3);
   EXPECT_EQ(engine().activeSceneName(), "LevelSelect");
   EXPECT_EQ(engine().find("LevelSelect/Loading/LoadingImage"), nullptr);
+}
+
+// A press on a button that does not work yet is answered: a short shake and a soft knock
+// (silent with "SoundOn" 0); working buttons do not shake.
+TEST_F(LevelSelectSceneTest, ALockedButtonShakesAndKnocksWhenPressed) {
+  struct Case {
+    const char* what;
+    int level;  // 0: the next-page arrow
+    int soundOn;
+    bool answers;
+    bool byTouch = false;
+  };
+  const Case cases[] = {
+      {"locked level", 9, 1, true},
+      {"locked level, sound off", 9, 0, true},
+      {"locked level, touched on a phone", 9, 1, true, true},
+      {"closed chapter's arrow", 0, 1, true},
+      {"open level", 3, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(8, 10);
+    engine().prefs().setInt("SoundOn", c.soundOn);
+    eng::Button* button = c.level ? levelButton(c.level) : manager->nextButton.get();
+    ASSERT_NE(button, nullptr);
+    auto* knock = button->gameObject().GetComponent<eng::AudioSource>();
+    ASSERT_NE(knock, nullptr);
+    const eng::Vec3 rest = button->transform().localPosition();
+    const eng::Vec2 at = centreOf(button);
+    if (c.byTouch) {
+      engine().input().setMobile(true);
+      driver->touchDown(at);
+      driver->step();
+      driver->touchUp(at);
+      driver->step(2);
+    } else {
+      driver->click(at);
+      driver->step(3);
+    }
+    const float moved = std::fabs(button->transform().localPosition().x - rest.x);
+    if (c.answers) {
+      EXPECT_GT(moved, 1.0f);
+      EXPECT_EQ(button->transform().localPosition().y, rest.y);
+    } else {
+      EXPECT_EQ(moved, 0.0f);
+    }
+    EXPECT_EQ(knock->isPlaying(), c.answers && c.soundOn == 1);
+    driver->stepSeconds(0.5);
+    EXPECT_EQ(button->transform().localPosition(), rest);  // the shake is short and ends at rest
+  }
+}
+
+// The closed chapter's arrow says why it does not work; the reason goes once it would work.
+TEST_F(LevelSelectSceneTest, AClosedChaptersArrowSaysWhyInThePlayersLanguage) {
+  struct Case {
+    int total;
+    int page;
+    int language;
+    const char* hint;  // empty: no hint shown
+  };
+  const Case cases[] = {
+      {24, 0, 10, "25 leaves open chapter 2"},
+      {25, 0, 10, ""},
+      {69, 1, 10, "70 leaves open chapter 3"},
+      {114, 2, 10, "115 leaves open chapter 4"},
+      {130, 3, 10, ""},  // the last page has no arrow
+      {24, 0, 15, "25 Bl\xC3\xA4tter \xC3\xB6""ffnen Kapitel 2"},
+      {24, 0, 99, "25 leaves open chapter 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + " leaves, page " + std::to_string(c.page) + ", language " +
+                 std::to_string(c.language));
+    open(60, c.total);
+    engine().prefs().setInt("Language", c.language);
+    for (int i = 0; i < c.page; ++i) manager->NextLevelCanvas(1);
+    driver->step();
+    auto* hint = engine().find("LevelSelect/NextHint")->GetComponent<eng::Text>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->enabled(), *c.hint != 0);
+    if (*c.hint) EXPECT_EQ(hint->text, c.hint);
+  }
+}
+
+TEST_F(LevelSelectSceneTest, TheFirstPageHasAHomeButtonToTheStartScreen) {
+  open(1, 0);
+  eng::GameObject* home = engine().find("LevelSelect/Chapter1/Home");
+  ASSERT_NE(home, nullptr);
+  for (const char* page : {"Chapter2", "Chapter3", "Chapter4"})
+    EXPECT_EQ(engine().find(std::string("LevelSelect/") + page + "/Home"), nullptr) << page;
+  clickOn(home->GetComponent<eng::Button>());
+  driver->stepSeconds(2.2);
+  EXPECT_EQ(engine().activeSceneName(), "StartScreen");
 }
 
 TEST_F(LevelSelectSceneTest, PagingForwardFromTheThirdPageWithChapterFourClosedDoesNothing) {

@@ -119,6 +119,11 @@ TEST_F(SaveTool, CheckAcceptsWhatTheGameReadsAndRefusesTheRestWithTheReason) {
       {"a text file", writeFile("notes.txt", "level 1: 3 leaves\n"), 1,
        "not a readable record file: offset 0: the data does not start with a stream header"},
       {"an empty file", writeFile("empty.dat", ""), 1, "the data is empty"},
+      // Well formed but longer than the game reads: check must not call it readable.
+      {"statistics longer than the game reads", writeFile("long.dat", encodeMultiplayerMatchData(MultiplayerMatchData{
+           std::vector<std::optional<std::string>>{std::string(1 << 20, 'A'), "Bo", "Cy", "Di"},
+           std::vector<std::int32_t>{0, 0, 0, 0}, 0, 0})),
+       1, "bytes long, more than the 1048576 allowed"},
       {"no file", (folder.path() / "missing.dat").string(), 1, "no such file"},
       {"a folder", folder.path().string(), 1, "not a regular file"},
   };

@@ -23,13 +23,14 @@ inline std::string readAll(const std::filesystem::path& file) {
   return s.str();
 }
 
-// `environment` is put before the command, e.g. "BRINDLE_ASSETS=/x".
-inline ProgramResult runBrindle(const std::string& arguments, const std::string& environment = "") {
+// Runs one of the project's programs; `environment` is put before the command, e.g. "BRINDLE_ASSETS=/x".
+inline ProgramResult runProgram(const std::string& program, const std::string& arguments,
+                                const std::string& environment = "") {
   TempDir capture;
   auto out = capture.path() / "out.txt";
   auto err = capture.path() / "err.txt";
   std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                        std::string(BRINDLE_EXECUTABLE) + " " + arguments + " >" + out.string() + " 2>" +
+                        program + " " + arguments + " >" + out.string() + " 2>" +
                         err.string() + " </dev/null";
   int raw = std::system(command.c_str());
   ProgramResult r;
@@ -37,6 +38,10 @@ inline ProgramResult runBrindle(const std::string& arguments, const std::string&
   r.out = readAll(out);
   r.err = readAll(err);
   return r;
+}
+
+inline ProgramResult runBrindle(const std::string& arguments, const std::string& environment = "") {
+  return runProgram(BRINDLE_EXECUTABLE, arguments, environment);
 }
 
 }  // namespace testing_support

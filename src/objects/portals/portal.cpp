@@ -1,5 +1,6 @@
 #include "objects/portals/portal.h"
 
+#include "level/place_creature.h"
 #include "level/player_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -21,7 +22,7 @@ void Portal::OnTriggerEnter2D(eng::Collider2D& other) {
   if (portalCollider) portalCollider->setEnabled(false);
   if (!playerController) return;
   eng::GameObject& creature = playerController->gameObject();
-  if (destinationPortal) creature.transform().setPosition(destinationPortal->transform().position());
+  if (destinationPortal) PlaceCreature(creature, destinationPortal->transform().position());
   if (auto* body = creature.GetComponent<eng::Rigidbody2D>()) {
     body->setVelocity({0, 0});
     body->setAngularVelocity(0);

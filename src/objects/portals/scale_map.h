@@ -1,8 +1,9 @@
 #pragma once
-// Fits the main camera to the screen's shape once, at scene start: narrower than 1.76 the
-// orthographic size grows so the full 16:9 width stays in view; from 1.76 upward it is the
-// design size. The threshold is deliberately a little below 16/9, so aspects between 1.76
-// and 16/9 show slightly less than the full width.
+// Fits the main camera to the screen's shape: narrower than 1.76 the orthographic size
+// grows so the full 16:9 width stays in view; from 1.76 upward it is the design size. The
+// threshold is deliberately a little below 16/9, so aspects between 1.76 and 16/9 show
+// slightly less than the full width. Fitted at scene start and again in the first frame
+// after the window changes size (a drag, full screen and back).
 #include "platform/core/component.h"
 
 namespace brindle {
@@ -18,6 +19,12 @@ class ScaleMap : public eng::Component {
   float designSize = kSize;
 
   void Start() override;
+  void Update() override;
+
+ private:
+  void fit();
+  int fittedWidth_ = 0;
+  int fittedHeight_ = 0;
 };
 
 }  // namespace brindle

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 
 #include "platform/core/scene_file.h"
 #include "platform/physics/physics_world.h"
+#include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
 
 namespace eng {
@@ -14,15 +16,28 @@ Engine* currentEngine = nullptr;
 // A window that was dragged or paused must not make the world jump.
 constexpr double kMaximumDeltaTime = 0.3333;
 constexpr int kMaximumRepeatsPerFrame = 1000;
+// A period of 0 would repeat without end within one frame.
+constexpr double kShortestPeriod = 1e-4;
+constexpr int kMaximumCallsPerFrame = kMaximumRepeatsPerFrame * 10;
 }  // namespace
 
 struct Engine::TimedCall {
   Ref<Component> target;
-  std::string operation;
+  const OpInfo* op = nullptr;  // resolved when the call is made
+  double period = -1;          // below 0: once
+  bool finished = false;       // cancelled while it runs
+};
+
+// Calls run by due time, then by the order they were made.
+struct Engine::TimedCallKey {
   double due = 0;
-  double period = -1;  // below 0: once
   std::uint64_t seq = 0;
-  bool finished = false;
+  bool operator<(const TimedCallKey& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+};
+
+struct Engine::TimedCalls {
+  std::map<TimedCallKey, TimedCall> queue;
+  TimedCall* running = nullptr;  // taken out of the queue while its operation runs
 };
 
 struct Engine::DelayedDestroy {
@@ -43,6 +58,7 @@ struct Engine::RoutineEntry {
 struct Engine::PendingLoad {
   int buildIndex = -1;
   std::shared_ptr<SceneLoadOperation> operation;  // none for an immediate load
+  std::optional<PreparedScene> prepared;          // a background load's scene, once it is done
 };
 
 Engine::Engine(EngineConfig config)
@@ -50,6 +66,7 @@ Engine::Engine(EngineConfig config)
       random_(config_.seed),
       screenWidth_(config_.screenWidth),
       screenHeight_(config_.screenHeight) {
+  timedCalls_ = std::make_unique<TimedCalls>();
   previous_ = currentEngine;
   currentEngine = this;
   log_.setEchoToStderr(config_.logToStderr);
@@ -58,6 +75,9 @@ Engine::Engine(EngineConfig config)
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
     log_.openFile((config_.dataDir / "brindle.log").string());
+    if (int removed = removeLeftoverTemporaries(config_.dataDir, std::filesystem::file_time_type::clock::now()))
+      log_.write("Storage: removed " + std::to_string(removed) + " temporary files that interrupted writes left in " +
+                 config_.dataDir.string());
     prefsFile = config_.dataDir / "prefs.json";
   }
   prefs_ = std::make_unique<Preferences>(prefsFile);
@@ -72,7 +92,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   routines_.clear();
-  timedCalls_.clear();
+  timedCalls_->queue.clear();
   delayedDestroys_.clear();
   startQueue_.clear();
   sceneRoots_.clear();
@@ -104,16 +124,15 @@ void Engine::runFrame(double unscaledDeltaTime, std::optional<double> realClock)
   time_.realtimeSinceStartup = realClock ? *realClock : time_.realtimeSinceStartup + unscaledDeltaTime;
   double scaled = dt * time_.timeScale;
   time_.deltaTime = static_cast<float>(scaled);
+  frameDeltaTime_ = time_.deltaTime;
   time_.time += scaled;
   updatePhasePassed_ = false;
 
-  for (auto& op : asyncLoads_)
-    if (!op->isDone && op->requestFrame < time_.frameCount) { op->isDone = true; op->progress = 1; }
+  finishBackgroundLoads();
 
   runStarts();
   fixedAccumulator_ += scaled;
-  // A small tolerance keeps 1/60 s frames from losing a step to rounding.
-  while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-9) {
+  while (Time::isDue(fixedAccumulator_, Time::kFixedDeltaTime)) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     time_.fixedTime += Time::kFixedDeltaTime;
     runFixedStep();
@@ -495,30 +514,39 @@ GameObject* Engine::find(std::string_view nameOrPath) {
 // ---------------------------------------------------------------- timed calls
 
 void Engine::invoke(Component& target, std::string_view operation, double delay, double period) {
-  if (!target.kind().operation(operation)) {
+  const OpInfo* op = target.kind().operation(operation);
+  if (!op) {
     log_.write("Invoke: " + target.kindName() + " has no operation \"" + std::string(operation) + "\"");
     return;
   }
+  if (period >= 0 && period < kShortestPeriod) {
+    log_.write("Invoke: the period " + std::to_string(period) + " s of " + target.kindName() + "." + op->name +
+               " is raised to " + std::to_string(kShortestPeriod) + " s");
+    period = kShortestPeriod;
+  }
   TimedCall call;
   call.target.reset(&target);
-  call.operation = std::string(operation);
-  call.due = time_.time + std::max(0.0, delay);
-  // A period of 0 would repeat without end within one frame.
-  call.period = period < 0 ? -1 : std::max(period, 1e-4);
-  call.seq = nextCallSeq_++;
-  timedCalls_.push_back(std::move(call));
+  call.op = op;
+  call.period = period < 0 ? -1 : period;
+  timedCalls_->queue.emplace(TimedCallKey{time_.time + std::max(0.0, delay), nextCallSeq_++}, std::move(call));
 }
 
 void Engine::cancelInvoke(Component& target, std::string_view operation) {
-  for (auto& call : timedCalls_)
-    if (call.target.getEvenIfDestroyed() == &target && (operation.empty() || call.operation == operation))
-      call.finished = true;
+  auto matches = [&](const TimedCall& call) {
+    return call.target.getEvenIfDestroyed() == &target && (operation.empty() || call.op->name == operation);
+  };
+  std::erase_if(timedCalls_->queue, [&](const auto& entry) { return matches(entry.second); });
+  if (TimedCall* running = timedCalls_->running; running && matches(*running)) running->finished = true;
 }
 
 bool Engine::isInvoking(const Component& target, std::string_view operation) const {
-  for (const auto& call : timedCalls_)
-    if (!call.finished && call.target.get() == &target && (operation.empty() || call.operation == operation))
-      return true;
+  auto matches = [&](const TimedCall& call) {
+    return !call.finished && call.target.get() == &target && (operation.empty() || call.op->name == operation);
+  };
+  if (const TimedCall* running = timedCalls_->running; running && running->period >= 0 && matches(*running))
+    return true;
+  for (const auto& [key, call] : timedCalls_->queue)
+    if (matches(call)) return true;
   return false;
 }
 
@@ -539,24 +567,35 @@ void Engine::runTimedCalls() {
   // Calls made while this phase runs wait for the next frame.
   const std::uint64_t seqLimit = nextCallSeq_;
   const double now = time_.time;
-  for (int n = 0; n < kMaximumRepeatsPerFrame * 10; ++n) {
-    TimedCall* next = nullptr;
-    for (auto& call : timedCalls_) {
-      if (call.finished || call.seq >= seqLimit || call.due > now) continue;
-      if (!call.target) { call.finished = true; continue; }
-      if (!next || call.due < next->due || (call.due == next->due && call.seq < next->seq)) next = &call;
+  auto& queue = timedCalls_->queue;
+  int ran = 0;
+  for (auto it = queue.begin(); it != queue.end() && Time::isDue(now, it->first.due);) {
+    if (it->first.seq >= seqLimit) { ++it; continue; }
+    if (!it->second.target) { it = queue.erase(it); continue; }
+    if (ran == kMaximumCallsPerFrame) {
+      log_.write("Invoke: more than " + std::to_string(kMaximumCallsPerFrame) +
+                 " timed calls due in one frame; the rest run in the next frame");
+      break;
     }
-    if (!next) break;
-    Component* target = next->target.get();
-    std::string operation = next->operation;  // the list may grow while the call runs
-    if (next->period < 0) next->finished = true;
-    else next->due += next->period;
-    callOperation(*target, operation);
+    ++ran;
+    // Out of the queue while it runs: the operation may make or cancel calls.
+    auto node = queue.extract(it);
+    TimedCall& call = node.mapped();
+    timedCalls_->running = &call;
+    Component& target = *call.target.get();
+    if (!call.op->call(target, {}))
+      log_.write("Invoke: " + target.kindName() + "." + call.op->name + " needs an argument");
+    timedCalls_->running = nullptr;
+    const TimedCallKey ranKey = node.key();
+    if (call.period >= 0 && !call.finished && call.target) {
+      node.key().due += call.period;  // from the due time, so repeating calls never drift
+      queue.insert(std::move(node));
+    }
+    it = queue.upper_bound(ranKey);
   }
-  std::erase_if(timedCalls_, [](const TimedCall& c) { return c.finished; });
 
   for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
-    if (delayedDestroys_[i].due > now) continue;
+    if (!Time::isDue(now, delayedDestroys_[i].due)) continue;
     DelayedDestroy d = delayedDestroys_[i];
     delayedDestroys_[i].due = -1;
     if (GameObject* o = d.object.get()) markDestroyed(*o);
@@ -575,7 +614,12 @@ RoutineId Engine::startRoutine(Component& owner, Routine routine) {
   entry->routine = std::move(routine);
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
+  // A routine started inside a physics step (a contact report) steps with the frames from
+  // its first step on, so the fixed step's length is not counted as its first frame.
+  const float stepDeltaTime = time_.deltaTime;
+  if (time_.inFixedStep) time_.deltaTime = frameDeltaTime_;
   raw->routine.resume();
+  time_.deltaTime = stepDeltaTime;
   if (raw->routine.done()) {
     raw->finished = true;
   } else {
@@ -604,7 +648,7 @@ void Engine::runRoutines() {
     Component* owner = r->owner.get();
     if (!owner || !owner->gameObject().activeInHierarchy()) { r->finished = true; continue; }
     const RoutineWait& w = r->routine.wait();
-    bool due = w.kind == RoutineWait::Kind::Seconds ? time_.time >= r->resumeAt - 1e-9
+    bool due = w.kind == RoutineWait::Kind::Seconds ? Time::isDue(time_.time, r->resumeAt)
                                                     : time_.frameCount >= r->resumeFrame;
     if (!due) continue;
     r->routine.resume();
@@ -619,20 +663,53 @@ void Engine::runRoutines() {
 
 // ---------------------------------------------------------------- end of frame, scenes
 
+// A background load is read in the frame after it was asked for, so a file that cannot be
+// loaded is reported through its operation while the old scene goes on.
+void Engine::finishBackgroundLoads() {
+  for (auto& op : asyncLoads_) {
+    if (op->isDone || op->requestFrame >= time_.frameCount) continue;
+    op->isDone = true;
+    if (!pendingLoad_ || pendingLoad_->operation != op) {
+      op->progress = 1;  // replaced by a later request
+      continue;
+    }
+    PreparedScene prepared;
+    std::string error = prepareScene(pendingLoad_->buildIndex, prepared);
+    if (!error.empty()) {
+      failLoad(*op, error);
+      pendingLoad_.reset();
+      continue;
+    }
+    pendingLoad_->prepared = std::move(prepared);
+    op->progress = 1;
+  }
+  std::erase_if(asyncLoads_, [](const std::shared_ptr<SceneLoadOperation>& op) { return op->isDone; });
+}
+
+void Engine::failLoad(SceneLoadOperation& op, const std::string& error) {
+  op.isDone = true;
+  op.progress = 0;
+  op.error = error;
+  log_.write(error);
+}
+
 void Engine::endOfFrame() {
   freeDestroyed();
   if (!pendingLoad_) return;
   auto& op = pendingLoad_->operation;
   if (op && !op->isDone) return;  // a background load replaces the scene the frame it is done
   int index = pendingLoad_->buildIndex;
+  std::optional<PreparedScene> prepared = std::move(pendingLoad_->prepared);
   pendingLoad_.reset();
-  PreparedScene prepared;
-  std::string error = prepareScene(index, prepared);
-  if (!error.empty()) {
-    log_.write(error);
-    return;
+  if (!prepared) {
+    prepared.emplace();
+    std::string error = prepareScene(index, *prepared);
+    if (!error.empty()) {
+      log_.write(error);
+      return;
+    }
   }
-  replaceScene(std::move(prepared.owned), prepared.roots, index, buildList_->names[index]);
+  replaceScene(std::move(prepared->owned), prepared->roots, index, buildList_->names[index]);
 }
 
 int Engine::sceneCountInBuildSettings() const { return static_cast<int>(buildList_->names.size()); }
@@ -676,6 +753,11 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(int buildIndex) {
   auto op = std::make_shared<SceneLoadOperation>();
   op->targetIndex = buildIndex;
   op->requestFrame = time_.frameCount;
+  if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+    // Fails at once and leaves a load already on its way alone.
+    failLoad(*op, "Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+    return op;
+  }
   asyncLoads_.push_back(op);
   pendingLoad_ = std::make_unique<PendingLoad>();
   pendingLoad_->buildIndex = buildIndex;
@@ -685,8 +767,11 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(int buildIndex) {
 
 std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(std::string_view name) {
   int index = buildList_->indexOf(name);
-  if (index < 0) log_.write("Scene '" + std::string(name) + "' is not in the build list");
-  return loadSceneAsync(index);
+  if (index >= 0) return loadSceneAsync(index);
+  auto op = std::make_shared<SceneLoadOperation>();
+  op->requestFrame = time_.frameCount;
+  failLoad(*op, "Scene '" + std::string(name) + "' is not in the build list");
+  return op;
 }
 
 std::string Engine::loadSceneNow(int buildIndex) {

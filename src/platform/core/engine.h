@@ -45,6 +45,8 @@ struct EngineConfig {
   bool logToStderr = true;
   // Open a sound device when something plays (windowed runs); headless runs stay silent.
   bool openAudioDevice = false;
+  // Start with the frame-rate display shown (--fps).
+  bool showFrameRate = false;
 };
 
 // The progress of a background scene load.
@@ -53,6 +55,9 @@ struct SceneLoadOperation {
   float progress = 0;
   int targetIndex = -1;
   long requestFrame = 0;
+  // Empty unless the load failed (an unknown scene, a broken file): then isDone is set with
+  // progress 0, the reason is logged once, and the running scene stays.
+  std::string error;
 };
 
 class Engine {
@@ -161,6 +166,8 @@ class Engine {
 
  private:
   struct TimedCall;
+  struct TimedCallKey;
+  struct TimedCalls;
   struct RoutineEntry;
   struct DelayedDestroy;
   struct PendingLoad;
@@ -170,6 +177,8 @@ class Engine {
   void runTimedCalls();
   void runRoutines();
   void endOfFrame();
+  void finishBackgroundLoads();
+  void failLoad(SceneLoadOperation& op, const std::string& error);
   void activateTree(GameObject& object);
   void deactivateTree(GameObject& object);
   void enableComponent(Component& c);
@@ -200,6 +209,7 @@ class Engine {
   int screenWidth_;
   int screenHeight_;
   double fixedAccumulator_ = 0;
+  float frameDeltaTime_ = 0;  // the scaled frame time, also while a fixed step runs
 
   std::vector<std::shared_ptr<GameObject>> objects_;  // owns every live object
   std::vector<GameObject*> sceneRoots_;
@@ -214,7 +224,7 @@ class Engine {
   std::vector<Component*> destroyedComponents_;
   bool updatePhasePassed_ = false;
 
-  std::vector<TimedCall> timedCalls_;
+  std::unique_ptr<TimedCalls> timedCalls_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::uint64_t nextCallSeq_ = 1;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

@@ -1,6 +1,9 @@
 #include "platform/core/field_codec.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace eng {
 
@@ -18,12 +21,32 @@ std::string jsonTypeName(const Json& j) {
   }
 }
 
+int readInt(const Json& j) {
+  if (!j.is_number_integer()) throw FieldError("expected an integer, got " + jsonTypeName(j));
+  constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+  const bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(kHighest)
+                                              : j.get<std::int64_t>() >= kLowest && j.get<std::int64_t>() <= kHighest;
+  if (!inRange)
+    throw FieldError(j.dump() + " is out of range for an integer (" + std::to_string(kLowest) + " to " +
+                     std::to_string(kHighest) + ")");
+  return static_cast<int>(j.get<std::int64_t>());
+}
+
+float readFloat(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw FieldError(j.dump() + " is out of range for a number (at most 3.4e38 either way)");
+  return static_cast<float>(d);
+}
+
 void loadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
     throw FieldError(std::string("expected ") + what + ", got " + jsonTypeName(j));
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) throw FieldError(std::string("expected ") + what + " of numbers");
-    out[i] = j[i].get<float>();
+    out[i] = readFloat(j[i]);
   }
 }
 

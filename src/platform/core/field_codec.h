@@ -56,6 +56,12 @@ struct EnumNames {
 
 std::string jsonTypeName(const Json& j);
 
+// A number of the file as an int or a float: anything the type cannot hold exactly (an
+// integer past its range, a float that is not finite or past its range, or a fraction
+// given for an int) is an error, never a value wrapped or rounded into another.
+int readInt(const Json& j);
+float readFloat(const Json& j);
+
 template <class T, class = void>
 struct FieldCodec;
 
@@ -73,8 +79,7 @@ template <>
 struct FieldCodec<int> {
   static Json save(const int& v, const RefWriter&) { return v; }
   static void load(int& v, const Json& j, RefResolver&) {
-    if (!j.is_number_integer()) throw FieldError("expected an integer, got " + jsonTypeName(j));
-    v = j.get<int>();
+    v = readInt(j);
   }
   static void copy(int& d, const int& s, const CloneMap&) { d = s; }
 };
@@ -83,8 +88,7 @@ template <>
 struct FieldCodec<float> {
   static Json save(const float& v, const RefWriter&) { return v; }
   static void load(float& v, const Json& j, RefResolver&) {
-    if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
-    v = j.get<float>();
+    v = readFloat(j);
   }
   static void copy(float& d, const float& s, const CloneMap&) { d = s; }
 };
@@ -152,7 +156,18 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       }
     }
     if (!j.is_number_integer()) throw FieldError("expected a name or an integer, got " + jsonTypeName(j));
-    v = static_cast<E>(j.get<int>());
+    if constexpr (EnumNames<E>::named) {
+      const auto& names = EnumNames<E>::names;
+      const bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() < names.size()
+                                                  : j.get<std::int64_t>() >= 0 &&
+                                                        j.get<std::int64_t>() < static_cast<std::int64_t>(names.size());
+      if (!inRange) {
+        std::string all;
+        for (auto n : names) all += std::string(all.empty() ? "" : ", ") + n;
+        throw FieldError(j.dump() + " is not one of the values (" + all + ")");
+      }
+    }
+    v = static_cast<E>(readInt(j));
   }
   static void copy(E& d, const E& s, const CloneMap&) { d = s; }
 };

@@ -50,8 +50,8 @@ void FieldCodec<OpArg>::load(OpArg& v, const Json& j, RefResolver&) {
     case Json::value_t::null: v = std::monostate{}; return;
     case Json::value_t::boolean: v = j.get<bool>(); return;
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: v = j.get<int>(); return;
-    case Json::value_t::number_float: v = j.get<float>(); return;
+    case Json::value_t::number_unsigned: v = readInt(j); return;
+    case Json::value_t::number_float: v = readFloat(j); return;
     case Json::value_t::string: v = j.get<std::string>(); return;
     default: throw FieldError("an argument must be an int, a float, a bool or a string, got " + jsonTypeName(j));
   }

@@ -3,7 +3,7 @@
 // argument: what a control's action (a button's click, a switch's change) is made of.
 //
 // In a scene file a call is written
-//   { "target": "Canvas/Options", "kind": "OptionsMenu", "operation": "SetGameLanguage", "argument": 15 }
+//   { "target": "Canvas/Options", "kind": "Option", "operation": "SetGameLanguage", "argument": 15 }
 // "kind" may be left out: the first component of the object that has the operation is
 // called. "argument" is an int (15), a float (0.5), a bool or a string, or is left out.
 // A target that is missing, or has no component with that operation, fails the load.

@@ -1,5 +1,7 @@
 #include "platform/core/scene_file.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -90,17 +92,46 @@ class FileResolver : public RefResolver {
   std::vector<Pending> pending_;
 };
 
+// Deep enough for any level; a file nested deeper is refused before it can exhaust the
+// stack of the loader or of the engine's walks over the tree.
+constexpr int kMaximumDepth = 64;
+
+// Levels of objects from this one down to its deepest descendant (1 for a leaf).
+int heightOf(const GameObject& root) {
+  int height = 0;
+  std::vector<std::pair<const GameObject*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [o, level] = stack.back();
+    stack.pop_back();
+    height = std::max(height, level);
+    for (const GameObject* child : o->transform().children()) stack.push_back({child, level + 1});
+  }
+  return height;
+}
+
 class Builder {
  public:
   Builder(PrefabLibrary& prefabs, const Layers& layers, FileResolver& resolver, PreparedScene& out)
       : prefabs_(prefabs), layers_(layers), resolver_(resolver), out_(out) {}
 
-  GameObject* build(const Json& j, GameObject* parent, const std::string& parentPath) {
+  // depth: 1 for a root of the file.
+  GameObject* build(const Json& j, GameObject* parent, const std::string& parentPath, int depth = 1) {
+    if (depth > kMaximumDepth) throw LoadError(resolver_.place.describe(tooDeep()));
     if (!j.is_object()) throw LoadError(resolver_.place.describe("an object must be a JSON object"));
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    std::string name;
+    if (j.contains("name")) {
+      if (!j["name"].is_string()) {
+        Place p = resolver_.place;
+        p.object = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
+        p.field = "name";
+        throw LoadError(p.describe("expected a string, got " + jsonTypeName(j["name"])));
+      }
+      name = j["name"].get<std::string>();
+    }
     std::shared_ptr<GameObject> object;
     if (j.contains("prefab")) {
       object = instancePrefab(j, name, parentPath);
+      if (depth - 1 + heightOf(*object) > kMaximumDepth) throw LoadError(resolver_.place.describe(tooDeep()));
     } else {
       if (name.empty()) name = "GameObject";
       object = std::make_shared<GameObject>(name);
@@ -109,11 +140,15 @@ class Builder {
     GameObject* raw = object.get();
     if (parent) raw->transform().setParent(parent, false);
     std::string path = parentPath.empty() ? raw->name : parentPath + "/" + raw->name;
-    applyObjectKeys(*raw, j, path, j.contains("prefab"));
+    applyObjectKeys(*raw, j, path, j.contains("prefab"), depth);
     return raw;
   }
 
  private:
+  static std::string tooDeep() {
+    return "objects are nested deeper than " + std::to_string(kMaximumDepth) + " levels";
+  }
+
   std::shared_ptr<GameObject> instancePrefab(const Json& j, const std::string& name, const std::string& parentPath) {
     if (!j["prefab"].is_string()) throw LoadError(resolver_.place.describe("\"prefab\" must be a prefab name"));
     std::string prefabName = j["prefab"].get<std::string>();
@@ -128,7 +163,7 @@ class Builder {
     return object;
   }
 
-  void applyObjectKeys(GameObject& o, const Json& j, const std::string& path, bool isInstance) {
+  void applyObjectKeys(GameObject& o, const Json& j, const std::string& path, bool isInstance, int depth) {
     static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation",
                                                "scale", "components", "children", "prefab", "overrides"};
     Place saved = resolver_.place;
@@ -145,45 +180,48 @@ class Builder {
     if (j.contains("children")) {
       const Json& children = j["children"];
       if (!children.is_array()) throw LoadError(resolver_.place.describe("\"children\" must be a list"));
-      for (const Json& c : children) build(c, &o, path);
+      for (const Json& c : children) build(c, &o, path, depth + 1);
     }
-    if (j.contains("overrides")) applyOverrides(o, j["overrides"], path);
+    if (j.contains("overrides")) applyOverrides(o, j["overrides"], path, depth);
     resolver_.place = saved;
   }
 
   void applyTransformKeys(GameObject& o, const Json& j) {
-    auto fail = [&](const std::string& key, const std::string& why) {
-      Place p = resolver_.place;
-      p.field = key;
-      throw LoadError(p.describe(why));
+    // Each key is read on its own, so a value of the wrong type is named in the message.
+    auto read = [&](const char* key, auto apply) {
+      if (!j.contains(key)) return;
+      try {
+        apply(j[key]);
+      } catch (const FieldError& e) {
+        Place p = resolver_.place;
+        p.field = key;
+        throw LoadError(p.describe(e.what()));
+      }
     };
-    try {
-      FileResolver& r = resolver_;
-      if (j.contains("tag")) { FieldCodec<std::string>::load(o.tag, j["tag"], r); }
-      if (j.contains("active")) { bool a = true; FieldCodec<bool>::load(a, j["active"], r); o.SetActive(a); }
-      if (j.contains("layer")) {
-        const Json& l = j["layer"];
-        if (l.is_string()) {
-          int layer = layers_.nameToLayer(l.get<std::string>());
-          if (layer < 0) fail("layer", "unknown layer \"" + l.get<std::string>() + "\"");
-          o.layer = layer;
-        } else if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < Layers::kCount) {
-          o.layer = l.get<int>();
-        } else {
-          fail("layer", "expected a layer name or a number from 0 to 31");
-        }
+    FileResolver& r = resolver_;
+    read("tag", [&](const Json& v) { FieldCodec<std::string>::load(o.tag, v, r); });
+    read("active", [&](const Json& v) { bool a = true; FieldCodec<bool>::load(a, v, r); o.SetActive(a); });
+    read("layer", [&](const Json& l) {
+      if (l.is_string()) {
+        int layer = layers_.nameToLayer(l.get<std::string>());
+        if (layer < 0) throw FieldError("unknown layer \"" + l.get<std::string>() + "\"");
+        o.layer = layer;
+        return;
       }
-      if (j.contains("position")) { Vec3 v; FieldCodec<Vec3>::load(v, j["position"], r); o.transform().setLocalPosition(v); }
-      if (j.contains("rotation")) { float v; FieldCodec<float>::load(v, j["rotation"], r); o.transform().setLocalRotation(v); }
-      if (j.contains("scale")) {
-        Vec3 v{1, 1, 1};
-        FieldCodec<Vec3>::load(v, j["scale"], r);
-        if (j["scale"].size() == 2) v.z = 1;
-        o.transform().setLocalScale(v);
-      }
-    } catch (const FieldError& e) {
-      throw LoadError(resolver_.place.describe(e.what()));
-    }
+      const bool inRange = l.is_number_unsigned()  ? l.get<std::uint64_t>() < static_cast<std::uint64_t>(Layers::kCount)
+                           : l.is_number_integer() ? l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < Layers::kCount
+                                                   : false;
+      if (!inRange) throw FieldError("expected a layer name or a number from 0 to 31");
+      o.layer = static_cast<int>(l.get<std::int64_t>());
+    });
+    read("position", [&](const Json& v) { Vec3 p; FieldCodec<Vec3>::load(p, v, r); o.transform().setLocalPosition(p); });
+    read("rotation", [&](const Json& v) { float d; FieldCodec<float>::load(d, v, r); o.transform().setLocalRotation(d); });
+    read("scale", [&](const Json& v) {
+      Vec3 s{1, 1, 1};
+      FieldCodec<Vec3>::load(s, v, r);
+      if (v.size() == 2) s.z = 1;
+      o.transform().setLocalScale(s);
+    });
   }
 
   void applyComponents(GameObject& o, const Json& list, bool isInstance) {
@@ -220,7 +258,7 @@ class Builder {
     }
   }
 
-  void applyOverrides(GameObject& root, const Json& overrides, const std::string& path) {
+  void applyOverrides(GameObject& root, const Json& overrides, const std::string& path, int depth) {
     if (!overrides.is_object()) throw LoadError(resolver_.place.describe("\"overrides\" must map child paths to changes"));
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
       GameObject* target = it.key() == "." ? &root : root.transform().find(it.key());
@@ -229,7 +267,9 @@ class Builder {
       for (auto k = it.value().begin(); k != it.value().end(); ++k)
         if (k.key() == "prefab" || k.key() == "overrides" || k.key() == "name")
           throw LoadError(resolver_.place.describe("an override cannot change \"" + k.key() + "\""));
-      applyObjectKeys(*target, it.value(), path + "/" + it.key(), true);
+      int targetDepth = depth;
+      for (const GameObject* o = target; o != &root; o = o->transform().parent()) ++targetDepth;
+      applyObjectKeys(*target, it.value(), path + "/" + it.key(), true, targetDepth);
     }
   }
 

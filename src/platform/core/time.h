@@ -5,6 +5,12 @@ namespace eng {
 
 struct Time {
   static constexpr double kFixedDeltaTime = 0.02;
+  // Game time is a sum of frame times, so it falls a hair short of a due time that is a
+  // whole number of frames (1/60 s frames give 0.49999999999999994 for 0.5). Every "is it
+  // due yet" question (timed calls, routine waits, fixed steps, replays) allows this much:
+  // far below any frame, far above the rounding of a day of summed frames.
+  static constexpr double kDueTolerance = 1e-6;
+  static bool isDue(double now, double due) { return now >= due - kDueTolerance; }
 
   double time = 0;                 // scaled game time at the start of this frame
   double unscaledTime = 0;

@@ -6,32 +6,32 @@
 
 namespace eng {
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  const Transform& p = parent_->transform();
-  Vec2 xy = p.transformPoint(localPosition_.xy());
-  return {xy.x, xy.y, p.position().z + localPosition_.z};
+// One walk up the tree, asking each ancestor once: cost grows with the depth, not with a
+// power of it.
+Transform::WorldPose Transform::worldPose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  const WorldPose p = parent_->transform().worldPose();
+  const Vec2 xy = p.position.xy() + eng::rotate({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.rotation);
+  return {{xy.x, xy.y, p.position.z + localPosition_.z},
+          p.rotation + localRotation_,
+          {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
 }
 
-float Transform::rotation() const {
-  return parent_ ? parent_->transform().rotation() + localRotation_ : localRotation_;
-}
+Vec3 Transform::position() const { return worldPose().position; }
 
-Vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->transform().lossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
-}
+float Transform::rotation() const { return worldPose().rotation; }
+
+Vec3 Transform::lossyScale() const { return worldPose().scale; }
 
 Vec2 Transform::transformPoint(Vec2 local) const {
-  Vec3 s = lossyScale();
-  Vec2 scaled{local.x * s.x, local.y * s.y};
-  return position().xy() + eng::rotate(scaled, rotation());
+  const WorldPose w = worldPose();
+  return w.position.xy() + eng::rotate({local.x * w.scale.x, local.y * w.scale.y}, w.rotation);
 }
 
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
-  Vec3 s = lossyScale();
-  Vec2 unrotated = eng::rotate(world - position().xy(), -rotation());
+  const WorldPose w = worldPose();
+  const Vec3 s = w.scale;
+  Vec2 unrotated = eng::rotate(world - w.position.xy(), -w.rotation);
   // A zero scale on an axis collapses it; keep that axis at 0 instead of dividing by 0.
   return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f};
 }
@@ -43,7 +43,7 @@ void Transform::setPosition(Vec3 world) {
   }
   const Transform& p = parent_->transform();
   Vec2 xy = p.inverseTransformPoint(world.xy());
-  localPosition_ = {xy.x, xy.y, world.z - p.position().z};
+  localPosition_ = {xy.x, xy.y, world.z - p.worldPose().position.z};
 }
 
 void Transform::setRotation(float worldDegrees) {
@@ -53,9 +53,10 @@ void Transform::setRotation(float worldDegrees) {
 void Transform::setParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == &owner_) return;
   if (parent && parent->transform().isChildOf(owner_)) return;  // no cycles
-  Vec3 worldPos = position();
-  float worldRot = rotation();
-  Vec3 worldScale = lossyScale();
+  const WorldPose was = worldPose();
+  const Vec3 worldPos = was.position;
+  const float worldRot = was.rotation;
+  const Vec3 worldScale = was.scale;
   if (parent_) {
     auto& siblings = parent_->transform().children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());

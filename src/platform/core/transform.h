@@ -50,6 +50,12 @@ class Transform {
  private:
   friend class GameObject;
   friend class Engine;
+  struct WorldPose {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+  };
+  WorldPose worldPose() const;
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;

@@ -23,7 +23,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, Count };
+enum class Key { W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, Count };
 
 class Input {
  public:

@@ -4,19 +4,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/storage/atomic_file.h"
 
 namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
-    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11"};
-
-// An event "at 0.50" is due in a frame starting at 0.4999999: summed frame times carry
-// rounding errors far larger than this, and far smaller than any frame.
-constexpr double kDueTolerance = 1e-6;
+    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3"};
 
 constexpr int kLargestScreenSide = 16384;
+// Hours of play are a few megabytes of events.
+constexpr std::uintmax_t kLargestReplayFile = 64u << 20;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -63,6 +62,32 @@ std::string formatNumber(Number value) {
   return std::string(buffer.data(), end);
 }
 
+// A word of the file as an error message shows it: in quotes, at most kQuotedLength bytes
+// of it, with quotes, backslashes and bytes outside printable ASCII escaped, so a huge or
+// binary word gives a short line.
+constexpr std::size_t kQuotedLength = 80;
+
+std::string quotedWord(std::string_view word) {
+  std::string out = "'";
+  for (const char c : word.substr(0, kQuotedLength)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\'' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += "'";
+  if (word.size() > kQuotedLength) out += "... (" + std::to_string(word.size()) + " bytes)";
+  return out;
+}
+
 // Parses one line that holds words; returns an error message without the location.
 class LineParser {
  public:
@@ -72,11 +97,11 @@ class LineParser {
     if (w[0] == "screen") return parseScreen(w);
     if (w[0] != "at" || w.size() < 2) return "expected 'at SECONDS ...'";
     auto time = parseNumber<double>(w[1]);
-    if (!time || *time < 0) return "bad time '" + std::string(w[1]) + "' (expected seconds, e.g. 0.50)";
+    if (!time || *time < 0) return "bad time " + quotedWord(w[1]) + " (expected seconds, e.g. 0.50)";
     if (!replay_.events.empty() && *time < replay_.events.back().time)
-      return "time " + std::string(w[1]) + " is before the previous event's " +
+      return "time " + quotedWord(w[1]) + " is before the previous event's " +
              formatNumber(replay_.events.back().time);
-    if (w.size() < 3) return "expected an event after the time: touch, pointer, key or click";
+    if (w.size() < 3) return "expected an event after the time: touch, pointer, key, click or type";
 
     ReplayEvent event;
     event.time = *time;
@@ -86,7 +111,8 @@ class LineParser {
     else if (kind == "pointer") problem = parsePointAt(w, event, ReplayEvent::Kind::Pointer, "expected 'pointer X Y'");
     else if (kind == "click") problem = parsePointAt(w, event, ReplayEvent::Kind::Click, "expected 'click X Y'");
     else if (kind == "key") problem = parseKey(w, event);
-    else problem = "unknown event '" + std::string(kind) + "' (expected touch, pointer, key or click)";
+    else if (kind == "type") problem = parseText(w, event);
+    else problem = "unknown event " + quotedWord(kind) + " (expected touch, pointer, key, click or type)";
     if (problem.empty()) replay_.events.push_back(event);
     return problem;
   }
@@ -122,7 +148,7 @@ class LineParser {
     else if (w[3] == "up") event.phase = TouchPhase::Ended;
     else return expected;
     auto position = parsePosition(w[4], w[5]);
-    if (!position) return "bad position '" + std::string(w[4]) + " " + std::string(w[5]) + "'";
+    if (!position) return "bad position " + quotedWord(std::string(w[4]) + " " + std::string(w[5]));
     event.position = lastTouch_ = *position;
     return {};
   }
@@ -131,7 +157,7 @@ class LineParser {
                            const char* expected) {
     if (w.size() != 5) return expected;
     auto position = parsePosition(w[3], w[4]);
-    if (!position) return "bad position '" + std::string(w[3]) + " " + std::string(w[4]) + "'";
+    if (!position) return "bad position " + quotedWord(std::string(w[3]) + " " + std::string(w[4]));
     event.kind = kind;
     event.position = *position;
     return {};
@@ -143,11 +169,18 @@ class LineParser {
     if (!key) {
       std::string known;
       for (std::string_view name : kKeyNames) known += (known.empty() ? "" : ", ") + std::string(name);
-      return "unknown key '" + std::string(w[4]) + "' (known: " + known + ")";
+      return "unknown key " + quotedWord(w[4]) + " (known: " + known + ")";
     }
     event.kind = ReplayEvent::Kind::Key;
     event.key = *key;
     event.down = w[3] == "down";
+    return {};
+  }
+
+  std::string parseText(const std::vector<std::string_view>& w, ReplayEvent& event) {
+    if (w.size() < 4) return "expected 'type TEXT'";
+    event.kind = ReplayEvent::Kind::Text;
+    for (std::size_t i = 3; i < w.size(); ++i) event.text += (i > 3 ? " " : "") + std::string(w[i]);
     return {};
   }
 
@@ -202,8 +235,9 @@ ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName
 }
 
 ReplayParseResult loadReplayFile(const std::filesystem::path& file) {
-  std::optional<std::string> text = readWholeFile(file);
-  if (!text) return {{}, "cannot read replay file " + file.string()};
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestReplayFile, problem);
+  if (!text) return {{}, "cannot read replay file " + file.string() + ": " + problem};
   return parseReplay(*text, file.string());
 }
 
@@ -222,6 +256,7 @@ std::string formatReplay(const Replay& replay) {
       case ReplayEvent::Kind::Pointer: out += "pointer " + at; break;
       case ReplayEvent::Kind::Click: out += "click " + at; break;
       case ReplayEvent::Kind::Key: out += std::string("key ") + (e.down ? "down " : "up ") + std::string(keyName(e.key)); break;
+      case ReplayEvent::Kind::Text: out += "type " + e.text; break;
     }
     out += "\n";
   }
@@ -232,7 +267,7 @@ ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events) : events_(std::move(
 
 int ReplayPlayer::play(double now, Input& input) {
   int queued = 0;
-  for (; next_ < events_.size() && events_[next_].time <= now + kDueTolerance; ++next_, ++queued) {
+  for (; next_ < events_.size() && Time::isDue(now, events_[next_].time); ++next_, ++queued) {
     const ReplayEvent& e = events_[next_];
     switch (e.kind) {
       case ReplayEvent::Kind::Touch: input.queueTouch(0, e.phase, e.position); break;
@@ -242,6 +277,7 @@ int ReplayPlayer::play(double now, Input& input) {
         input.queueMouseButton(true, e.position);
         input.queueMouseButton(false, e.position);
         break;
+      case ReplayEvent::Kind::Text: input.queueText(e.text); break;
     }
   }
   return queued;

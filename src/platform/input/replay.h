@@ -8,6 +8,8 @@
 //   at 1.00 pointer 400 300
 //   at 1.00 key down W             key down|up NAME (W, Space, Escape, Left, F11, ...)
 //   at 3.00 click 300 200          the mouse button goes down and up at one point
+//   at 3.50 type Ann               text typed on the keyboard (into the focused text field);
+//                                  words are joined by one space
 //
 // Times are seconds since the first scene loaded and never decrease. Positions are screen
 // pixels with the origin at the bottom left and y up.
@@ -24,7 +26,7 @@
 namespace eng {
 
 struct ReplayEvent {
-  enum class Kind { Touch, Pointer, Key, Click };
+  enum class Kind { Touch, Pointer, Key, Click, Text };
 
   double time = 0;
   Kind kind = Kind::Pointer;
@@ -32,6 +34,7 @@ struct ReplayEvent {
   Vec2 position;                         // Touch (a cancel: where the touch last was), Pointer, Click
   Key key = Key::W;                      // Key
   bool down = false;                     // Key
+  std::string text;                      // Text
 
   bool operator==(const ReplayEvent&) const = default;
 };

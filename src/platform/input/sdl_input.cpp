@@ -48,7 +48,8 @@ Key SdlInput::keyOf(SDL_Keycode key) {
     case SDLK_s: return Key::S;
     case SDLK_d: return Key::D;
     case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
+    // A phone's back gesture arrives as the back key; the game treats both alike.
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
@@ -56,6 +57,7 @@ Key SdlInput::keyOf(SDL_Keycode key) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F11: return Key::F11;
+    case SDLK_F3: return Key::F3;
     default: return Key::Count;
   }
 }

@@ -12,6 +12,7 @@ ENG_KIND(BoxCollider2D) {
   k.field("size", &BoxCollider2D::size);
   k.field("friction", &BoxCollider2D::friction);
   k.field("bounciness", &BoxCollider2D::bounciness);
+  k.field("collisionGroup", &BoxCollider2D::collisionGroup);
 }
 
 void BoxCollider2D::Awake() {

@@ -11,6 +11,7 @@ ENG_KIND(CircleCollider2D) {
   k.field("radius", &CircleCollider2D::radius);
   k.field("friction", &CircleCollider2D::friction);
   k.field("bounciness", &CircleCollider2D::bounciness);
+  k.field("collisionGroup", &CircleCollider2D::collisionGroup);
 }
 
 void CircleCollider2D::buildShapes(ShapeBuilder& builder) const { builder.addCircle(offset, radius); }

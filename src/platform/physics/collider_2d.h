@@ -24,6 +24,10 @@ class Collider2D : public Component {
   Vec2 offset;
   float friction = 0.4f;
   float bounciness = 0;
+  // Colliders that share a nonzero group never touch each other: no solid contact, no
+  // trigger report, IsTouching false. 0 touches everything. Groups run from 1 to 32767;
+  // other values count as 0.
+  int collisionGroup = 0;
 
   // The body this collider moves with; none when it sits on its own hidden static body.
   Rigidbody2D* attachedRigidbody() const;
@@ -54,6 +58,7 @@ class Collider2D : public Component {
   std::uint64_t resolvedVersion_ = 0;
   bool appliedTrigger_ = false;
   float appliedFriction_ = -1, appliedBounciness_ = -1;
+  int appliedGroup_ = 0;
   Vec2 appliedOffset_;
   Vec2 framePosition_;
   float frameRotation_ = 0;

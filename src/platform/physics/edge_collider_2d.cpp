@@ -11,6 +11,7 @@ ENG_KIND(EdgeCollider2D) {
   k.field("points", &EdgeCollider2D::points);
   k.field("friction", &EdgeCollider2D::friction);
   k.field("bounciness", &EdgeCollider2D::bounciness);
+  k.field("collisionGroup", &EdgeCollider2D::collisionGroup);
 }
 
 void EdgeCollider2D::buildShapes(ShapeBuilder& builder) const {

@@ -33,6 +33,16 @@ Collider2D* colliderOf(const b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+// Box2D keeps fixtures with the same negative group index apart.
+int16 groupIndexOf(const Collider2D& c) {
+  return c.collisionGroup > 0 && c.collisionGroup <= 32767 ? static_cast<int16>(-c.collisionGroup) : int16{0};
+}
+
+bool keptApart(const b2Fixture& a, const b2Fixture& b) {
+  const int16 group = a.GetFilterData().groupIndex;
+  return group < 0 && group == b.GetFilterData().groupIndex;
+}
+
 b2BodyType toB2(RigidbodyType2D type) {
   switch (type) {
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -97,7 +107,117 @@ struct OverlapPair {
   bool operator==(const OverlapPair& o) const { return a == o.a && b == o.b; }
 };
 
-struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallback {
+// Each query keeps its state in its own callback object on the caller's stack, as Box2D's
+// own world queries do, so one query never disturbs another.
+
+// Whether ray casts and point queries see the fixture: solid, simulated, on a layer of the mask.
+bool seenByQueries(const b2Fixture* f, int layerMask) {
+  const Collider2D* c = colliderOf(f);
+  return c && !f->IsSensor() && f->GetBody()->IsEnabled() &&
+         ((1u << (c->gameObject().layer & 31)) & static_cast<unsigned>(layerMask));
+}
+
+// Wakes every body other than the shape's own whose fixtures overlap one child of the shape.
+struct WakeQuery : b2QueryCallback {
+  WakeQuery(b2Fixture* shapeFixture, int shapeChild) : fixture(shapeFixture), child(shapeChild) {}
+  b2Fixture* fixture;
+  int child;
+  bool ReportFixture(b2Fixture* other) override {
+    b2Body* theirs = other->GetBody();
+    if (theirs == fixture->GetBody() || theirs->GetType() == b2_staticBody || theirs->IsAwake()) return true;
+    for (int i = 0; i < other->GetShape()->GetChildCount(); ++i)
+      if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), i, fixture->GetBody()->GetTransform(),
+                        theirs->GetTransform())) {
+        theirs->SetAwake(true);
+        break;
+      }
+    return true;
+  }
+};
+
+// Trigger overlaps of one fixture of a kinematic body with bodies that are not dynamic.
+struct OverlapQuery : b2QueryCallback {
+  OverlapQuery(b2Fixture* probeFixture, std::vector<OverlapPair>& found) : probe(probeFixture), out(found) {}
+  b2Fixture* probe;
+  std::vector<OverlapPair>& out;
+  bool ReportFixture(b2Fixture* other) override {
+    b2Body* mine = probe->GetBody();
+    b2Body* theirs = other->GetBody();
+    if (theirs == mine || theirs->GetType() == b2_dynamicBody) return true;
+    if (!probe->IsSensor() && !other->IsSensor()) return true;
+    if (keptApart(*probe, *other)) return true;
+    Collider2D* a = colliderOf(probe);
+    Collider2D* b = colliderOf(other);
+    if (!a || !b || a == b) return true;
+    // Two kinematic bodies find each other twice; keep the pair from the lower id.
+    if (theirs->GetType() == b2_kinematicBody && b->instanceId() < a->instanceId()) return true;
+    if (!b2TestOverlap(probe->GetShape(), 0, other->GetShape(), 0, mine->GetTransform(), theirs->GetTransform()))
+      return true;
+    if (b->instanceId() < a->instanceId()) std::swap(a, b);
+    out.push_back({a, b});
+    return true;
+  }
+};
+
+// The collider with the lowest id whose shape holds the point.
+struct PointInsideQuery : b2QueryCallback {
+  PointInsideQuery(b2Vec2 where, int mask) : point(where), layerMask(mask) {}
+  b2Vec2 point;
+  int layerMask;
+  Collider2D* inside = nullptr;
+  bool ReportFixture(b2Fixture* f) override {
+    if (!seenByQueries(f, layerMask) || !f->TestPoint(point)) return true;
+    Collider2D* c = colliderOf(f);
+    if (!inside || c->instanceId() < inside->instanceId()) inside = c;
+    return true;
+  }
+};
+
+// The nearest solid fixture along a ray.
+struct RayQuery : b2RayCastCallback {
+  RayQuery(b2Vec2 from, int mask, bool skipAtOrigin) : origin(from), layerMask(mask), skipShapesAtOrigin(skipAtOrigin) {}
+  b2Vec2 origin;
+  int layerMask;
+  bool skipShapesAtOrigin;
+  b2Fixture* fixture = nullptr;
+  b2Vec2 point, normal;
+  float fraction = 1;
+
+  float ReportFixture(b2Fixture* f, const b2Vec2& at, const b2Vec2& n, float atFraction) override {
+    if (!seenByQueries(f, layerMask)) return -1;
+    if (skipShapesAtOrigin && touchesOrigin(f)) return -1;
+    fixture = f;
+    point = at;
+    normal = n;
+    fraction = atFraction;
+    return atFraction;
+  }
+
+  // Whether the ray's origin lies in or on the fixture's shape. Box2D already skips
+  // polygons and circles that contain the origin, but an edge has no inside: a ray starting
+  // on it, at a direction only float error away from the edge's own, hits it at once.
+  bool touchesOrigin(const b2Fixture* f) const {
+    const b2Shape* shape = f->GetShape();
+    b2DistanceInput input;
+    input.proxyB.m_vertices = &origin;
+    input.proxyB.m_count = 1;
+    input.proxyB.m_radius = 0;
+    input.transformA = f->GetBody()->GetTransform();
+    input.transformB.SetIdentity();
+    input.useRadii = false;
+    for (int child = 0; child < shape->GetChildCount(); ++child) {
+      input.proxyA.Set(shape, child);
+      b2SimplexCache cache;
+      cache.count = 0;
+      b2DistanceOutput output;
+      b2Distance(&output, &cache, &input);
+      if (output.distance <= b2_linearSlop) return true;
+    }
+    return false;
+  }
+};
+
+struct PhysicsWorld::Impl : b2ContactListener {
   explicit Impl(Engine& e) : engine(e), world(toB2(kDefaultGravity)) {
     world.SetContactListener(this);
     pending.reserve(256);
@@ -327,6 +447,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
       for (std::size_t i = 0; i < shapes.size(); ++i) overwrite(c.fixtures_[i]->GetShape(), shapes[i]);
       c.host_->SetTransform(c.host_->GetPosition(), c.host_->GetAngle());
       c.host_->SetAwake(true);
+      wakeOverlapped(c);
     } else {
       destroyFixtures(c);
       for (const auto& s : shapes) {
@@ -336,12 +457,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
         def.friction = c.friction;
         def.restitution = c.bounciness;
         def.isSensor = c.isTrigger;
+        def.filter.groupIndex = groupIndexOf(c);
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
       }
       c.appliedTrigger_ = c.isTrigger;
       c.appliedFriction_ = c.friction;
       c.appliedBounciness_ = c.bounciness;
+      c.appliedGroup_ = groupIndexOf(c);
+      c.host_->SetAwake(true);
+      wakeOverlapped(c);
     }
     if (c.hostRigidbody_) refreshMass(*c.hostRigidbody_);
   }
@@ -358,6 +483,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
       }
       c.appliedFriction_ = c.friction;
       c.appliedBounciness_ = c.bounciness;
+    }
+    if (groupIndexOf(c) != c.appliedGroup_) {
+      b2Filter filter = c.fixtures_.empty() ? b2Filter{} : c.fixtures_.front()->GetFilterData();
+      filter.groupIndex = groupIndexOf(c);
+      for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);
+      c.appliedGroup_ = filter.groupIndex;
     }
   }
 
@@ -400,35 +531,25 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
     for (Rigidbody2D* rb : bodies) rb->pendingRotation_.reset();
   }
 
-  // --- Trigger overlaps between bodies that are not dynamic.
-  b2Fixture* probe = nullptr;
-
-  bool ReportFixture(b2Fixture* other) override {
-    if (rayMode) return reportPointInside(other);
-    b2Body* mine = probe->GetBody();
-    b2Body* theirs = other->GetBody();
-    if (theirs == mine || theirs->GetType() == b2_dynamicBody) return true;
-    if (!probe->IsSensor() && !other->IsSensor()) return true;
-    Collider2D* a = colliderOf(probe);
-    Collider2D* b = colliderOf(other);
-    if (!a || !b || a == b) return true;
-    // Two kinematic bodies find each other twice; keep the pair from the lower id.
-    if (theirs->GetType() == b2_kinematicBody && b->instanceId() < a->instanceId()) return true;
-    if (!b2TestOverlap(probe->GetShape(), 0, other->GetShape(), 0, mine->GetTransform(), theirs->GetTransform()))
-      return true;
-    if (b->instanceId() < a->instanceId()) std::swap(a, b);
-    freshOverlaps.push_back({a, b});
-    return true;
+  // Box2D updates no contact between two bodies that are both asleep or static, so a shape
+  // that appears or grows over a resting body must wake it to be felt on the next step.
+  void wakeOverlapped(const Collider2D& c) {
+    for (b2Fixture* f : c.fixtures_)
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        WakeQuery query(f, child);
+        world.QueryAABB(&query, f->GetAABB(child));
+      }
   }
 
+  // --- Trigger overlaps between bodies that are not dynamic.
   void updateOverlaps() {
     freshOverlaps.clear();
     for (Rigidbody2D* rb : bodies) {
       b2Body* body = rb->body_;
       if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
       for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-        probe = f;
-        world.QueryAABB(this, f->GetAABB(0));
+        OverlapQuery query(f, freshOverlaps);
+        world.QueryAABB(&query, f->GetAABB(0));
       }
     }
     std::sort(freshOverlaps.begin(), freshOverlaps.end());
@@ -514,61 +635,6 @@ struct PhysicsWorld::Impl : b2ContactListener, b2QueryCallback, b2RayCastCallbac
       deliverSide(ev, false);
     }
     reporting.clear();
-  }
-
-  // --- Ray casts.
-  bool rayMode = false;
-  int rayMask = 0;
-  b2Fixture* rayFixture = nullptr;
-  b2Vec2 rayPoint, rayNormal;
-  float rayFraction = 1;
-  b2Vec2 rayOrigin;
-  bool skipShapesAtOrigin = false;
-  Collider2D* insideHit = nullptr;
-
-  bool accepts(const b2Fixture* f) const {
-    const Collider2D* c = colliderOf(f);
-    return c && !f->IsSensor() && f->GetBody()->IsEnabled() && ((1u << (c->gameObject().layer & 31)) & static_cast<unsigned>(rayMask));
-  }
-
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (!accepts(f)) return -1;
-    if (skipShapesAtOrigin && touchesOrigin(f)) return -1;
-    rayFixture = f;
-    rayPoint = point;
-    rayNormal = normal;
-    rayFraction = fraction;
-    return fraction;
-  }
-
-  // Whether the ray's origin lies in or on the fixture's shape. Box2D already skips
-  // polygons and circles that contain the origin, but an edge has no inside: a ray starting
-  // on it, at a direction only float error away from the edge's own, hits it at once.
-  bool touchesOrigin(const b2Fixture* f) const {
-    const b2Shape* shape = f->GetShape();
-    b2DistanceInput input;
-    input.proxyB.m_vertices = &rayOrigin;
-    input.proxyB.m_count = 1;
-    input.proxyB.m_radius = 0;
-    input.transformA = f->GetBody()->GetTransform();
-    input.transformB.SetIdentity();
-    input.useRadii = false;
-    for (int child = 0; child < shape->GetChildCount(); ++child) {
-      input.proxyA.Set(shape, child);
-      b2SimplexCache cache;
-      cache.count = 0;
-      b2DistanceOutput output;
-      b2Distance(&output, &cache, &input);
-      if (output.distance <= b2_linearSlop) return true;
-    }
-    return false;
-  }
-
-  bool reportPointInside(b2Fixture* f) {
-    if (!accepts(f) || !f->TestPoint(rayOrigin)) return true;
-    Collider2D* c = colliderOf(f);
-    if (!insideHit || c->instanceId() < insideHit->instanceId()) insideHit = c;
-    return true;
   }
 };
 
@@ -742,34 +808,28 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
   if (!(distance <= Physics2D::kUnlimitedDistance)) distance = Physics2D::kUnlimitedDistance;
   if (distance <= 0) return hit;
   w.sync();
-  w.rayMask = layerMask;
+  const b2Vec2 from = toB2(origin);
   if (queriesStartInColliders_) {
-    w.rayMode = true;
-    w.rayOrigin = toB2(origin);
-    w.insideHit = nullptr;
+    PointInsideQuery inside(from, layerMask);
     b2AABB box;
-    box.lowerBound = w.rayOrigin - b2Vec2(b2_linearSlop, b2_linearSlop);
-    box.upperBound = w.rayOrigin + b2Vec2(b2_linearSlop, b2_linearSlop);
-    w.world.QueryAABB(&w, box);
-    w.rayMode = false;
-    if (w.insideHit) {
-      hit.collider = w.insideHit;
+    box.lowerBound = from - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = from + b2Vec2(b2_linearSlop, b2_linearSlop);
+    w.world.QueryAABB(&inside, box);
+    if (inside.inside) {
+      hit.collider = inside.inside;
       hit.point = origin;
       hit.normal = -dir;
       return hit;
     }
   }
-  w.rayOrigin = toB2(origin);
-  w.skipShapesAtOrigin = !queriesStartInColliders_;
-  w.rayFixture = nullptr;
-  w.rayFraction = 1;
-  w.world.RayCast(&w, toB2(origin), toB2(origin + dir * distance));
-  if (!w.rayFixture) return hit;
-  hit.collider = colliderOf(w.rayFixture);
-  hit.point = fromB2(w.rayPoint);
-  hit.normal = fromB2(w.rayNormal);
-  hit.fraction = w.rayFraction;
-  hit.distance = w.rayFraction * distance;
+  RayQuery ray(from, layerMask, !queriesStartInColliders_);
+  w.world.RayCast(&ray, from, toB2(origin + dir * distance));
+  if (!ray.fixture) return hit;
+  hit.collider = colliderOf(ray.fixture);
+  hit.point = fromB2(ray.point);
+  hit.normal = fromB2(ray.normal);
+  hit.fraction = ray.fraction;
+  hit.distance = ray.fraction * distance;
   return hit;
 }
 

@@ -11,6 +11,7 @@ ENG_KIND(PolygonCollider2D) {
   k.field("points", &PolygonCollider2D::points);
   k.field("friction", &PolygonCollider2D::friction);
   k.field("bounciness", &PolygonCollider2D::bounciness);
+  k.field("collisionGroup", &PolygonCollider2D::collisionGroup);
 }
 
 void PolygonCollider2D::buildShapes(ShapeBuilder& builder) const {

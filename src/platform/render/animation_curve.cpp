@@ -35,7 +35,7 @@ Json FieldCodec<AnimationCurve>::save(const AnimationCurve& c, const RefWriter&)
 
 void FieldCodec<AnimationCurve>::load(AnimationCurve& c, const Json& j, RefResolver&) {
   if (j.is_number()) {
-    c = AnimationCurve::constant(j.get<float>());
+    c = AnimationCurve::constant(readFloat(j));
     return;
   }
   if (!j.is_array()) throw FieldError("expected a curve [[time, value], ...] or a number, got " + jsonTypeName(j));

@@ -68,7 +68,7 @@ void FieldCodec<Gradient>::load(Gradient& g, const Json& j, RefResolver& r) {
     if (it.key() != "colorKeys" && it.key() != "alphaKeys") throw FieldError("unknown gradient key \"" + it.key() + "\"");
   auto readTime = [](const Json& key) {
     if (!key.contains("time") || !key["time"].is_number()) throw FieldError("gradient key without a number \"time\"");
-    return key["time"].get<float>();
+    return readFloat(key["time"]);
   };
   std::vector<GradientColorKey> colors;
   std::vector<GradientAlphaKey> alphas;
@@ -87,7 +87,7 @@ void FieldCodec<Gradient>::load(Gradient& g, const Json& j, RefResolver& r) {
     for (const Json& key : j["alphaKeys"]) {
       if (!key.is_object() || !key.contains("alpha") || !key["alpha"].is_number())
         throw FieldError("an opacity key needs a number \"alpha\" and \"time\"");
-      alphas.push_back({key["alpha"].get<float>(), readTime(key)});
+      alphas.push_back({readFloat(key["alpha"]), readTime(key)});
     }
   }
   g.SetKeys(std::move(colors), std::move(alphas));

@@ -66,6 +66,8 @@ void LineRenderer::draw(RenderFrame& frame) {
     float along = static_cast<float>(i) / static_cast<float>(world.size() - 1);
     points.push_back({world[i], widthAt(along) * scale, colorAt(along)});
   }
+  // A quarter of a pixel off the straight line does not show.
+  if (!loop && frame.pixelsPerUnit() > 0) thinStripPoints(points, 0.25f / frame.pixelsPerUnit());
   buildStrip(points, loop, vertices_, indices_);
   frame.drawTriangles(vertices_, indices_);
 }

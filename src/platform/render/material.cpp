@@ -54,7 +54,7 @@ void FieldCodec<Material>::load(Material& m, const Json& j, RefResolver& r) {
       if (!it.value().is_object()) throw FieldError("\"floats\" must be an object of numbers");
       for (auto f = it.value().begin(); f != it.value().end(); ++f) {
         if (!f.value().is_number()) throw FieldError("material float \"" + f.key() + "\" must be a number");
-        m.SetFloat(f.key(), f.value().get<float>());
+        m.SetFloat(f.key(), readFloat(f.value()));
       }
     } else if (key == "colors") {
       if (!it.value().is_object()) throw FieldError("\"colors\" must be an object of colours");

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 
@@ -27,7 +30,10 @@ SDL_Surface* makeSurface(int width, int height) {
 }  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int height, std::string& error) {
-  SDL_Surface* surface = makeSurface(std::max(1, width), std::max(1, height));
+  // The order of a window's pixels and of the renderer's textures: SDL's fast copies
+  // (tinted, blended) are written for it, other orders fall to a slow pixel-by-pixel copy.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
     return nullptr;
@@ -42,11 +48,30 @@ std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int heigh
   return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface));
 }
 
+bool RenderDevice::noGraphicsProcessor() {
+#ifdef __linux__
+  if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string(soft) != "0") return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, bool vsync, std::string& error) {
   // Pictures drawn a little smaller or larger than rasterised are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = nullptr;
+  // A renderer the player asked for by SDL's own setting is left to SDL.
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && noGraphicsProcessor()) {
+    // The window's own pixels, not a texture of a GL context, carry the picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
@@ -94,18 +119,32 @@ void RenderDevice::clear(Color color) {
 void RenderDevice::fillRect(const ScreenRect& rect, Color color) {
   SDL_Color c = toSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  // An opaque fill is a plain fill: blending it would give the same pixels, slower.
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_FRect r{rect.x, static_cast<float>(height()) - rect.y - rect.height, rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void RenderDevice::drawTexture(SDL_Texture* texture, const ScreenRect& rect, Color color) {
+  drawTexturePart(texture, nullptr, rect, color);
+}
+
+SDL_Rect RenderDevice::snapped(const ScreenRect& rect) {
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height))};
+}
+
+void RenderDevice::drawTexturePart(SDL_Texture* texture, const SDL_Rect* from, const ScreenRect& rect, Color color) {
   if (!texture) return;
+  SDL_Rect to = snapped(rect);
+  if (to.w <= 0 || to.h <= 0) return;
+  to.y = height() - to.y - to.h;
   SDL_Color c = toSdl(color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   chooseBlend(texture, c.a);
-  SDL_FRect r{rect.x, static_cast<float>(height()) - rect.y - rect.height, rect.width, rect.height};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+  SDL_RenderCopy(renderer_, texture, from, &to);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
 }
@@ -113,6 +152,12 @@ void RenderDevice::drawTexture(SDL_Texture* texture, const ScreenRect& rect, Col
 void RenderDevice::drawSprite(SDL_Texture* texture, Vec2 center, float w, float h, float degrees,
                               bool flipX, bool flipY, Color color) {
   if (!texture) return;
+  // Most sprites stand upright and unmirrored: a plain copy, unscaled when the picture was
+  // made at the drawn size, where a turning copy would go through scratch pictures.
+  if (std::abs(degrees) < 1e-3f && !flipX && !flipY) {
+    drawTexturePart(texture, nullptr, {center.x - w * 0.5f, center.y - h * 0.5f, w, h}, color);
+    return;
+  }
   SDL_Color c = toSdl(color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
@@ -148,6 +193,12 @@ void RenderDevice::present() { SDL_RenderPresent(renderer_); }
 
 TexturePtr RenderDevice::createTexture(SDL_Surface* surface) const {
   if (!surface) return nullptr;
+  // Textures in the picture's own pixel order copy without reordering each pixel.
+  SurfacePtr reordered;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    reordered.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (reordered) surface = reordered.get();
+  }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
   if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;

@@ -70,6 +70,13 @@ class RenderDevice {
   void fillRect(const ScreenRect& rect, Color color);
   // The whole texture stretched over rect, multiplied with color.
   void drawTexture(SDL_Texture* texture, const ScreenRect& rect, Color color);
+  // The part `from` of the texture (texture pixels, rows down; none: all of it) over rect,
+  // which is snapped to whole pixels: a texture of exactly that size is copied unscaled,
+  // which the software renderer does several times faster than a scaled copy.
+  void drawTexturePart(SDL_Texture* texture, const SDL_Rect* from, const ScreenRect& rect, Color color);
+  // The whole pixels a rectangle is drawn on by drawTexturePart: the width and height are
+  // rounded once, so a picture moving by fractions of a pixel keeps its size.
+  static SDL_Rect snapped(const ScreenRect& rect);
   // A picture centred at center, width x height pixels before turning by `degrees`
   // anticlockwise, mirrored as asked, multiplied with color. Exact for axis-aligned
   // pictures (no seam between two triangles), which most sprites are.
@@ -84,6 +91,11 @@ class RenderDevice {
   // Marks a texture whose every pixel is opaque: drawn at full opacity it is copied
   // without blending, which the software renderer does several times faster.
   static void markOpaque(SDL_Texture* texture);
+
+  // Whether this machine seems to have no graphics processor (Linux without a render
+  // node, or software GL asked for): there an accelerated renderer is a software one too,
+  // with a GL library's start-up time and memory on top.
+  static bool noGraphicsProcessor();
 
   // A texture for this device from a surface (texts, generated pictures), alpha-blended.
   TexturePtr createTexture(SDL_Surface* surface) const;

@@ -27,8 +27,8 @@ void RenderPass::drawFrame() {
   device_.clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
   order_.clear();
   if (camera) {
-    for (Renderer* r : engine_.findObjectsOfType<Renderer>())
-      if (r->enabled()) order_.push_back(r);
+    for (Renderer* r : renderers_.all(engine_))
+      if (r->enabled() && ComponentsOfType<Renderer>::isFindable(*r)) order_.push_back(r);
     // Scene order is kept among equals by the stable sort.
     std::stable_sort(order_.begin(), order_.end(), [](const Renderer* a, const Renderer* b) {
       if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -38,6 +38,12 @@ void RenderPass::drawFrame() {
     for (Renderer* r : order_) r->draw(frame);
   }
   for (auto& overlay : overlays_) overlay(device_, textures_);
+  // The first picture of a new scene: what the old one alone drew goes now, not seconds later.
+  if (engine_.activeSceneIndex() != drawnSceneIndex_ || engine_.activeSceneName() != drawnSceneName_) {
+    textures_.keepOnlyThisFrame();
+    drawnSceneIndex_ = engine_.activeSceneIndex();
+    drawnSceneName_ = engine_.activeSceneName();
+  }
   textures_.endFrame();
 }
 

@@ -12,15 +12,16 @@
 //   pass.addOverlay([&](RenderDevice& d, TextureCache& pictures) { ...draw canvases... });
 //   pass.install();   // draws at the end of every Engine::runFrame
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/core/components_of_type.h"
 #include "platform/core/engine.h"
+#include "platform/render/renderer.h"
 #include "platform/render/render_device.h"
 #include "platform/render/texture_cache.h"
 
 namespace eng {
-
-class Renderer;
 
 class RenderPass {
  public:
@@ -48,8 +49,11 @@ class RenderPass {
   RenderDevice& device_;
   TextureCache textures_;
   std::vector<Overlay> overlays_;
+  ComponentsOfType<Renderer> renderers_;
   std::vector<Renderer*> order_;
   bool installed_ = false;
+  int drawnSceneIndex_ = -1;
+  std::string drawnSceneName_;
 };
 
 }  // namespace eng

@@ -49,9 +49,13 @@ void SpriteRenderer::draw(RenderFrame& frame) {
                      t.transformPoint({half.x, half.y}), t.transformPoint({-half.x, half.y})};
   Bounds box = bounds();
   if (!frame.visible(box.min().xy(), box.max().xy())) return;
-  int widthPx = static_cast<int>(std::ceil((corners[1] - corners[0]).length() * frame.pixelsPerUnit()));
-  int heightPx = static_cast<int>(std::ceil((corners[3] - corners[0]).length() * frame.pixelsPerUnit()));
-  if (widthPx <= 0 || heightPx <= 0) return;
+  // The pixels the picture covers, rounded as the device rounds the drawn rectangle, so the
+  // picture is made at exactly the size it is copied at.
+  float widthOnScreen = (corners[1] - corners[0]).length() * frame.pixelsPerUnit();
+  float heightOnScreen = (corners[3] - corners[0]).length() * frame.pixelsPerUnit();
+  if (widthOnScreen <= 0 || heightOnScreen <= 0) return;
+  int widthPx = std::max(1, static_cast<int>(std::lround(widthOnScreen)));
+  int heightPx = std::max(1, static_cast<int>(std::lround(heightOnScreen)));
   TextureCache& pictures = frame.textures();
   if (fade < Material::kDissolveStart) {
     TextureCache::Dissolve parts = pictures.dissolved(sprite, widthPx, heightPx, fade);

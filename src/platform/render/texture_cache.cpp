@@ -13,6 +13,8 @@ namespace eng {
 namespace {
 
 constexpr long kKeepFrames = 300;
+// Frames after a picture was made in which another size of it counts as a size change.
+constexpr long kSettleFrames = 10;
 constexpr int kDissolveLevels = 48;
 constexpr int kLargestRaster = 4096;
 // The dissolve's hot edge: the band of noise just above the cut, in noise units.
@@ -48,11 +50,14 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
 // a stretched sprite blurry along its longer side. This asks for the size that covers the
 // drawn width and height instead: the side that needs the larger scale decides, the other
 // side is left free (asked as large as allowed).
-SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height) {
-  SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
-  if (!probe) return nullptr;
-  double aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
-  SDL_FreeSurface(probe);
+// `aspect` is the picture's width over height, found by a small probe when not known yet (0).
+SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height, double& aspect) {
+  if (aspect <= 0) {
+    SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
+    if (!probe) return nullptr;
+    aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
+    SDL_FreeSurface(probe);
+  }
   bool widthDecides = static_cast<double>(width) / std::max(1, height) >= aspect;
   return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
 }
@@ -77,16 +82,14 @@ float TextureCache::dissolveNoise(int x, int y, int width, int height) {
   return static_cast<float>(hash(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) & 0xffff) / 65536.0f;
 }
 
-SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, bool& isSvg) {
+SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx) {
   std::filesystem::path svg = folder_ / (std::string(name) + ".svg");
   std::filesystem::path png = folder_ / (std::string(name) + ".png");
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
   if (std::filesystem::exists(svg, ec)) {
-    isSvg = true;
-    loaded = rasteriseCovering(svg, widthPx, heightPx);
+    loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
   } else if (std::filesystem::exists(png, ec)) {
-    isSvg = false;
     loaded = IMG_Load(png.string().c_str());
   } else {
     log("Sprite not found: \"" + std::string(name) + "\"");
@@ -98,34 +101,52 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
   SDL_FreeSurface(loaded);
+  if (!rgba || (rgba->w == widthPx && rgba->h == heightPx)) return rgba;
+  // Brought to the drawn size once here, filtered, rather than scaled at every copy.
+  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!exact) return rgba;
+  SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+  // SDL_image rounds its raster size up, so the last row or column of a larger raster is
+  // only partly covered: it is left out, or its thin edge would be squeezed into the picture
+  // and make an opaque one partly see-through.
+  SDL_Rect part{0, 0, rgba->w > widthPx ? rgba->w - 1 : rgba->w, rgba->h > heightPx ? rgba->h - 1 : rgba->h};
+  if (part.w == widthPx && part.h == heightPx) {
+    if (SDL_BlitSurface(rgba.get(), &part, exact.get(), nullptr) == 0) return exact;
+  } else if (SDL_SoftStretchLinear(rgba.get(), &part, exact.get(), nullptr) == 0 ||
+             SDL_BlitScaled(rgba.get(), &part, exact.get(), nullptr) == 0) {
+    return exact;
+  }
   return rgba;
 }
 
 TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int heightPx) {
   if (name.empty() || missing_.count(name)) return nullptr;
-  auto kind = isSvg_.find(name);
-  int w = 0, h = 0;
-  if (kind == isSvg_.end() || kind->second) {
-    w = rasterSize(widthPx);
-    h = rasterSize(heightPx);
+  int w = std::clamp(widthPx, 1, kLargestRaster);
+  int h = std::clamp(heightPx, 1, kLargestRaster);
+  auto found = entries_.find(Key{std::string(name), w, h, -1});
+  if (found == entries_.end()) {
+    // Made in an earlier frame a moment ago: its size is changing, so a stepped size serves
+    // until it holds still.
+    auto made = lastMade_.find(name);
+    if (made != lastMade_.end() && made->second < frame_ && frame_ - made->second <= kSettleFrames) {
+      w = rasterSize(w);
+      h = rasterSize(h);
+      found = entries_.find(Key{std::string(name), w, h, -1});
+    }
   }
-  Key key{std::string(name), w, h, -1};
-  auto found = entries_.find(key);
   if (found != entries_.end()) {
     found->second.lastUsed = frame_;
     return &found->second;
   }
-  bool isSvg = false;
-  SurfacePtr pixels = rasterise(name, w > 0 ? w : rasterSize(widthPx), h > 0 ? h : rasterSize(heightPx), isSvg);
+  SurfacePtr pixels = rasterise(name, w, h);
   if (!pixels) {
     missing_.emplace(name);  // said once, in rasterise
     return nullptr;
   }
-  isSvg_[std::string(name)] = isSvg;
-  if (!isSvg) key = Key{std::string(name), 0, 0, -1};
-  Entry entry{device_.createTexture(pixels.get()), std::move(pixels), nullptr, frame_};
-  if (entry.texture && isOpaque(*entry.pixels)) RenderDevice::markOpaque(entry.texture.get());
-  return &(entries_[key] = std::move(entry));
+  lastMade_[std::string(name)] = frame_;
+  Entry entry{device_.createTexture(pixels.get()), nullptr, nullptr, frame_, pixels->w, pixels->h};
+  if (entry.texture && isOpaque(*pixels)) RenderDevice::markOpaque(entry.texture.get());
+  return &(entries_[Key{std::string(name), w, h, -1}] = std::move(entry));
 }
 
 SDL_Texture* TextureCache::sprite(std::string_view name, int widthPx, int heightPx) {
@@ -140,12 +161,14 @@ TextureCache::Dissolve TextureCache::dissolved(std::string_view name, int widthP
   }
   if (fade <= 0) return {};
   Entry* whole = name.empty() ? nullptr : load(name, widthPx, heightPx);
+  // The pixels are kept only for pictures that dissolve.
+  if (whole && !whole->pixels) whole->pixels = rasterise(name, whole->width, whole->height);
   // A missing picture dissolves as the plain rectangle it is drawn as.
   SDL_Surface* source = whole ? whole->pixels.get() : nullptr;
   int level = std::clamp(static_cast<int>(std::lround(fade / Material::kDissolveStart * kDissolveLevels)), 1,
                          kDissolveLevels - 1);
-  int w = source ? source->w : rasterSize(widthPx);
-  int h = source ? source->h : rasterSize(heightPx);
+  int w = source ? source->w : std::clamp(widthPx, 1, kLargestRaster);
+  int h = source ? source->h : std::clamp(heightPx, 1, kLargestRaster);
   Key key{std::string(source ? name : "#plain"), w, h, level};
   auto found = entries_.find(key);
   if (found != entries_.end()) {
@@ -175,7 +198,7 @@ TextureCache::Dissolve TextureCache::dissolved(std::string_view name, int widthP
       std::copy(hot, hot + 4, edgeRow + x * 4);
     }
   }
-  Entry entry{device_.createTexture(body.get()), nullptr, device_.createTexture(edge.get()), frame_};
+  Entry entry{device_.createTexture(body.get()), nullptr, device_.createTexture(edge.get()), frame_, w, h};
   Entry& stored = entries_[key] = std::move(entry);
   return {stored.texture.get(), stored.edge.get()};
 }
@@ -194,6 +217,20 @@ SDL_Texture* TextureCache::white() {
 void TextureCache::endFrame() {
   ++frame_;
   std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+  std::erase_if(lastMade_, [this](const auto& item) { return frame_ - item.second > kSettleFrames; });
+}
+
+void TextureCache::keepOnlyThisFrame() {
+  std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed != frame_; });
+}
+
+std::size_t TextureCache::pixelCount() const {
+  std::size_t pixels = 0;
+  for (const auto& [key, entry] : entries_) {
+    std::size_t one = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
+    pixels += one * ((entry.edge ? 2u : 1u) + (entry.pixels ? 1u : 0u));
+  }
+  return pixels;
 }
 
 }  // namespace eng

@@ -1,8 +1,11 @@
 #pragma once
-// Pictures from assets/sprites/ as textures of one device. An SVG is rasterised at the
-// size it is drawn (rounded up to a few sizes, so a growing sprite does not rasterise
-// every frame); a PNG is loaded once at its own size. Textures not drawn for a while are
-// freed at the end of a frame.
+// Pictures from assets/sprites/ as textures of one device, each made at exactly the size it
+// is drawn (an SVG rasterised, a PNG scaled once), so that drawing copies it unscaled; a
+// new screen size makes new ones. One texture serves every sprite of a picture and size.
+// A picture whose size changes from frame to frame (a growing sprite) is made at a few
+// stepped sizes meanwhile, and at its exact size again once it holds still. Textures not
+// drawn for a while are freed at the end of a frame, and after a scene load those the new
+// scene does not draw.
 //
 // The dissolve of a material's "_Fade" is made here as well: below the dissolve start the
 // picture loses its pixels in a fixed noise pattern, with a hot edge where it breaks.
@@ -40,9 +43,14 @@ class TextureCache {
 
   // Frees what was not used in the last few seconds of frames.
   void endFrame();
+  // Frees at once what was not used in this frame (the first frame of a new scene).
+  void keepOnlyThisFrame();
   std::size_t size() const { return entries_.size(); }
+  // Pixels held by the textures (4 bytes a pixel).
+  std::size_t pixelCount() const;
 
-  // The size an SVG is rasterised at when drawn at `pixels` (rounded up, at least 1).
+  // The stepped size a picture drawn at `pixels` is made at while its size is changing
+  // (rounded up to steps of 9 %, at least 1).
   static int rasterSize(int pixels);
   // The dissolve's noise at pixel (x, y) of a w x h picture, 0..1: a pixel stays while its
   // noise is below fade / dissolve start.
@@ -51,20 +59,25 @@ class TextureCache {
  private:
   struct Entry {
     TexturePtr texture;
-    SurfacePtr pixels;  // the rasterised picture, kept for dissolves
+    SurfacePtr pixels;  // the picture's pixels, made again for the first dissolve of it
     TexturePtr edge;    // dissolves only
     long lastUsed = 0;
+    int width = 0, height = 0;
   };
-  // name, raster width, raster height, dissolve level (-1: whole picture)
+  // name, width, height, dissolve level (-1: whole picture)
   using Key = std::tuple<std::string, int, int, int>;
 
   Entry* load(std::string_view name, int widthPx, int heightPx);
-  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx, bool& isSvg);
+  // The picture at exactly width x height pixels, 32-bit RGBA.
+  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx);
 
   RenderDevice& device_;
   std::filesystem::path folder_;
   std::map<Key, Entry> entries_;
-  std::map<std::string, bool, std::less<>> isSvg_;  // known pictures and their kind
+  // The frame each picture was last made in: made again in a later frame soon after, it
+  // is changing size.
+  std::map<std::string, long, std::less<>> lastMade_;
+  std::map<std::string, double, std::less<>> aspects_;  // of the SVG pictures, once probed
   std::set<std::string, std::less<>> missing_;
   TexturePtr white_;
   long frame_ = 0;

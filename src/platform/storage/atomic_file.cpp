@@ -1,12 +1,17 @@
 #include "platform/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
+
+#include "platform/core/log.h"
 
 namespace eng {
 namespace {
@@ -103,12 +108,114 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   return text;
 }
 
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                           std::string& error) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  auto tooLong = [&](std::uintmax_t size) {
+    error = "it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
+    ::close(fd);
+    return std::nullopt;
+  };
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > maxBytes) return tooLong(size);
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+    if (text.size() > maxBytes) return tooLong(text.size());  // it grew while being read
+  }
+  ::close(fd);
+  return text;
+}
+
 std::filesystem::path setAside(const std::filesystem::path& file) {
-  std::filesystem::path damaged = file;
-  damaged += ".damaged";
+  auto copy = [&](int number) {
+    std::filesystem::path p = file;
+    p += number == 0 ? std::string(".damaged") : ".damaged." + std::to_string(number);
+    return p;
+  };
+  std::error_code ec;
+  const std::filesystem::path oldest = copy(kKeptDamagedCopies - 1);
+  if (std::filesystem::symlink_status(oldest, ec).type() != std::filesystem::file_type::not_found && !ec) {
+    if (::unlink(oldest.c_str()) == 0)
+      log("Storage: " + oldest.string() + " removed, the oldest of " + std::to_string(kKeptDamagedCopies) +
+          " set-aside copies");
+  }
+  for (int number = kKeptDamagedCopies - 2; number >= 0; --number) {
+    const std::filesystem::path from = copy(number);
+    if (std::filesystem::symlink_status(from, ec).type() == std::filesystem::file_type::not_found) continue;
+    const std::filesystem::path to = copy(number + 1);
+    // Only into a free name: a copy is never replaced by another.
+    if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) return {};
+    if (::rename(from.c_str(), to.c_str()) != 0) return {};
+  }
+  const std::filesystem::path damaged = copy(0);
+  if (std::filesystem::symlink_status(damaged, ec).type() != std::filesystem::file_type::not_found) return {};
   if (::rename(file.c_str(), damaged.c_str()) != 0) return {};
   syncFolder(folderOf(file));
   return damaged;
+}
+
+namespace {
+
+// Whether the name is ".NAME.tmp.PID.N"; gives the PID.
+bool isTemporaryName(const std::string& name, long& pid) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  const auto lastDot = name.rfind('.');
+  if (lastDot == std::string::npos || lastDot == 0) return false;
+  const auto pidDot = name.rfind('.', lastDot - 1);
+  // "." and a name of at least one letter come before ".tmp".
+  if (pidDot == std::string::npos || pidDot < 6 || name.compare(pidDot - 4, 4, ".tmp") != 0) return false;
+  auto allDigits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view view(name);
+  const std::string_view pidText = view.substr(pidDot + 1, lastDot - pidDot - 1);
+  if (!allDigits(pidText) || !allDigits(view.substr(lastDot + 1))) return false;
+  return std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid).ec == std::errc();
+}
+
+bool processRuns(long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+int removeLeftoverTemporaries(const std::filesystem::path& folder, std::filesystem::file_time_type startedAt) {
+  int removed = 0;
+  std::error_code ec;
+  std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
+    long pid = 0;
+    std::error_code entryError;
+    if (!entry.is_regular_file(entryError) || entry.is_symlink(entryError)) continue;
+    if (!isTemporaryName(entry.path().filename().string(), pid) || processRuns(pid)) continue;
+    const auto changed = entry.last_write_time(entryError);
+    if (entryError || changed >= startedAt) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace eng

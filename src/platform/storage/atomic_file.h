@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file writes that a crash never leaves half done: write a temporary file beside
 // the target, flush and sync it, rename it over the target, then sync the folder.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,11 +11,27 @@
 namespace eng {
 
 // Returns an error text, or empty on success. The old file is kept on any failure.
-std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+[[nodiscard]] std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 // The whole file, or none when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
-// Renames a damaged file to "<name>.damaged" (replacing an older one); returns the new path,
-// or an empty path when the file could not be moved.
+// The whole of a regular file of at most maxBytes; none, with the reason in `error`, for
+// anything else: missing, a folder, a device or a pipe (never opened so as to block), too
+// long, or unreadable. Files the game reads from outside use this, so a link to an endless
+// device cannot exhaust memory and a pipe cannot hang the start.
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                           std::string& error);
+
+// How many set-aside copies of one file are kept: "<name>.damaged" (the newest) and
+// "<name>.damaged.1" to "<name>.damaged.9" (older ones); the oldest goes first.
+inline constexpr int kKeptDamagedCopies = 10;
+// Renames a damaged file to "<name>.damaged", moving earlier copies one number on
+// (".damaged" to ".damaged.1", ...) and dropping the oldest past the bound, with a log line;
+// returns the new path, or an empty path when the file could not be moved.
 std::filesystem::path setAside(const std::filesystem::path& file);
+
+// Removes what writes cut short by a crash or a kill left in the folder and below it: the
+// temporary files of writeFileAtomically (".NAME.tmp.PID.N") last changed before
+// `startedAt`, of processes that no longer run. Returns how many were removed.
+int removeLeftoverTemporaries(const std::filesystem::path& folder, std::filesystem::file_time_type startedAt);
 
 }  // namespace eng

@@ -10,6 +10,9 @@
 namespace eng {
 namespace {
 
+// A real preference file is a few hundred bytes.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
@@ -83,11 +86,11 @@ void Preferences::load() {
   if (file_.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;  // first start
-  std::optional<std::string> text = readWholeFile(file_);
-  Values loaded;
   std::string problem;
+  std::optional<std::string> text = readRegularFile(file_, kLargestFile, problem);
+  Values loaded;
   if (!text) {
-    problem = "cannot be read";
+    problem = "cannot be read: " + problem;
   } else {
     nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     problem = document.is_discarded() ? "not valid JSON" : readValues(document, loaded);

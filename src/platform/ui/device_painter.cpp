@@ -14,9 +14,11 @@ namespace {
 constexpr long kKeepFrames = 120;  // a text or picture not drawn for this long is freed
 constexpr int kLargestRaster = 4096;
 
+// The size to make a picture at when `share` of it is drawn over `drawn` pixels: exactly the
+// drawn size (rounded as the device rounds it) when the whole picture is drawn.
 int rasterPixels(float drawn, float share) {
   float whole = share > 1e-4f ? drawn / share : drawn;
-  return std::clamp(static_cast<int>(std::ceil(whole)), 1, kLargestRaster);
+  return std::clamp(static_cast<int>(std::lround(whole)), 1, kLargestRaster);
 }
 
 template <class Map>
@@ -59,17 +61,14 @@ void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const U
   if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
   // Interface pictures are never turned, so a plain copy of a part does (much cheaper than
   // triangles on the software renderer). The source runs up the picture, SDL's rows down.
-  SDL_Rect from{static_cast<int>(std::lround(source.x * w)),
-                static_cast<int>(std::lround((1 - source.y - source.height) * h)),
-                static_cast<int>(std::lround(source.width * w)), static_cast<int>(std::lround(source.height * h))};
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  SDL_Rect from{static_cast<int>(std::lround(source.x * fw)),
+                static_cast<int>(std::lround((1 - source.y - source.height) * fh)),
+                static_cast<int>(std::lround(source.width * fw)), static_cast<int>(std::lround(source.height * fh))};
   if (from.w <= 0 || from.h <= 0) return;
-  SDL_FRect to{dest.x, static_cast<float>(device_.height()) - dest.y - dest.height, dest.width, dest.height};
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-  SDL_SetTextureAlphaMod(texture, channel(color.a));
-  SDL_RenderCopyF(device_.sdl(), texture, &from, &to);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  // The whole picture is made at the drawn size, so it is copied unscaled.
+  bool whole = from.x == 0 && from.y == 0 && from.w == w && from.h == h;
+  device_.drawTexturePart(texture, whole ? nullptr : &from, {dest.x, dest.y, dest.width, dest.height}, color);
 }
 
 void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) {
@@ -127,16 +126,19 @@ TTF_Font* DevicePainter::font(const std::string& file, int pixelSize) {
   return fonts_[key] = f;
 }
 
-DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline) {
+DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline, Color color) {
   int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
   int share = static_cast<int>(run.alignment) % 3;
-  Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, run.text)];
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_Color rgb{channel(color.r), channel(color.g), channel(color.b), 255};
+  std::uint32_t packed = static_cast<std::uint32_t>(rgb.r) << 16 | static_cast<std::uint32_t>(rgb.g) << 8 | rgb.b;
+  Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, packed, run.text)];
   c.lastUsed = frame_;
   if (c.texture) return &c;
   TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                         : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
   TTF_SetFontOutline(f, outline);
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap));
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), rgb, static_cast<Uint32>(wrap)));
   TTF_SetFontOutline(f, 0);
   if (!surface) return nullptr;
   c.width = surface->w;
@@ -148,18 +150,19 @@ DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& r
 void DevicePainter::drawText(const TextRun& run) {
   TTF_Font* f = font(run.fontFile, run.pixelSize);
   if (!f || run.text.empty()) return;
-  Cached* letters = renderedText(f, run, 0);
+  Cached* letters = renderedText(f, run, 0, run.color);
   if (!letters) return;
-  float x = std::round(run.rect.x + (run.rect.width - letters->width) * horizontalShare(run.alignment));
-  float y = std::round(run.rect.y + (run.rect.height - letters->height) * verticalShare(run.alignment));
+  const float lettersW = static_cast<float>(letters->width), lettersH = static_cast<float>(letters->height);
+  const float outline = static_cast<float>(run.outlinePixels);
+  float x = std::round(run.rect.x + (run.rect.width - lettersW) * horizontalShare(run.alignment));
+  float y = std::round(run.rect.y + (run.rect.height - lettersH) * verticalShare(run.alignment));
   // The outline's glyphs are larger by its width on every side.
   if (run.outlinePixels > 0)
-    if (Cached* rim = renderedText(f, run, run.outlinePixels))
-      device_.drawTexture(rim->texture.get(), {x - run.outlinePixels, y - run.outlinePixels,
+    if (Cached* rim = renderedText(f, run, run.outlinePixels, run.outlineColor))
+      device_.drawTexture(rim->texture.get(), {x - outline, y - outline,
                                                static_cast<float>(rim->width), static_cast<float>(rim->height)},
-                          run.outlineColor);
-  device_.drawTexture(letters->texture.get(), {x, y, static_cast<float>(letters->width),
-                                               static_cast<float>(letters->height)}, run.color);
+                          {1, 1, 1, run.outlineColor.a});
+  device_.drawTexture(letters->texture.get(), {x, y, lettersW, lettersH}, {1, 1, 1, run.color.a});
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {

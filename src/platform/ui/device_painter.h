@@ -50,9 +50,10 @@ class DevicePainter : public UiPainter {
   TextureCache* textures_ = nullptr;
   bool ttfReady_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  // font file, size, wrap width, horizontal alignment, outline, text
-  std::map<std::tuple<std::string, int, int, int, int, std::string>, Cached> texts_;
-  Cached* renderedText(TTF_Font* font, const TextRun& run, int outline);
+  // font file, size, wrap width, horizontal alignment, outline, colour (RGB), text
+  std::map<std::tuple<std::string, int, int, int, int, std::uint32_t, std::string>, Cached> texts_;
+  // The glyphs come in their colour, so drawing them blends without tinting each pixel.
+  Cached* renderedText(TTF_Font* font, const TextRun& run, int outline, Color color);
   std::map<const PixelImage*, Cached> pictures_;
   std::map<std::string, Vec2> spriteSizes_;
   long frame_ = 0;

@@ -50,10 +50,20 @@ std::string capped(const std::string& s, int limit) {
   return s.substr(0, utf8Offset(s, limit));
 }
 
+// A one-line field holds no control characters (line breaks, tabs, escapes, DEL); typed or
+// set ones are dropped.
+std::string printable(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+  return out;
+}
+
 }  // namespace
 
 void InputField::SetText(std::string value) {
-  text = capped(value, characterLimit);
+  text = capped(printable(value), characterLimit);
   caret_ = utf8Length(text);
 }
 
@@ -73,7 +83,7 @@ void InputField::typeText(const std::string& utf8) {
   text = capped(text, characterLimit);
   caret_ = std::clamp(caret_, 0, utf8Length(text));
   int room = characterLimit > 0 ? characterLimit - utf8Length(text) : utf8Length(utf8);
-  std::string insert = capped(utf8, std::max(room, 0));
+  std::string insert = capped(printable(utf8), std::max(room, 0));
   if (room <= 0 || insert.empty()) return;
   text.insert(utf8Offset(text, caret_), insert);
   caret_ += utf8Length(insert);

@@ -3,6 +3,7 @@
 // on a phone its keyboard, comes up); typed text goes in at the caret, Backspace deletes
 // before it, Left and Right move it; Return, or a click elsewhere, ends the edit and runs
 // `onEndEdit`. `characterLimit` (0: none) caps the length in characters, not bytes.
+// Control characters (below U+0020, and DEL) are never taken in, typed or set.
 // The field writes its text into `textComponent` and shows `placeholder` while empty.
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/components_of_type.h"
 #include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -57,9 +58,13 @@ void walk(GameObject& object, const UiPlacement& placement,
 }  // namespace
 
 std::vector<Canvas*> canvasesInDrawOrder(Engine& engine) {
+  return canvasesInDrawOrder(engine.findObjectsOfType<Canvas>());
+}
+
+std::vector<Canvas*> canvasesInDrawOrder(const std::vector<Canvas*>& inSceneOrder) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : engine.findObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRoot()) roots.push_back(c);
+  for (Canvas* c : inSceneOrder)
+    if (ComponentsOfType<Canvas>::isFindable(*c) && c->enabled() && c->isRoot()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;

@@ -22,8 +22,10 @@ struct UiPlacement {
 };
 
 // The root canvases that are shown (active, enabled), in draw order: sorting order, then
-// scene order.
+// scene order. The first form searches the world; the second picks them from a list of
+// canvases in scene order (a kept ComponentsOfType list, for every frame).
 std::vector<Canvas*> canvasesInDrawOrder(Engine& engine);
+std::vector<Canvas*> canvasesInDrawOrder(const std::vector<Canvas*>& inSceneOrder);
 
 // Visits a root canvas's shown objects depth-first, parents before children, so each
 // visit draws over the ones before it. Inactive objects and the insides of disabled

@@ -32,7 +32,7 @@ UserInterface::UserInterface(Engine& engine) : engine_(engine), fonts_(engine.co
 
 Selectable* UserInterface::controlAt(Vec2 pixel) {
   Graphic* top = nullptr;
-  for (Canvas* canvas : canvasesInDrawOrder(engine_)) {
+  for (Canvas* canvas : canvasesInDrawOrder()) {
     walkCanvas(*canvas, engine_.screenWidth(), engine_.screenHeight(), [&](GameObject& object, const UiPlacement& at) {
       if (!at.screen().contains(pixel)) return;
       for (const auto& c : object.components())
@@ -111,15 +111,18 @@ void UserInterface::handleTyping() {
   if (input.GetKeyDown(Key::Return)) focus(nullptr);
 }
 
+std::vector<Canvas*> UserInterface::canvasesInDrawOrder() { return eng::canvasesInDrawOrder(canvases_.all(engine_)); }
+
 void UserInterface::refreshLooks() {
-  for (Selectable* s : engine_.findObjectsOfType<Selectable>()) s->refreshLook();
+  for (Selectable* s : selectables_.all(engine_))
+    if (ComponentsOfType<Selectable>::isFindable(*s)) s->refreshLook();
 }
 
 void UserInterface::draw(UiPainter& painter) {
   refreshLooks();
   InputField* field = focused_.get();
   bool caretShown = false;
-  for (Canvas* canvas : canvasesInDrawOrder(engine_)) {
+  for (Canvas* canvas : canvasesInDrawOrder()) {
     walkCanvas(*canvas, engine_.screenWidth(), engine_.screenHeight(), [&](GameObject& object, const UiPlacement& at) {
       for (const auto& c : object.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->isDestroyed() && g->enabled())

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/components_of_type.h"
 #include "platform/core/object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
@@ -49,8 +51,13 @@ class UserInterface {
   void refreshLooks();
   void drawCaret(UiPainter& painter, InputField& field);
 
+  std::vector<Canvas*> canvasesInDrawOrder();
+
   Engine& engine_;
   FontFiles fonts_;
+  // Kept lists: looks are refreshed and canvases drawn every frame.
+  ComponentsOfType<Canvas> canvases_;
+  ComponentsOfType<Selectable> selectables_;
   std::vector<Press> presses_;
   Ref<InputField> focused_;
 };

@@ -14,7 +14,7 @@ struct Screen {
   float size;
 };
 
-TEST(ScaleMap, FitsTheCameraToTheScreenOnceAtSceneStart) {
+TEST(ScaleMap, FitsTheCameraToTheScreenAtSceneStartAndAfterEveryChangeOfItsSize) {
   const Screen screens[] = {
       {1024, 768, 13.333334f},  // 4:3
       {1920, 1080, 10},         // 16:9
@@ -31,9 +31,12 @@ TEST(ScaleMap, FitsTheCameraToTheScreenOnceAtSceneStart) {
     engine.createObject("Map")->AddComponent<brindle::ScaleMap>();
     driver.step();
     EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
-    // Scene start only: a later change of the screen does not refit.
+    // A window made square (or full screen and back) is fitted again in the next frame.
     engine.setScreenSize(800, 800);
-    driver.step(3);
+    driver.step();
+    EXPECT_NEAR(camera->orthographicSize, 17.777778f, 1e-4f);
+    engine.setScreenSize(s.width, s.height);
+    driver.step();
     EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
   }
 }

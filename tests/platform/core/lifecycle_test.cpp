@@ -125,6 +125,30 @@ TEST_F(Lifecycle, SceneLoadsTakeEffectAtFrameEndAndBackgroundLoadsAFrameLater) {
   EXPECT_EQ(engine.activeSceneIndex(), 0);
 }
 
+TEST_F(Lifecycle, ABackgroundLoadThatCannotHappenSaysSoThroughItsOperation) {
+  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  struct Case { const char* scene; const char* mentions; };
+  for (const Case c : {Case{"NoSuchScene", "'NoSuchScene' is not in the build list"},
+                       Case{"Broken_WrongType", "field \"speed\""}}) {
+    SCOPED_TRACE(c.scene);
+    engine.log().clear();
+    auto op = engine.loadSceneAsync(c.scene);
+    driver.step(3);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(op->progress, 0);
+    EXPECT_NE(op->error.find(c.mentions), std::string::npos) << op->error;
+    EXPECT_EQ(engine.log().lines(), std::vector<std::string>{op->error});
+    EXPECT_EQ(engine.activeSceneName(), "Ordered");
+  }
+  // A failed request does not cancel one made before it.
+  auto good = engine.loadSceneAsync("Kept");
+  auto bad = engine.loadSceneAsync("NoSuchScene");
+  driver.step(2);
+  EXPECT_EQ(good->error, "");
+  EXPECT_EQ(good->progress, 1);
+  EXPECT_EQ(engine.activeSceneName(), "Kept");
+}
+
 TEST_F(Lifecycle, KeptObjectsSurviveSceneLoadsAndAreFoundAfterSceneObjects) {
   auto* kept = engine.createObject("kept");
   kept->AddComponent<Probe>()->label = "kept";

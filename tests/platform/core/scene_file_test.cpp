@@ -88,4 +88,98 @@ TEST_F(SceneFiles, UnknownKeysAndBadLayersAreRefused) {
   }
 }
 
+// Every number is checked as it is read: a value that does not fit its field refuses the
+// file with the file, the object, the component and the field, instead of crashing the
+// physics later or wrapping to another value.
+TEST_F(SceneFiles, NumbersThatDoNotFitTheirFieldAreRefusedByName) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> mustMention;
+  };
+  const Case cases[] = {
+      {R"({"objects":[{"name":"X","position":[1e39,-4]}]})", {"object \"X\"", "field \"position\"", "1e+39"}},
+      {R"({"objects":[{"name":"X","rotation":1e39}]})", {"object \"X\"", "field \"rotation\"", "out of range"}},
+      {R"({"objects":[{"name":"X","scale":[1,-1e39,1]}]})", {"field \"scale\"", "out of range"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Probe","speed":-1e300}]}]})",
+       {"component Probe", "field \"speed\"", "out of range"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Probe","tint":[1,1,1e40]}]}]})",
+       {"component Probe", "field \"tint\"", "out of range"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Probe","count":99999999999}]}]})",
+       {"component Probe", "field \"count\"", "99999999999", "out of range"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Probe","count":18446744073709551615}]}]})",
+       {"field \"count\"", "18446744073709551615", "out of range"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Probe","count":-2147483649}]}]})",
+       {"field \"count\"", "out of range"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Rigidbody2D","bodyType":7}]}]})",
+       {"component Rigidbody2D", "field \"bodyType\"", "7", "Dynamic, Kinematic, Static"}},
+      {R"({"objects":[{"name":"X","components":[{"kind":"Rigidbody2D","bodyType":-1}]}]})",
+       {"field \"bodyType\"", "Dynamic, Kinematic, Static"}},
+      {R"({"objects":[{"name":"X","layer":4294967301}]})", {"field \"layer\"", "0 to 31"}},
+  };
+  for (const Case& c : cases) {
+    eng::PreparedScene out;
+    std::string error = eng::loadSceneJson(eng::Json::parse(c.text), "t.json", engine.prefabs(), engine.layers(), out);
+    EXPECT_EQ(error.rfind("t.json: ", 0), 0u) << c.text << " -> " << error;
+    for (const auto& part : c.mustMention) EXPECT_NE(error.find(part), std::string::npos) << c.text << " -> " << error;
+    EXPECT_TRUE(out.owned.empty());
+  }
+  // The edges of each range still load.
+  eng::PreparedScene out;
+  const char* edges = R"({"objects":[{"name":"X","rotation":3.4e38,"components":[
+      {"kind":"Probe","count":-2147483648,"speed":-3.4e38},{"kind":"Rigidbody2D","bodyType":2}]},
+      {"name":"Y","components":[{"kind":"Probe","count":2147483647}]}]})";
+  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(edges), "t.json", engine.prefabs(), engine.layers(), out), "");
+  ASSERT_EQ(out.roots.size(), 2u);
+  EXPECT_EQ(out.roots[0]->GetComponent<Probe>()->count, -2147483647 - 1);
+  EXPECT_EQ(out.roots[1]->GetComponent<Probe>()->count, 2147483647);
+}
+
+TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects":[{"name":5}]})", "field \"name\""},
+      {R"({"objects":[{"name":"X","tag":5}]})", "field \"tag\""},
+      {R"({"objects":[{"name":"X","active":"yes"}]})", "field \"active\""},
+      {R"({"objects":[{"name":"X","position":"here"}]})", "field \"position\""},
+      {R"({"objects":[{"name":"X","rotation":[1]}]})", "field \"rotation\""},
+      {R"({"objects":[{"name":"X","scale":true}]})", "field \"scale\""},
+      {R"({"objects":[{"prefab":"Spinner","name":["a"]}]})", "field \"name\""},
+  };
+  for (auto [text, expected] : cases) {
+    eng::PreparedScene out;
+    std::string error = eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
+    EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
+    EXPECT_TRUE(out.owned.empty());
+  }
+}
+
+// A chain of `depth` objects, each the only child of the one before.
+eng::Json chain(int depth, eng::Json inner = {{"name", "Link"}, {"position", {1, 0}}}) {
+  for (int i = 1; i < depth; ++i) inner = eng::Json{{"name", "Link"}, {"position", {1, 0}}, {"children", {std::move(inner)}}};
+  return eng::Json{{"objects", {std::move(inner)}}};
+}
+
+TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack) {
+  for (const int depth : {65, 10000}) {
+    eng::PreparedScene out;
+    std::string error = eng::loadSceneJson(chain(depth), "t.json", engine.prefabs(), engine.layers(), out);
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << depth << " -> " << error;
+    EXPECT_TRUE(out.owned.empty());
+  }
+  eng::PreparedScene out;
+  ASSERT_EQ(eng::loadSceneJson(chain(64), "t.json", engine.prefabs(), engine.layers(), out), "");
+  const eng::GameObject* deepest = out.roots[0];
+  int levels = 1;
+  while (deepest->transform().childCount() > 0) { deepest = deepest->transform().child(0); ++levels; }
+  EXPECT_EQ(levels, 64);
+  EXPECT_EQ(deepest->transform().position(), (eng::Vec3{64, 0, 0}));
+  // A prefab's own children count from where its instance sits.
+  const eng::Json spinner = {{"prefab", "Spinner"}};
+  out = {};
+  EXPECT_EQ(eng::loadSceneJson(chain(63, spinner), "t.json", engine.prefabs(), engine.layers(), out), "");
+  out = {};
+  std::string error = eng::loadSceneJson(chain(64, spinner), "t.json", engine.prefabs(), engine.layers(), out);
+  EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+}
+
 }  // namespace
+

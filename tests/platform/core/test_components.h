@@ -15,6 +15,8 @@ class Probe : public eng::Component {
   std::string label = "p";
   int ticks = 0;
   float speed = 0;
+  int count = 0;
+  eng::Color tint;
   eng::Ref<eng::GameObject> partner;
   void Awake() override { journal.push_back(label + ".Awake"); }
   void OnEnable() override { journal.push_back(label + ".OnEnable"); }

@@ -28,8 +28,10 @@ TEST_F(TimedCalls, AOnceCallRunsInTheFirstFrameAtOrPastItsTime) {
   p->Invoke("Tick", 0.5f);
   int frames = 0;
   while (p->ticks == 0 && frames < 100) { driver.step(); ++frames; }
+  // 0.5 s is exactly 30 frames of 1/60 s: the call runs in the 30th, not one later.
+  EXPECT_EQ(frames, 30);
   EXPECT_GE(engine.time().time - start, 0.5 - 1e-9);
-  EXPECT_LT(engine.time().time - start - driver.kFrameTime, 0.5);
+  EXPECT_LT(engine.time().time - start - driver.kFrameTime, 0.5 - 1e-9);
   driver.stepSeconds(2);
   EXPECT_EQ(p->ticks, 1);
 }
@@ -65,6 +67,35 @@ TEST_F(TimedCalls, CancelAndUnknownNames) {
   EXPECT_TRUE(engine.log().contains("Invoke: Probe has no operation \"NoSuchOperation\""));
   driver.stepSeconds(1);
   EXPECT_EQ(p->ticks, 0);
+}
+
+TEST_F(TimedCalls, AShortenedPeriodAndAFullFrameAreLoggedNotSilentlyCapped) {
+  Probe* p = makeProbe();
+  p->InvokeRepeating("Tick", 1, 0);
+  EXPECT_TRUE(engine.log().contains("Invoke: the period 0.000000 s of Probe.Tick is raised to 0.000100 s"));
+  p->CancelInvoke("Tick");
+  for (int i = 0; i < 10001; ++i) p->Invoke("Tick", 0);
+  driver.step();
+  EXPECT_EQ(p->ticks, 10000);
+  EXPECT_TRUE(engine.log().contains("Invoke: more than 10000 timed calls due in one frame; the rest run in the next frame"));
+  driver.step();
+  EXPECT_EQ(p->ticks, 10001);
+}
+
+struct SelfCancel : eng::Component {
+  int ticks = 0;
+  void Tick() { if (++ticks == 3) CancelInvoke("Tick"); }
+};
+
+ENG_KIND(SelfCancel) { k.op("Tick", &SelfCancel::Tick); }
+
+TEST_F(TimedCalls, ARepeatingCallCancelledFromItsOwnOperationStops) {
+  auto* c = engine.createObject("c")->AddComponent<SelfCancel>();
+  c->InvokeRepeating("Tick", 0.1f, 0.1f);
+  EXPECT_TRUE(c->IsInvoking("Tick"));
+  driver.stepSeconds(1);
+  EXPECT_EQ(c->ticks, 3);
+  EXPECT_FALSE(c->IsInvoking("Tick"));
 }
 
 TEST_F(TimedCalls, OperationsTakeTheirArgumentByName) {
@@ -138,6 +169,82 @@ TEST_F(TimedCalls, TimeScaleSlowsGameTimeButNotRealTimeWhichFollowsAClockWhenGiv
   engine.runFrame(0.1, 7.5);  // a window passes its clock: a stall shows in real time only
   EXPECT_EQ(engine.time().realtimeSinceStartup, 7.5);
   EXPECT_NEAR(engine.time().unscaledTime, 0.3, 1e-9);
+}
+
+// A timed call, a waiting routine and the fixed steps, all due every 0.5 s: each must
+// fire in the frame whose summed 1/60 s frame times reach the due time, never a frame
+// late because the sum falls a hair short of it.
+struct Metronome : eng::Component {
+  std::vector<long> callFrames, routineFrames, fixedFrames;
+  int fixedSteps = 0;
+  void Tick() { callFrames.push_back(eng::Engine::current().time().frameCount); }
+  void FixedUpdate() override {
+    if (++fixedSteps % 25 == 0) fixedFrames.push_back(eng::Engine::current().time().frameCount);
+  }
+  eng::Routine Beat() {
+    for (;;) {
+      co_await eng::WaitSeconds{0.5};
+      routineFrames.push_back(eng::Engine::current().time().frameCount);
+    }
+  }
+};
+
+ENG_KIND(Metronome) { k.op("Tick", &Metronome::Tick); }
+
+TEST_F(TimedCalls, CallsRoutinesAndFixedStepsFollowOneRuleOverAThousandFrames) {
+  auto* m = engine.createObject("m")->AddComponent<Metronome>();
+  m->InvokeRepeating("Tick", 0.5f, 0.5f);
+  m->StartCoroutine(m->Beat());
+  driver.step(1000);
+  std::vector<long> expected;
+  for (long frame = 30; frame <= 1000; frame += 30) expected.push_back(frame);
+  EXPECT_EQ(m->callFrames, expected);
+  EXPECT_EQ(m->routineFrames, expected);
+  EXPECT_EQ(m->fixedFrames, expected);
+}
+
+TEST_F(TimedCalls, AHalfSecondCallAndAHalfSecondWaitStartedTogetherEndTogether) {
+  for (int startFrame = 1; startFrame <= 40; ++startFrame) {
+    SCOPED_TRACE("started in frame " + std::to_string(startFrame));
+    eng::HeadlessDriver d{core_test::quietConfig()};
+    auto* m = d.engine().createObject("m")->AddComponent<Metronome>();
+    d.step(startFrame);
+    m->Invoke("Tick", 0.5f);
+    m->StartCoroutine(m->Beat());
+    d.step(31);
+    EXPECT_EQ(m->callFrames, std::vector<long>{startFrame + 30});
+    EXPECT_EQ(m->routineFrames, std::vector<long>{startFrame + 30});
+  }
+}
+
+// Starts, from inside a physics step, a routine that adds up the frame time of each of its
+// steps, as a fade over so many seconds does.
+struct StepClock : eng::Component {
+  float summed = 0;
+  int steps = 0;
+  bool started = false;
+  void FixedUpdate() override {
+    if (started) return;
+    started = true;
+    StartCoroutine(Count());
+  }
+  eng::Routine Count() {
+    for (;;) {
+      summed += eng::Engine::current().time().deltaTime;
+      ++steps;
+      co_await eng::WaitFrame{};
+    }
+  }
+};
+
+TEST_F(TimedCalls, ARoutineStartedInsideAPhysicsStepCountsItsFirstStepInFrameTime) {
+  auto* c = engine.createObject("c")->AddComponent<StepClock>();
+  driver.step(3);
+  ASSERT_TRUE(c->started);
+  EXPECT_FALSE(engine.time().inFixedStep);
+  driver.step(57);
+  ASSERT_GT(c->steps, 50);
+  EXPECT_NEAR(c->summed, c->steps * driver.kFrameTime, 1e-5);
 }
 
 }  // namespace

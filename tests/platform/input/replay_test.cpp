@@ -1,6 +1,7 @@
 #include "platform/input/replay.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -18,6 +19,7 @@ ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch,
 ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false}; }
 ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false}; }
 ReplayEvent key(double t, Key k, bool down) { return {t, Kind::Key, TouchPhase::Began, {}, k, down}; }
+ReplayEvent typed(double t, std::string text) { return {t, Kind::Text, TouchPhase::Began, {}, Key::W, false, std::move(text)}; }
 
 TEST(ReplayParse, GoodLinesGiveTheirEvents) {
   struct Case { const char* line; ReplayEvent event; };
@@ -29,10 +31,14 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
       {"at 1 key down W", key(1.0, Key::W, true)},
       {"at 2.50 key up space", key(2.5, Key::Space, false)},
       {"at 0 key down F11", key(0, Key::F11, true)},
+      {"at 0 key up f3", key(0, Key::F3, false)},
       {"at 0 key down Backspace", key(0, Key::Backspace, true)},
       {"at 3.00 click 300 200", click(3.0, {300, 200})},
       {"  at\t3.00   click 300 200   # trailing comment", click(3.0, {300, 200})},
       {"at 3.00 click 300 200\r", click(3.0, {300, 200})},
+      {"at 4 type Ann", typed(4, "Ann")},
+      {"at 4 type  Mary   Jo ", typed(4, "Mary Jo")},
+      {"at 4 type Zoë", typed(4, "Zoë")},
   };
   for (const Case& c : cases) {
     auto result = eng::parseReplay(c.line, "replay.txt");
@@ -52,9 +58,9 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at -1 pointer 1 2", "replay.txt:1: bad time '-1' (expected seconds, e.g. 0.50)"},
       {"at inf pointer 1 2", "replay.txt:1: bad time 'inf' (expected seconds, e.g. 0.50)"},
       {"at 1.5s pointer 1 2", "replay.txt:1: bad time '1.5s' (expected seconds, e.g. 0.50)"},
-      {"at 2 pointer 1 2\nat 1 pointer 1 2", "replay.txt:2: time 1 is before the previous event's 2"},
-      {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key or click"},
-      {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key or click)"},
+      {"at 2 pointer 1 2\nat 1 pointer 1 2", "replay.txt:2: time '1' is before the previous event's 2"},
+      {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key, click or type"},
+      {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key, click or type)"},
       {"at 1 touch down 1", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
       {"at 1 touch press 1 2", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
       {"at 1 touch cancel 1 2", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
@@ -64,9 +70,10 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at 1 click 1 2 3", "replay.txt:1: expected 'click X Y'"},
       {"at 1 key press W", "replay.txt:1: expected 'key down|up NAME'"},
       {"at 1 key down", "replay.txt:1: expected 'key down|up NAME'"},
+      {"at 1 type", "replay.txt:1: expected 'type TEXT'"},
       {"at 1 key down Q",
        "replay.txt:1: unknown key 'Q' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
-       "Down, F11)"},
+       "Down, F11, F3)"},
       {"screen 1280", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 0x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 1280x720x3", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
@@ -110,7 +117,7 @@ TEST(ReplayWrite, TextReadsBackAsTheSameReplay) {
                    touch(0.5, TouchPhase::Ended, {3, 4}),     touch(0.6, TouchPhase::Began, {7, 8}),
                    touch(0.6, TouchPhase::Canceled, {7, 8}),   pointer(1, {400, 300}),
                    key(1, Key::Escape, true),                 key(2, Key::Escape, false),
-                   click(2.5, {10, 20})};
+                   click(2.5, {10, 20}),                      typed(3, "Bo Di")};
   auto result = eng::parseReplay(eng::formatReplay(replay), "written");
   ASSERT_TRUE(result.ok()) << result.error << "\n" << eng::formatReplay(replay);
   EXPECT_EQ(result.replay, replay);
@@ -130,6 +137,19 @@ TEST(ReplayKeys, EveryKeyHasANameThatReadsBack) {
   EXPECT_EQ(eng::keyFromName("Esc"), std::nullopt);
 }
 
+TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
+  const std::string huge(10'000'000, 'z');
+  const std::string binary = std::string("a\0b'\\\x7f\xff", 7);
+  struct Case { std::string text; std::string error; };
+  for (const Case& c : {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
+                                                          "'... (10000000 bytes) (expected touch, pointer, key, click or type)"},
+                        Case{"at 1 key down " + binary, "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
+                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3)"}}) {
+    const auto result = eng::parseReplay(c.text, "replay.txt");
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
 TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
   testing_support::TempDir folder;
   auto good = folder / "good.txt";
@@ -141,13 +161,20 @@ TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
   auto bad = folder / "bad.txt";
   std::ofstream(bad) << "at 1 key down W\nat 2 jump\n";
   EXPECT_EQ(eng::loadReplayFile(bad).error,
-            bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key or click)");
+            bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key, click or type)");
   EXPECT_NE(eng::loadReplayFile(folder / "missing.txt").error, "");
+  // Neither an endless device nor a pipe is read: one would exhaust memory, the other hang.
+  std::filesystem::create_symlink("/dev/zero", folder / "endless.txt");
+  ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+  for (const char* name : {"endless.txt", "pipe.txt"})
+    EXPECT_EQ(eng::loadReplayFile(folder / name).error,
+              "cannot read replay file " + (folder / name).string() + ": not a regular file");
 }
 
 TEST(ReplayPlayer, FeedsDueEventsIntoTheInputFrameByFrame) {
   eng::ReplayPlayer player({key(0.5, Key::W, true), key(0.5, Key::W, false), touch(1.0, TouchPhase::Began, {480, 300}),
-                            touch(1.1, TouchPhase::Ended, {300, 200}), click(2.0, {30, 40}), pointer(2.0, {5, 6})});
+                            touch(1.1, TouchPhase::Ended, {300, 200}), click(2.0, {30, 40}), pointer(2.0, {5, 6}),
+                            typed(2.0, "Ann")});
   eng::Input input;
   EXPECT_EQ(player.endTime(), 2.0);
 
@@ -176,8 +203,9 @@ TEST(ReplayPlayer, FeedsDueEventsIntoTheInputFrameByFrame) {
   EXPECT_EQ(input.GetTouch(0).position, (Vec2{300, 200}));
   EXPECT_FALSE(player.finished());
 
-  EXPECT_EQ(player.play(2.0, input), 2);
+  EXPECT_EQ(player.play(2.0, input), 3);
   input.beginFrame();
+  EXPECT_EQ(input.typedText(), "Ann");
   EXPECT_TRUE(input.GetMouseButtonDown());
   EXPECT_TRUE(input.GetMouseButtonUp());
   EXPECT_FALSE(input.GetMouseButton());

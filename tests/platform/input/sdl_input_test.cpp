@@ -142,4 +142,14 @@ TEST_F(SdlInputMapping, KeysGoDownAndUpOnceAndRepeatsAndUnknownKeysAreIgnored) {
   EXPECT_EQ(heard.size(), 6u);  // listeners hear every event, used or not
 }
 
+TEST_F(SdlInputMapping, APhonesBackGestureIsTheEscapeKey) {
+  eng::SdlInput mapping(input);
+  for (SDL_Keycode back : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    feed(mapping, {key(true, back)});
+    EXPECT_TRUE(input.GetKeyDown(eng::Key::Escape)) << back;
+    feed(mapping, {key(false, back)});
+    EXPECT_TRUE(input.GetKeyUp(eng::Key::Escape)) << back;
+  }
+}
+
 }  // namespace

@@ -268,3 +268,53 @@ TEST_F(Physics, AConcavePolygonStopsABodyOnlyWhereItHasMaterial) {
 }
 
 }  // namespace
+
+// A ball left resting on the ground goes to sleep; a collider that appears over it must
+// still be felt on the next step, however it appears.
+class SleepingBall : public Physics {
+ protected:
+  GameObject* ball = nullptr;
+  void SetUp() override {
+    box("ground", {0, -1}, {10, 1}, RigidbodyType2D::Static, false);
+    ball = engine.createObject("ball");
+    ball->transform().setPosition({0, 0});
+    ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    ball->AddComponent<ContactRecorder>();
+    driver.stepSeconds(2);  // well past the half second a resting body needs to fall asleep
+    rec(ball).events.clear();
+  }
+  void oneStep() {
+    const double steps = engine.time().fixedTime;
+    while (engine.time().fixedTime == steps) driver.step();
+  }
+};
+
+TEST_F(SleepingBall, AColliderCreatedEnabledOrResizedOverItIsFeltOnTheNextStep) {
+  enum class How { Created, Enabled, Resized };
+  struct Case { How how; bool trigger; const char* expected; };
+  for (const Case c : {Case{How::Created, true, "trigger enter zone"}, Case{How::Enabled, true, "trigger enter zone"},
+                       Case{How::Resized, true, "trigger enter zone"}, Case{How::Enabled, false, "enter zone"},
+                       Case{How::Created, false, "enter zone"}}) {
+    SCOPED_TRACE(static_cast<int>(c.how) * 2 + c.trigger);
+    GameObject* zone = engine.createObject("zone");
+    zone->transform().setPosition({0.5f, 0});
+    auto* collider = zone->AddComponent<BoxCollider2D>();
+    collider->isTrigger = c.trigger;
+    collider->size = c.how == How::Resized ? Vec2{0.1f, 0.1f} : Vec2{1, 1};
+    zone->transform().setPosition(c.how == How::Resized ? Vec2{1.2f, 0} : Vec2{0.5f, 0});
+    if (c.how != How::Created) {
+      if (c.how == How::Enabled) collider->setEnabled(false);
+      oneStep();
+      driver.stepSeconds(1);
+      ASSERT_EQ(rec(ball).events, Lines{});
+    }
+    if (c.how == How::Enabled) collider->setEnabled(true);
+    if (c.how == How::Resized) collider->size = {2, 2};
+    oneStep();
+    EXPECT_EQ(rec(ball).events, (Lines{c.expected}));
+    engine.destroy(zone);
+    driver.stepSeconds(2);
+    rec(ball).events.clear();
+  }
+}

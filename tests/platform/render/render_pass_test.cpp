@@ -1,5 +1,8 @@
 #include "platform/render/render_pass.h"
 
+#include <set>
+#include <utility>
+
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "render_test_support.h"
@@ -38,22 +41,50 @@ TEST_F(RenderPassPicture, WithoutACameraOnlyTheOverlaysAreDrawn) {
   EXPECT_EQ(overlays, 2);
 }
 
-TEST_F(RenderPassPicture, SvgPicturesAreRasterisedAtAboutTheirDrawnSizeAndPngsAtTheirOwn) {
+TEST_F(RenderPassPicture, PicturesAreMadeAtExactlyTheirDrawnSize) {
   eng::TextureCache& pictures = pass->textures();
-  for (int drawn : {7, 50, 333, 1000}) {
+  auto sizeOf = [](SDL_Texture* t) {
     int w = 0, h = 0;
-    SDL_QueryTexture(pictures.sprite("red", drawn, drawn * 2), nullptr, nullptr, &w, &h);
-    // A square picture drawn twice as tall as wide is rasterised to cover the taller side.
-    EXPECT_GE(w, drawn * 2);
-    EXPECT_GE(h, drawn * 2);
-    EXPECT_LE(std::max(w, h), drawn * 2.2 + 1);
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return std::pair{w, h};
+  };
+  // A square SVG stretched twice as tall as wide, and an 8 x 8 PNG drawn larger.
+  for (int drawn : {7, 50, 333, 1000}) EXPECT_EQ(sizeOf(pictures.sprite("red", drawn, drawn * 2)), (std::pair{drawn, drawn * 2}));
+  EXPECT_EQ(sizeOf(pictures.sprite("green", 300, 300)), (std::pair{300, 300}));
+  // Every sprite of one picture and size shares one texture.
+  EXPECT_EQ(pictures.sprite("red", 50, 100), pictures.sprite("red", 50, 100));
+}
+
+TEST_F(RenderPassPicture, AGrowingPictureSharesSteppedSizesUntilItHoldsStill) {
+  eng::TextureCache& pictures = pass->textures();
+  pictures.sprite("red", 100, 100);
+  std::set<SDL_Texture*> whileGrowing;
+  for (int size = 101; size <= 104; ++size) {
+    pictures.endFrame();
+    whileGrowing.insert(pictures.sprite("red", size, size));
   }
-  int w = 0, h = 0;
-  SDL_QueryTexture(pictures.sprite("green", 300, 300), nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, 8);
-  EXPECT_EQ(h, 8);
-  // Sizes close together share one picture, so a growing sprite is not rasterised anew each frame.
-  EXPECT_EQ(pictures.sprite("red", 100, 100), pictures.sprite("red", 103, 103));
+  EXPECT_EQ(whileGrowing.size(), 1u) << "sizes 101 to 104 share one stepped picture";
+  SDL_Texture* stepped = *whileGrowing.begin();
+  int w = 0;
+  SDL_QueryTexture(stepped, nullptr, nullptr, &w, nullptr);
+  EXPECT_GE(w, 104);
+  EXPECT_LE(w, 104 * 1.09 + 1);
+  for (int frame = 0; frame < 20; ++frame) pictures.endFrame();
+  SDL_Texture* still = pictures.sprite("red", 104, 104);
+  EXPECT_NE(still, stepped);
+  SDL_QueryTexture(still, nullptr, nullptr, &w, nullptr);
+  EXPECT_EQ(w, 104);
+}
+
+TEST_F(RenderPassPicture, ANewSceneFreesThePicturesOnlyTheOldOneDrew) {
+  eng::TextureCache& pictures = pass->textures();
+  pictures.sprite("red", 40, 40);
+  pictures.sprite("green", 40, 40);
+  pictures.endFrame();
+  pictures.sprite("green", 40, 40);
+  pictures.keepOnlyThisFrame();
+  EXPECT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures.pixelCount(), 40u * 40u);
 }
 
 }  // namespace

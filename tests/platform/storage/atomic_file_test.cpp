@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
+#include "platform/core/engine.h"
+#include "support/quiet_config.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -99,15 +104,76 @@ TEST(AtomicFile, ReadWholeFileKeepsEveryByte) {
   EXPECT_EQ(eng::readWholeFile(folder.path()), std::nullopt) << "a folder is not a file";
 }
 
-TEST(AtomicFile, SetAsideRenamesAndReplacesOlderDamagedCopy) {
+TEST(AtomicFile, SetAsideKeepsEveryEarlierCopyUpToTheBoundDroppingTheOldestFirst) {
   TempDir folder;
-  auto file = folder / "prefs.json";
-  writePlain(folder / "prefs.json.damaged", "older");
-  writePlain(file, "broken");
-  EXPECT_EQ(eng::setAside(file), folder / "prefs.json.damaged");
-  EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(eng::readWholeFile(folder / "prefs.json.damaged"), "broken");
+  auto file = folder / "GameSav120.dat";
+  auto copy = [&](int n) {
+    return folder / ("GameSav120.dat.damaged" + (n == 0 ? std::string() : "." + std::to_string(n)));
+  };
+  for (int i = 0; i < eng::kKeptDamagedCopies + 2; ++i) {
+    writePlain(file, "damaged " + std::to_string(i));
+    EXPECT_EQ(eng::setAside(file), copy(0));
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  // The newest under ".damaged", then older ones by number; the two oldest are gone.
+  for (int n = 0; n < eng::kKeptDamagedCopies; ++n)
+    EXPECT_EQ(eng::readWholeFile(copy(n)), "damaged " + std::to_string(eng::kKeptDamagedCopies + 1 - n)) << n;
+  EXPECT_FALSE(std::filesystem::exists(copy(eng::kKeptDamagedCopies)));
+  EXPECT_EQ(namesIn(folder.path()).size(), static_cast<std::size_t>(eng::kKeptDamagedCopies));
   EXPECT_EQ(eng::setAside(folder / "missing.json"), std::filesystem::path());
+}
+
+TEST(AtomicFile, ReadRegularFileTakesOnlyRegularFilesUpToTheirLimit) {
+  TempDir folder;
+  writePlain(folder / "small", "12345");
+  writePlain(folder / "large", std::string(11, 'x'));
+  std::filesystem::create_symlink("/dev/zero", folder / "endless");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder");
+  struct Case { const char* name; std::optional<std::string> bytes; const char* error; };
+  for (const Case& c : {Case{"small", "12345", ""}, Case{"large", std::nullopt, "it is 11 bytes long, more than the 10 allowed"},
+                        Case{"endless", std::nullopt, "not a regular file"}, Case{"pipe", std::nullopt, "not a regular file"},
+                        Case{"folder", std::nullopt, "not a regular file"},
+                        Case{"missing", std::nullopt, "No such file or directory"}}) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(eng::readRegularFile(folder / c.name, 10, error), c.bytes);
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(AtomicFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse) {
+  TempDir folder;
+  std::filesystem::create_directory(folder / "cloud");
+  // A process id that cannot be running: above the largest the kernel hands out.
+  const std::string gone = "4194305";
+  const std::string mine = std::to_string(::getpid());
+  const std::vector<std::string> leftovers = {".GameSav120.dat.tmp." + gone + ".0", ".prefs.json.tmp." + gone + ".17",
+                                              "cloud/.slot1.tmp." + gone + ".3"};
+  const std::vector<std::string> kept = {"GameSav120.dat", ".GameSav120.dat.tmp." + mine + ".0",
+                                         ".GameSav120.dat.tmp.x.0", "GameSav120.dat.tmp." + gone + ".0",
+                                         ".tmp." + gone + ".0", ".notes.tmp", ".late.tmp." + gone + ".1"};
+  for (const auto& name : leftovers) writePlain(folder / name, "part");
+  for (const auto& name : kept) writePlain(folder / name, "keep");
+  const auto startedAt = std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5);
+  // Written after the start: another run's write in progress.
+  std::filesystem::last_write_time(folder / (".late.tmp." + gone + ".1"), startedAt + std::chrono::seconds(1));
+  EXPECT_EQ(eng::removeLeftoverTemporaries(folder.path(), startedAt), 3);
+  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
+TEST(AtomicFile, AGameStartClearsItsDataFolderOfLeftovers) {
+  TempDir folder;
+  const auto leftover = folder / ".GameSav120.dat.tmp.4194305.2";
+  writePlain(leftover, "part");
+  std::filesystem::last_write_time(leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  eng::EngineConfig config = testing_support::quietConfig();
+  config.dataDir = folder.path();
+  eng::Engine engine(config);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(engine.log().contains("Storage: removed 1 temporary files that interrupted writes left in " +
+                                    folder.path().string()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,25 @@ TEST(Preferences, DamagedFileIsSetAsideAndReadsFallBackToDefaults) {
 
     prefs.setInt("Language", 15);
     EXPECT_EQ(eng::Preferences(file).getInt("Language"), 15) << "a fresh file replaces the damaged one";
+  }
+}
+
+// A preference file that is a link to an endless device or a pipe is not read (it would
+// exhaust memory or wait for ever), but set aside like any damaged file.
+TEST(Preferences, AFileThatIsNotARegularFileIsSetAsideUnread) {
+  for (const char* kind : {"endless device", "pipe"}) {
+    SCOPED_TRACE(kind);
+    TempDir folder;
+    auto file = folder / "prefs.json";
+    if (std::string(kind) == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else std::filesystem::create_symlink("/dev/zero", file);
+    testing::internal::CaptureStderr();
+    eng::Preferences prefs(file);
+    std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.getInt("Language", 10), 10);
+    EXPECT_NE(logged.find("not a regular file"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("prefs.json.damaged"), std::string::npos) << logged;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
   }
 }
 

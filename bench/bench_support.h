@@ -1,0 +1,93 @@
+#pragma once
+// What several benchmarks share: a quiet engine over the game's own assets, a level played
+// to a moment of one of its winning replays, medians of repeated timings, and the machine's
+// load (the machine may be shared, so every figure is read next to it).
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/headless_driver.h"
+#include "platform/input/replay.h"
+
+namespace bench_support {
+
+inline eng::EngineConfig gameConfig(int width = 1280, int height = 720) {
+  eng::EngineConfig c;
+  c.logToStderr = false;
+  c.assetsDir = BRINDLE_SOURCE_ASSETS;
+  c.screenWidth = width;
+  c.screenHeight = height;
+  return c;
+}
+
+// The winning replays the tests play live next to the assets.
+inline std::string replayFile(const std::string& level) {
+  return std::string(BRINDLE_SOURCE_ASSETS) + "/../tests/replays/" + level + ".replay";
+}
+
+// Loads the scene and plays the level's replay (when named) up to `seconds` of game time,
+// without drawing. Returns an error text or empty.
+inline std::string playTo(eng::HeadlessDriver& driver, const std::string& scene, const std::string& replay,
+                          double seconds) {
+  std::string error = driver.loadScene(scene);
+  if (!error.empty()) return error;
+  std::vector<eng::ReplayEvent> events;
+  if (!replay.empty()) {
+    eng::ReplayParseResult parsed = eng::loadReplayFile(replayFile(replay));
+    if (!parsed.ok()) return parsed.error;
+    events = std::move(parsed.replay.events);
+  }
+  eng::ReplayPlayer player(std::move(events));
+  eng::Engine& engine = driver.engine();
+  while (engine.time().unscaledTime < seconds - 1e-9) {
+    player.play(engine.time().unscaledTime + eng::HeadlessDriver::kFrameTime + 1e-9, engine.input());
+    engine.runFrame(eng::HeadlessDriver::kFrameTime);
+  }
+  return {};
+}
+
+inline double secondsOf(const std::chrono::steady_clock::duration& d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// Seconds of this thread's processor time: on a busy machine a thread waits for a core,
+// and that wait is not the code's cost. The drawing and the engine run on this thread.
+inline double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+template <class F>
+double timeOnce(F&& f) {
+  const double start = threadSeconds();
+  f();
+  return threadSeconds() - start;
+}
+
+inline double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+// "load 7.9 on 15 cores" from /proc (Linux), or empty where there is none.
+inline std::string machineLoad() {
+  std::ifstream in("/proc/loadavg");
+  double one = 0;
+  if (!(in >> one)) return {};
+  unsigned cores = 0;
+  std::ifstream cpus("/proc/cpuinfo");
+  for (std::string line; std::getline(cpus, line);)
+    if (line.rfind("processor", 0) == 0) ++cores;
+  char text[64];
+  std::snprintf(text, sizeof text, "load %.1f on %u cores", one, cores);
+  return text;
+}
+
+}  // namespace bench_support

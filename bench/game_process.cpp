@@ -1,0 +1,114 @@
+// The game program as a player starts it:
+//  - start-up: from starting the process to its first frame, headless and in a window (the
+//    window needs a display: run under xvfb-run; without one the row says so). The program
+//    is asked to stop after that frame, so each figure also holds its quitting;
+//  - memory: the peak resident size of a level played for 5 s, in a window and headless.
+// Each run is repeated and the median printed; the machine's load is printed with them.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+
+namespace {
+
+constexpr int kStartRuns = 9;
+constexpr int kMemoryRuns = 3;
+
+struct Run {
+  bool ok = false;
+  double seconds = 0;     // wall clock, start to exit
+  double peakMb = 0;      // peak resident size
+};
+
+// Runs the game with these arguments in a fresh data folder, its output dropped.
+Run runGame(const std::vector<std::string>& arguments, bool headless) {
+  std::filesystem::path data = std::filesystem::temp_directory_path() / ("brindle_bench_" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  std::vector<std::string> all{BRINDLE_EXECUTABLE, "--data-dir", data.string()};
+  if (headless) all.push_back("--headless");
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);  // or the child would print what is still buffered a second time
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = fork();
+  if (child == 0) {
+    if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
+    if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  Run run;
+  if (child < 0) return run;
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) return run;
+  run.seconds = bench_support::secondsOf(std::chrono::steady_clock::now() - start);
+  run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::filesystem::remove_all(data);
+  return run;
+}
+
+struct Figures {
+  bool ok = true;
+  double seconds = 0, peakMb = 0;
+};
+
+Figures repeat(const std::vector<std::string>& arguments, bool headless, int runs) {
+  std::vector<double> seconds, peaks;
+  Figures f;
+  for (int i = 0; i < runs; ++i) {
+    Run r = runGame(arguments, headless);
+    if (!r.ok) {
+      f.ok = false;
+      return f;
+    }
+    seconds.push_back(r.seconds);
+    peaks.push_back(r.peakMb);
+  }
+  f.seconds = bench_support::median(seconds);
+  f.peakMb = bench_support::median(peaks);
+  return f;
+}
+
+}  // namespace
+
+int main() {
+  const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  std::printf("The game program, median of %d runs for start-up and %d for memory, %s\n", kStartRuns, kMemoryRuns,
+              bench_support::machineLoad().c_str());
+  // One frame: the run stops once the first frame is shown.
+  const std::vector<std::string> firstFrame{"--scene", "StartScreen", "--until", "0.001"};
+  Figures headless = repeat(firstFrame, true, kStartRuns);
+  std::printf("start to first frame, headless:  %s\n",
+              headless.ok ? (std::to_string(static_cast<int>(headless.seconds * 1e3 + 0.5)) + " ms").c_str() : "failed");
+  if (display) {
+    Figures window = repeat(firstFrame, false, kStartRuns);
+    if (window.ok) std::printf("start to first frame, in a window: %.0f ms (goal at most 150 ms)\n", window.seconds * 1e3);
+    else std::printf("start to first frame, in a window: failed\n");
+  } else {
+    std::printf("start to first frame, in a window: no display (run under xvfb-run)\n");
+  }
+  const std::vector<std::string> level{"--scene", "Level_1", "--until", "5"};
+  if (display) {
+    Figures window = repeat(level, false, kMemoryRuns);
+    if (window.ok) std::printf("peak memory, Level_1 for 5 s in a window: %.1f MB (goal at most 110 MB)\n", window.peakMb);
+    else std::printf("peak memory, Level_1 for 5 s in a window: failed\n");
+  }
+  Figures quiet = repeat(level, true, kMemoryRuns);
+  if (quiet.ok) std::printf("peak memory, Level_1 for 5 s headless:    %.1f MB\n", quiet.peakMb);
+  std::printf("%s at the end\n", bench_support::machineLoad().c_str());
+  return 0;
+}

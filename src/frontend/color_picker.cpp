@@ -1,0 +1,44 @@
+#include "frontend/color_picker.h"
+
+#include <array>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
+
+namespace brindle {
+
+namespace {
+constexpr const char* kPlayerColor = "PlayerColor";
+constexpr std::array<const char*, 8> kPickLines{"White Pick",  "Red Pick",  "Orange Pick",  "Yellow Pick",
+                                                "Green Pick", "Blue Pick", "Purple Pick", "Pink Pick"};
+}  // namespace
+
+void ColorPicker::Start() { ChangeAllColorToDisable(eng::Engine::current().prefs().getInt(kPlayerColor, 0)); }
+
+void ColorPicker::PickColor(int colorNr) {
+  ChangeAllColorToDisable(colorNr);
+  eng::Engine::current().prefs().setInt(kPlayerColor, colorNr);
+  if (colorNr >= 0 && colorNr < static_cast<int>(kPickLines.size()))
+    eng::log(kPickLines[static_cast<std::size_t>(colorNr)]);
+}
+
+void ColorPicker::ChangeAllColorToDisable(int fullColorNumber) {
+  for (std::size_t i = 0; i < imageColorArray.size(); ++i) {
+    eng::Image* swatch = imageColorArray[i].get();
+    if (!swatch) continue;
+    const bool chosen = static_cast<int>(i) == fullColorNumber;
+    if (eng::GameObject* parent = swatch->gameObject().transform().parent())
+      if (auto* frame = parent->GetComponent<eng::Image>()) frame->setEnabled(chosen);
+    swatch->color.a = chosen ? kChosenAlpha : kOtherAlpha;
+  }
+}
+
+ENG_KIND(ColorPicker) {
+  k.field("imageColorArray", &ColorPicker::imageColorArray);
+  k.op("PickColor", &ColorPicker::PickColor);
+  k.op("ChangeAllColorToDisable", &ColorPicker::ChangeAllColorToDisable);
+}
+
+}  // namespace brindle

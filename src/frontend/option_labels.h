@@ -1,0 +1,21 @@
+#pragma once
+// The start and options screen's labels in each language. The colour page's label is
+// missing from the fallback row: under another language that page keeps what it showed.
+#include <optional>
+#include <string>
+
+namespace brindle {
+
+struct OptionLabels {
+  std::string start;
+  std::string options;
+  std::string quit;
+  std::string language;
+  std::string back;
+  std::optional<std::string> colour;
+};
+
+// The row of the language number, or the fallback row for any number without one.
+const OptionLabels& optionLabelsFor(int language);
+
+}  // namespace brindle

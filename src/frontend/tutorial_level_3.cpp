@@ -1,0 +1,22 @@
+#include "frontend/tutorial_level_3.h"
+
+#include "frontend/tutorial_texts.h"
+#include "platform/core/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+
+namespace brindle {
+
+void Tutorial_Level_3::Start() { ChangeAllTextsToCorrectLangugage(); }
+
+void Tutorial_Level_3::ChangeAllTextsToCorrectLangugage() {
+  if (eng::Text* tip = firstTutorialTip.get())
+    tip->SetText(tutorial::thirdLevelTipFor(eng::Engine::current().prefs().getInt("Language", 10)));
+}
+
+ENG_KIND(Tutorial_Level_3) {
+  k.field("firstTutorialTip", &Tutorial_Level_3::firstTutorialTip);
+  k.op("ChangeAllTextsToCorrectLangugage", &Tutorial_Level_3::ChangeAllTextsToCorrectLangugage);
+}
+
+}  // namespace brindle

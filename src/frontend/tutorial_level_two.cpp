@@ -1,0 +1,22 @@
+#include "frontend/tutorial_level_two.h"
+
+#include "frontend/tutorial_texts.h"
+#include "platform/core/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+
+namespace brindle {
+
+void Tutorial_Level_Two::Start() { ChangeAllTextsToCorrectLangugage(); }
+
+void Tutorial_Level_Two::ChangeAllTextsToCorrectLangugage() {
+  if (eng::Text* tip = firstTutorialTip.get())
+    tip->SetText(tutorial::secondLevelTipFor(eng::Engine::current().prefs().getInt("Language", 10)));
+}
+
+ENG_KIND(Tutorial_Level_Two) {
+  k.field("firstTutorialTip", &Tutorial_Level_Two::firstTutorialTip);
+  k.op("ChangeAllTextsToCorrectLangugage", &Tutorial_Level_Two::ChangeAllTextsToCorrectLangugage);
+}
+
+}  // namespace brindle

@@ -1,0 +1,23 @@
+#include "frontend/video_end.h"
+
+#include "frontend/intro.h"
+#include "platform/core/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/video/video_player.h"
+
+namespace brindle {
+
+void VideoEnd::Start() {
+  eng::VideoPlayer* video = vid.get();
+  if (!video) return;
+  if (eng::Engine::current().prefs().getInt("MusicOn", 1) != 1) video->SetDirectAudioMute(0, true);
+  video->addEndListener(*this, [this](eng::VideoPlayer& player) { CheckOver(player); });
+}
+
+void VideoEnd::CheckOver(eng::VideoPlayer&) {
+  if (Intro* intro = eng::Engine::current().findObjectOfType<Intro>()) intro->IntroButton();
+}
+
+ENG_KIND(VideoEnd) { k.field("vid", &VideoEnd::vid); }
+
+}  // namespace brindle

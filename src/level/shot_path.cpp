@@ -1,0 +1,84 @@
+#include "level/shot_path.h"
+
+#include "level/player_collider.h"
+#include "level/player_controller.h"
+#include "platform/core/engine.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/preferences.h"
+
+namespace brindle {
+
+namespace {
+
+eng::Engine& engine() { return eng::Engine::current(); }
+
+}  // namespace
+
+void ShotPath::Start() {
+  enabledByPlayer_ = engine().prefs().getInt("ShotPathOn", 1) != 0;
+  controller_ = gameObject().GetComponent<PlayerController>();
+  body_ = gameObject().GetComponent<PlayerCollider>();
+  if (PlayerController* controller = controller_.get()) shotsSeen_ = controller->shoots;
+}
+
+void ShotPath::Update() {
+  PlayerController* controller = controller_.get();
+  if (!enabledByPlayer_ || !controller) return;
+  const eng::Vec2 at = transform().position().xy();
+  if (controller->shoots != shotsSeen_) {
+    shotsSeen_ = controller->shoots;
+    clearDots();
+    recording_ = true;
+    lastDot_ = at;
+    layDot(at);
+    return;
+  }
+  if (!recording_) return;
+  if (PlayerCollider* body = body_.get(); body && body->dead) {
+    recording_ = false;
+    return;
+  }
+  if ((at - lastDot_).length() < dotSpacing) return;
+  if (dotCount() >= maxDots) {
+    recording_ = false;
+    return;
+  }
+  lastDot_ = at;
+  layDot(at);
+}
+
+void ShotPath::OnDestroy() { clearDots(); }
+
+std::vector<eng::Vec2> ShotPath::dotPositions() const {
+  std::vector<eng::Vec2> positions;
+  for (const auto& dot : dots_)
+    if (const eng::GameObject* d = dot.get()) positions.push_back(d->transform().position().xy());
+  return positions;
+}
+
+void ShotPath::clearDots() {
+  for (auto& dot : dots_)
+    if (eng::GameObject* d = dot.get()) engine().destroy(d);
+  dots_.clear();
+}
+
+void ShotPath::layDot(eng::Vec2 at) {
+  eng::GameObject* dot = engine().createObject("ShotPathDot");
+  dot->transform().setPosition({at.x, at.y, 0});
+  auto* sprite = dot->AddComponent<eng::SpriteRenderer>();
+  sprite->sprite = "particle";
+  sprite->size = {dotSize, dotSize};
+  sprite->color = dotColor;
+  sprite->sortingOrder = sortingOrder;
+  dots_.emplace_back(dot);
+}
+
+ENG_KIND(ShotPath) {
+  k.field("dotSpacing", &ShotPath::dotSpacing);
+  k.field("maxDots", &ShotPath::maxDots);
+  k.field("dotSize", &ShotPath::dotSize);
+  k.field("dotColor", &ShotPath::dotColor);
+  k.field("sortingOrder", &ShotPath::sortingOrder);
+}
+
+}  // namespace brindle

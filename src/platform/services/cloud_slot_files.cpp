@@ -1,0 +1,96 @@
+#include "platform/services/cloud_slot_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+#include "platform/core/field_codec.h"
+#include "platform/storage/atomic_file.h"
+
+namespace eng {
+
+namespace {
+
+constexpr std::uintmax_t kLargestMetadata = 64 * 1024;
+
+bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+}  // namespace
+
+bool isConflictSuffix(std::string_view suffix) {
+  if (suffix.ends_with(".json")) return false;
+  if (startsWith(suffix, ".sync-conflict-") && suffix.size() > 15) return true;
+  if (startsWith(suffix, "_conflict-") && suffix.size() > 10) return true;
+  return startsWith(suffix, " (") && suffix.ends_with(")") && suffix.find("conflicted copy") != std::string_view::npos;
+}
+
+std::filesystem::path metadataFileOf(const std::filesystem::path& folder, const std::string& slot,
+                                     const std::string& suffix) {
+  return folder / (slot + suffix + ".json");
+}
+
+std::optional<SlotMetadata> readSlotMetadata(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > kLargestMetadata)
+    return std::nullopt;
+  auto text = readWholeFile(file);
+  if (!text) return std::nullopt;
+  Json json = Json::parse(*text, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  SlotMetadata metadata;
+  if (auto it = json.find("playedSeconds"); it != json.end() && it->is_number()) {
+    double seconds = it->get<double>();
+    if (std::isfinite(seconds) && seconds >= 0) metadata.playedSeconds = seconds;
+  }
+  if (auto it = json.find("description"); it != json.end() && it->is_string())
+    metadata.description = it->get<std::string>();
+  if (auto it = json.find("lastWriteUnixSeconds"); it != json.end() && it->is_number_integer())
+    metadata.lastWriteUnixSeconds = it->get<std::int64_t>();
+  return metadata;
+}
+
+std::string writeSlotMetadata(const std::filesystem::path& file, const SlotMetadata& metadata) {
+  Json json = {{"playedSeconds", metadata.playedSeconds},
+               {"description", metadata.description},
+               {"lastWriteUnixSeconds", metadata.lastWriteUnixSeconds},
+               {"lastWrite", utcText(metadata.lastWriteUnixSeconds)}};
+  return writeFileAtomically(file, json.dump(2) + "\n");
+}
+
+std::vector<SlotCopy> findSlotCopies(const std::filesystem::path& folder, const std::string& slot) {
+  std::vector<SlotCopy> copies;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (!startsWith(name, slot) || !entry.is_regular_file(ec)) continue;
+    std::string suffix = name.substr(slot.size());
+    if (!suffix.empty() && !isConflictSuffix(suffix)) continue;
+    SlotCopy copy{suffix, entry.path(), {}};
+    if (auto metadata = readSlotMetadata(metadataFileOf(folder, slot, suffix))) copy.metadata = *metadata;
+    copies.push_back(std::move(copy));
+  }
+  std::sort(copies.begin(), copies.end(), [](const SlotCopy& a, const SlotCopy& b) {
+    if (a.suffix.empty() != b.suffix.empty()) return a.suffix.empty();
+    return a.suffix < b.suffix;
+  });
+  return copies;
+}
+
+const SlotCopy* longestPlayed(const std::vector<SlotCopy>& copies) {
+  const SlotCopy* best = nullptr;
+  for (const SlotCopy& copy : copies)
+    if (!best || copy.metadata.playedSeconds > best->metadata.playedSeconds) best = &copy;
+  return best;
+}
+
+std::string utcText(std::int64_t unixSeconds) {
+  std::time_t time = static_cast<std::time_t>(unixSeconds);
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace eng

@@ -1,0 +1,319 @@
+#include "platform/services/local_game_service.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <system_error>
+
+#include "platform/core/engine.h"
+#include "platform/core/field_codec.h"
+#include "platform/services/cloud_slot_files.h"
+#include "platform/services/service_screen.h"
+#include "platform/services/wall_clock.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace eng {
+
+namespace {
+
+// A real save record is about a kilobyte; a slot far larger is not ours and is not read.
+constexpr std::uintmax_t kLargestSlot = 1 << 20;
+
+std::string playedText(double seconds) {
+  long minutes = std::lround(seconds / 60);
+  if (minutes < 60) return "played " + std::to_string(minutes) + " min";
+  return "played " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+std::string localText(std::int64_t unixSeconds) {
+  std::time_t time = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+SavedGame savedGameOf(const std::string& name, const SlotCopy* copy) {
+  SavedGame game;
+  game.name = name;
+  game.isOpen = true;
+  if (copy) {
+    game.playedSeconds = copy->metadata.playedSeconds;
+    game.description = copy->metadata.description;
+    game.lastWriteUnixSeconds = copy->metadata.lastWriteUnixSeconds;
+    game.file = copy->data.filename().string();
+  }
+  return game;
+}
+
+}  // namespace
+
+std::filesystem::path LocalGameService::folder() const {
+  if (chosenFolder_) return *chosenFolder_;
+  std::string preferred = engine_.prefs().getString("CloudDir", "");
+  if (!preferred.empty()) return preferred;
+  if (engine_.config().dataDir.empty()) return {};
+  return engine_.config().dataDir / "cloud";
+}
+
+bool LocalGameService::folderIsChosen() const {
+  return chosenFolder_.has_value() || !engine_.prefs().getString("CloudDir", "").empty();
+}
+
+std::string LocalGameService::folderProblem(bool createDefault) const {
+  const std::filesystem::path cloud = folder();
+  if (cloud.empty()) return "the run has no data folder for the cloud";
+  std::error_code ec;
+  if (createDefault && !folderIsChosen() && !std::filesystem::exists(cloud, ec)) {
+    if (std::string error = ensureFolder(cloud); !error.empty()) return error;
+  }
+  if (!std::filesystem::is_directory(cloud, ec)) return "the cloud folder " + cloud.string() + " is missing";
+  if (::access(cloud.c_str(), W_OK | X_OK) != 0)
+    return "the cloud folder " + cloud.string() + " is not writable";
+  return {};
+}
+
+std::int64_t LocalGameService::nowUnix() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(wallClock().now().time_since_epoch()).count();
+}
+
+void LocalGameService::post(std::function<void()> deliver) {
+  deliveries_.push_back({engine_.time().frameCount + 1, std::move(deliver)});
+}
+
+void LocalGameService::pump() {
+  const long frame = engine_.time().frameCount;
+  // Deliveries may post more; those wait for a later frame.
+  std::size_t due = 0;
+  while (due < deliveries_.size() && deliveries_[due].notBeforeFrame <= frame) ++due;
+  for (std::size_t i = 0; i < due; ++i) {
+    auto deliver = std::move(deliveries_.front().deliver);
+    deliveries_.pop_front();
+    deliver();
+  }
+}
+
+void LocalGameService::activate(bool /*savedGames*/) { activated_ = true; }
+
+void LocalGameService::signIn(SignInPrompt /*prompt*/, Owner owner, std::function<void(SignInStatus)> done) {
+  post([this, owner, done = std::move(done)] {
+    SignInStatus status = SignInStatus::Success;
+    if (!activated_ || mode_ == GameServiceMode::Error) {
+      status = SignInStatus::Failed;
+    } else if (mode_ == GameServiceMode::NetworkError) {
+      status = SignInStatus::NetworkError;
+    } else if (std::string problem = folderProblem(true); !problem.empty()) {
+      log("game service: " + problem);
+      status = SignInStatus::NetworkError;
+    }
+    signedIn_ = status == SignInStatus::Success;
+    if (owner.get()) done(status);
+  });
+}
+
+void LocalGameService::openSlot(const std::string& name, Owner owner, std::function<void(SlotStatus, SavedGame)> done) {
+  post([this, name, owner, done = std::move(done)] {
+    std::string problem;
+    if (!signedIn_) problem = "not signed in";
+    else if (mode_ == GameServiceMode::OpenFail) problem = "set to fail opening slots";
+    else if (name.empty()) problem = "a slot needs a name";
+    else problem = folderProblem(false);
+    if (!problem.empty()) {
+      log("game service: cannot open slot \"" + name + "\": " + problem);
+      SavedGame unopened;
+      unopened.name = name;
+      if (owner.get()) done(SlotStatus::Failed, unopened);
+      return;
+    }
+    SavedGame game = savedGameOf(name, nullptr);
+    if (mode_ != GameServiceMode::Empty) {
+      std::vector<SlotCopy> copies = findSlotCopies(folder(), name);
+      game = savedGameOf(name, longestPlayed(copies));
+    }
+    if (owner.get()) done(SlotStatus::Success, game);
+  });
+}
+
+void LocalGameService::readSlot(const SavedGame& game, Owner owner, std::function<void(SlotStatus, std::string)> done) {
+  post([this, game, owner, done = std::move(done)] {
+    auto fail = [&](const std::string& why) {
+      log("game service: cannot read slot \"" + game.name + "\": " + why);
+      if (owner.get()) done(SlotStatus::Failed, {});
+    };
+    if (mode_ == GameServiceMode::ReadFail) return fail("set to fail reading slots");
+    if (!game.isOpen) return fail("the slot is not open");
+    if (mode_ == GameServiceMode::Empty || game.file.empty()) {
+      if (owner.get()) done(SlotStatus::Success, {});
+      return;
+    }
+    if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
+    const std::filesystem::path file = folder() / game.file;
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return fail(ec.message());
+    if (size > kLargestSlot) return fail("it is " + std::to_string(size) + " bytes long");
+    auto bytes = readWholeFile(file);
+    if (!bytes) return fail("the file cannot be read");
+    if (owner.get()) done(SlotStatus::Success, std::move(*bytes));
+  });
+}
+
+void LocalGameService::writeSlot(const SavedGame& game, const SavedGameChange& change, std::string bytes, Owner owner,
+                                 std::function<void(SlotStatus, SavedGame)> done) {
+  post([this, game, change, bytes = std::move(bytes), owner, done = std::move(done)] {
+    auto fail = [&](const std::string& why) {
+      log("game service: cannot write slot \"" + game.name + "\": " + why);
+      if (owner.get()) done(SlotStatus::Failed, game);
+    };
+    if (mode_ == GameServiceMode::WriteFail) return fail("set to fail writing slots");
+    if (!game.isOpen || game.name.empty()) return fail("the slot is not open");
+    if (!std::isfinite(change.playedSeconds) || change.playedSeconds < 0) return fail("a played time below zero");
+    if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
+    // Writes always go to the main file; conflict copies stay for the player to sort out.
+    const std::filesystem::path cloud = folder();
+    if (std::string error = writeFileAtomically(cloud / game.name, bytes); !error.empty()) return fail(error);
+    SlotMetadata metadata{change.playedSeconds, change.description, nowUnix()};
+    if (std::string error = writeSlotMetadata(metadataFileOf(cloud, game.name, ""), metadata); !error.empty())
+      return fail(error);
+    SavedGame written = game;
+    written.playedSeconds = metadata.playedSeconds;
+    written.description = metadata.description;
+    written.lastWriteUnixSeconds = metadata.lastWriteUnixSeconds;
+    written.file = game.name;
+    if (owner.get()) done(SlotStatus::Success, written);
+  });
+}
+
+std::vector<SavedGame> LocalGameService::listSlots(const std::string& name) const {
+  std::vector<SavedGame> games;
+  if (!folderProblem(false).empty()) return games;
+  for (const SlotCopy& copy : findSlotCopies(folder(), name)) games.push_back(savedGameOf(name, &copy));
+  return games;
+}
+
+void LocalGameService::showSlotPicker(const PickerRequest& request, Owner owner,
+                                      std::function<void(PickerStatus, SavedGame)> done) {
+  auto shared = std::make_shared<std::function<void(PickerStatus, SavedGame)>>(std::move(done));
+  if (!signedIn_) {
+    log("game service: sign in to choose a saved game");
+    post([owner, shared] {
+      if (owner.get()) (*shared)(PickerStatus::Closed, {});
+    });
+    return;
+  }
+  openPickerScreen(request, owner, shared);
+}
+
+void LocalGameService::openPickerScreen(const PickerRequest& request, Owner owner,
+                                        std::shared_ptr<std::function<void(PickerStatus, SavedGame)>> done) {
+  std::vector<SavedGame> games = listSlots(request.slot);
+  if (static_cast<int>(games.size()) > request.maximumEntries) games.resize(static_cast<std::size_t>(std::max(0, request.maximumEntries)));
+  ServiceScreenLayout layout;
+  layout.title = request.title;
+  layout.emptyText = "No saved games yet";
+  layout.pickable = true;
+  layout.deletable = request.allowDelete;
+  for (const SavedGame& game : games) {
+    std::string title = game.description.empty() ? game.file : game.description;
+    std::string detail = playedText(game.playedSeconds);
+    if (game.lastWriteUnixSeconds > 0) detail += ", " + localText(game.lastWriteUnixSeconds);
+    if (game.file != game.name) detail += " (conflict copy)";
+    layout.rows.push_back({"", title, detail, false});
+  }
+  ServiceScreen* screen = openServiceScreen(engine_, layout);
+  Ref<ServiceScreen> screenRef(screen);
+  screen->onPick = [this, games, owner, done](int row) {
+    if (row < 0 || row >= static_cast<int>(games.size())) return;
+    SavedGame picked = games[static_cast<std::size_t>(row)];
+    post([owner, done, picked] {
+      if (owner.get()) (*done)(PickerStatus::Selected, picked);
+    });
+  };
+  screen->onClose = [this, owner, done] {
+    post([owner, done] {
+      if (owner.get()) (*done)(PickerStatus::Closed, {});
+    });
+  };
+  screen->onDelete = [this, games, request, owner, done, screenRef](int row) {
+    if (row < 0 || row >= static_cast<int>(games.size())) return;
+    const SavedGame& game = games[static_cast<std::size_t>(row)];
+    const std::filesystem::path cloud = folder();
+    std::error_code ec;
+    std::filesystem::remove(cloud / game.file, ec);
+    std::filesystem::remove(cloud / (game.file + ".json"), ec);
+    log("game service: deleted saved game " + game.file);
+    if (ServiceScreen* old = screenRef.get()) old->handOver();
+    openPickerScreen(request, owner, done);
+  };
+}
+
+std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
+  std::vector<AchievementSetup> setup;
+  const std::filesystem::path file = engine_.config().assetsDir / "services" / "achievements.json";
+  auto text = readWholeFile(file);
+  Json json = text ? Json::parse(*text, nullptr, false) : Json();
+  if (!json.is_array()) {
+    log("game service: no achievements set up in " + file.string());
+    return setup;
+  }
+  for (const Json& entry : json) {
+    if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
+    setup.push_back({entry["id"].get<std::string>(), entry.value("name", std::string()),
+                     entry.value("badge", std::string())});
+  }
+  return setup;
+}
+
+std::int64_t LocalGameService::unlockedAt(const std::string& id) const {
+  if (!folderProblem(false).empty()) return 0;
+  auto text = readWholeFile(folder() / kAchievementsFile);
+  Json json = text ? Json::parse(*text, nullptr, false) : Json();
+  if (!json.is_object() || !json.contains(id) || !json[id].is_object()) return 0;
+  return json[id].value("unlockedUnixSeconds", std::int64_t{0});
+}
+
+int LocalGameService::reportsOf(const std::string& id) const {
+  auto it = reports_.find(id);
+  return it == reports_.end() ? 0 : it->second;
+}
+
+void LocalGameService::reportAchievement(const std::string& id, double progress, std::function<void(bool)> done) {
+  post([this, id, progress, done = std::move(done)] {
+    ++reports_[id];
+    bool known = false;
+    for (const AchievementSetup& a : achievementSetup()) known = known || a.id == id;
+    bool taken = signedIn_ && known && folderProblem(false).empty();
+    if (taken && progress >= 100 && unlockedAt(id) == 0) {
+      const std::filesystem::path file = folder() / kAchievementsFile;
+      auto text = readWholeFile(file);
+      Json json = text ? Json::parse(*text, nullptr, false) : Json::object();
+      if (!json.is_object()) json = Json::object();  // a damaged store starts again
+      const std::int64_t now = nowUnix();
+      json[id] = {{"unlockedUnixSeconds", now}, {"unlocked", utcText(now)}};
+      taken = writeFileAtomically(file, json.dump(2) + "\n").empty();
+    }
+    if (!known) log("game service: no achievement " + id);
+    if (done) done(taken);
+  });
+}
+
+void LocalGameService::showAchievements() {
+  if (!signedIn_) {
+    log("game service: sign in to see the achievements");
+    return;
+  }
+  ServiceScreenLayout layout;
+  layout.title = "Achievements";
+  layout.emptyText = "No achievements";
+  for (const AchievementSetup& a : achievementSetup()) {
+    std::int64_t at = unlockedAt(a.id);
+    layout.rows.push_back({a.badge, a.name, at ? "unlocked " + localText(at) : "locked", at == 0});
+  }
+  openServiceScreen(engine_, layout);
+}
+
+}  // namespace eng

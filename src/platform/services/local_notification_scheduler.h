@@ -1,0 +1,50 @@
+#pragma once
+// The local stand-in for the notification scheduler. This machine shows no reminders, so
+// the plan is what there is: "notifications.json" in the data folder holds every channel
+// and every notification with its fire time in local time and in UTC, rewritten crash-
+// safely on every change. A notification whose time has passed counts as on display (as
+// a phone would show it) until the next cancel of the displayed ones.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services/notification_scheduler.h"
+
+namespace eng {
+
+class Engine;
+
+class LocalNotificationScheduler : public NotificationScheduler {
+ public:
+  static constexpr const char* kPlanFile = "notifications.json";
+
+  struct Planned {
+    int id = 0;
+    std::string channelId;
+    Notification notification;
+  };
+
+  explicit LocalNotificationScheduler(Engine& engine);
+
+  void cancelAllDisplayed() override;
+  void cancelAllScheduled() override;
+  void registerChannel(const NotificationChannel& channel) override;
+  int send(const Notification& notification, const std::string& channelId) override;
+
+  const std::vector<NotificationChannel>& channels() const { return channels_; }
+  const std::vector<Planned>& planned() const { return planned_; }
+  bool isOnDisplay(const Planned& planned) const;
+  std::filesystem::path planFile() const;
+
+ private:
+  void load();
+  void save() const;
+
+  Engine& engine_;
+  std::vector<NotificationChannel> channels_;
+  std::vector<Planned> planned_;
+  int nextId_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,209 @@
+#include "progress/play_game_services.h"
+
+#include "platform/core/engine.h"
+#include "platform/storage/date_text.h"
+#include "platform/storage/preferences.h"
+#include "progress/nrbf/player_data_codec.h"
+#include "progress/options_screen_link.h"
+#include "progress/save_load_manager.h"
+
+namespace brindle {
+
+void PlayGameServices::Awake() {
+  if (playGameServices && playGameServices.get() != this) {
+    eng::Engine::current().destroy(&gameObject());
+    return;
+  }
+  playGameServices = this;
+  eng::Engine::current().dontDestroyOnLoad(&gameObject());
+}
+
+void PlayGameServices::Initialize() {
+  eng::gameService().activate(true);
+  SignInPlayGames();
+}
+
+void PlayGameServices::SignInPlayGames() {
+  eng::gameService().signIn(eng::SignInPrompt::OncePerRun, this, [this](eng::SignInStatus status) {
+    if (status == eng::SignInStatus::Success) {
+      eng::log("Log In Success");
+      isLogtIn = true;
+      // Away from the options screen the cloud copy is not read at start.
+      if (!options_screen::present()) return;
+      options_screen::showSignedIn(true);
+      isSaving = false;
+      OpenSavedGame();
+    } else if (status == eng::SignInStatus::NetworkError) {
+      eng::log("Log IN NetworkError");
+      isLogtIn = false;
+    } else {
+      eng::log("Log In Error");
+      isLogtIn = false;
+    }
+  });
+}
+
+void PlayGameServices::SignInPlayGamesButton() {
+  if (isLogtIn) {
+    eng::gameService().signOut();
+    isLogtIn = false;
+    options_screen::toast("Log Out");
+    options_screen::showSignedIn(false);
+    return;
+  }
+  eng::gameService().signIn(eng::SignInPrompt::EveryTime, this, [this](eng::SignInStatus status) {
+    if (status == eng::SignInStatus::NetworkError) {
+      isLogtIn = false;
+      options_screen::toast("No Network");
+      eng::log("Log IN NetworkError");
+    } else if (status == eng::SignInStatus::Success) {
+      isLogtIn = true;
+      options_screen::showSignedIn(true);
+      isSaving = false;
+      OpenSavedGame();
+      eng::log("Log In Success");
+    } else {
+      eng::log("Log In Error");
+      options_screen::toast("Log in Error");
+      isLogtIn = false;
+    }
+  });
+}
+
+void PlayGameServices::SignOutPlayGames() { eng::gameService().signOut(); }
+
+void PlayGameServices::OpenSavedGame() {
+  eng::gameService().openSlot(CLOUDFILENAME, this, [this](eng::SlotStatus status, eng::SavedGame game) {
+    OnSavedGameOpened(status, game);
+  });
+}
+
+void PlayGameServices::OnSavedGameOpened(eng::SlotStatus status, const eng::SavedGame& game) {
+  if (status != eng::SlotStatus::Success) {
+    eng::log("Open Error");
+    options_screen::toast("Request Fail");
+    return;
+  }
+  eng::log("Open Succesful");
+  if (!isSaving) {
+    LoadGameData(game);
+    return;
+  }
+  SaveLoadManager* saves = SaveLoadManager::saveLoadManager.get();
+  // Nothing was ever loaded or saved here: there is no record to put in the cloud.
+  if (!saves || !saves->getPlayerData()) return;
+  std::string bytes = ObjectToByteArray(*saves->getPlayerData());
+  double playedTime = game.playedSeconds + eng::Engine::current().time().realtimeSinceStartup;
+  SaveGame(game, bytes, playedTime);
+  // Shown as soon as the write is asked for; a failure follows as its own toast.
+  options_screen::toast("Game Saved");
+}
+
+void PlayGameServices::SaveGame(const eng::SavedGame& game, const std::string& savedData, double totalPlaytime) {
+  eng::SavedGameChange change{totalPlaytime, "Saved game at " + eng::currentDateTimeText()};
+  eng::gameService().writeSlot(game, change, savedData, this, [this](eng::SlotStatus status, eng::SavedGame written) {
+    OnSavedGameWritten(status, written);
+  });
+}
+
+void PlayGameServices::OnSavedGameWritten(eng::SlotStatus status, const eng::SavedGame& /*game*/) {
+  if (status != eng::SlotStatus::Success) {
+    eng::log("Saving Error");
+    // "Game Saved" was shown when the write was asked for; the player must not be left
+    // believing it.
+    options_screen::toast("Request Fail");
+    return;
+  }
+  eng::log("Saving succesful");
+  saveDateText = eng::currentDateTimeText();
+  eng::Engine::current().prefs().setString("SaveDate", saveDateText);
+  options_screen::showSavedTime(saveDateText);
+}
+
+void PlayGameServices::LoadGameData(const eng::SavedGame& game) {
+  eng::gameService().readSlot(game, this, [this](eng::SlotStatus status, std::string data) {
+    OnSavedGameDataRead(status, data);
+  });
+}
+
+void PlayGameServices::OnSavedGameDataRead(eng::SlotStatus status, const std::string& data) {
+  if (status != eng::SlotStatus::Success) {
+    options_screen::toast("Load Error");
+    eng::log("Load Error");
+    return;
+  }
+  eng::log("Load Succesful");
+  std::optional<PlayerData> cloud = ByteArrayToObject(data);
+  if (!cloud) return;
+  SaveLoadManager* saves = SaveLoadManager::saveLoadManager.get();
+  if (!saves || !CheckIfCloudDataAreBetterThanLocal(*cloud)) return;
+  saves->SetPlayerData(std::move(*cloud));
+  saves->Save();
+}
+
+std::string PlayGameServices::ObjectToByteArray(const PlayerData& data) { return encodePlayerData(data); }
+
+std::optional<PlayerData> PlayGameServices::ByteArrayToObject(const std::string& arrBytes) {
+  auto decoded = decodePlayerData(arrBytes);
+  if (!decoded) return std::nullopt;
+  return std::move(decoded).value();
+}
+
+std::int32_t PlayGameServices::wrappingSum(const std::vector<std::int32_t>& entries) {
+  std::uint32_t sum = 0;
+  for (std::int32_t entry : entries) sum += static_cast<std::uint32_t>(entry);
+  return static_cast<std::int32_t>(sum);
+}
+
+bool PlayGameServices::CheckIfCloudDataAreBetterThanLocal(const PlayerData& cloudData) const {
+  SaveLoadManager* saves = SaveLoadManager::saveLoadManager.get();
+  if (!saves) return false;
+  const std::int32_t cloudFinished = wrappingSum(cloudData.finishedLevel);
+  const std::int32_t localFinished = wrappingSum(saves->finishedLevel);
+  const std::int32_t cloudStars = wrappingSum(cloudData.starsLevel);
+  const std::int32_t localStars = wrappingSum(saves->starsLevel);
+  return cloudFinished >= localFinished && cloudStars >= localStars;
+}
+
+void PlayGameServices::UnlockAchievment(std::string achievment) {
+  // The service keeps what is unlocked; every call reports again, and its answer is not used.
+  eng::gameService().reportAchievement(achievment, 100.0, [](bool) {});
+}
+
+void PlayGameServices::ShowAchievment() { eng::gameService().showAchievements(); }
+
+void PlayGameServices::ShowSelectUI() {
+  eng::PickerRequest request{CLOUDFILENAME, "Select saved game", 5, false, true};
+  eng::gameService().showSlotPicker(request, this, [this](eng::PickerStatus status, eng::SavedGame game) {
+    OnSavedGameSelected(status, game);
+  });
+}
+
+void PlayGameServices::OnSavedGameSelected(eng::PickerStatus status, const eng::SavedGame& /*game*/) {
+  eng::log(status == eng::PickerStatus::Selected ? "UI Succesful" : "UI Error");
+}
+
+ENG_KIND(PlayGameServices) {
+  k.field("isSaving", &PlayGameServices::isSaving);
+  k.field("CLOUDFILENAME", &PlayGameServices::CLOUDFILENAME);
+  k.field("isLogtIn", &PlayGameServices::isLogtIn);
+  k.field("saveDateText", &PlayGameServices::saveDateText);
+  k.field("achievementTutorialCompleted", &PlayGameServices::achievementTutorialCompleted);
+  k.field("achievementRescuedFirstForestGod", &PlayGameServices::achievementRescuedFirstForestGod);
+  k.field("achievementRescuedSecondForestGod", &PlayGameServices::achievementRescuedSecondForestGod);
+  k.field("achievementRescuedThirdForestGod", &PlayGameServices::achievementRescuedThirdForestGod);
+  k.field("achievementRescuedFourthForestGod", &PlayGameServices::achievementRescuedFourthForestGod);
+  k.field("achievementAllLevelsCompleted", &PlayGameServices::achievementAllLevelsCompleted);
+  k.field("achievementMaximumNumberOfLeaves", &PlayGameServices::achievementMaximumNumberOfLeaves);
+  k.field("achievementEasterEgg", &PlayGameServices::achievementEasterEgg);
+  k.op("Initialize", &PlayGameServices::Initialize);
+  k.op("SignInPlayGamesButton", &PlayGameServices::SignInPlayGamesButton);
+  k.op("SignOutPlayGames", &PlayGameServices::SignOutPlayGames);
+  k.op("OpenSavedGame", &PlayGameServices::OpenSavedGame);
+  k.op("ChangeSaving", &PlayGameServices::ChangeSaving);
+  k.op("UnlockAchievment", &PlayGameServices::UnlockAchievment);
+  k.op("ShowAchievment", &PlayGameServices::ShowAchievment);
+  k.op("ShowSelectUI", &PlayGameServices::ShowSelectUI);
+}
+
+}  // namespace brindle

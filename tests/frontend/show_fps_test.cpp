@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "frontend/show_fps.h"
+#include "level/level_test_support.h"
+#include "platform/core/headless_driver.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "../support/temp_dir.h"
+
+namespace {
+
+struct FpsWorld {
+  eng::Engine engine{[] {
+    eng::EngineConfig c;
+    c.logToStderr = false;
+    return c;
+  }()};
+  eng::Text* text = nullptr;
+  brindle::ShowFps* fps = nullptr;
+
+  FpsWorld() {
+    eng::GameObject* object = engine.createObject("Fps");
+    object->AddComponent<eng::Canvas>();
+    text = engine.createObject("Text", object)->AddComponent<eng::Text>();
+    fps = object->AddComponent<brindle::ShowFps>();
+    fps->_fpsText = text;
+  }
+};
+
+TEST(ShowFps, ShowsTheRateOfTheLastFrameAtMostOnceASecond) {
+  FpsWorld w;
+  w.engine.runFrame(0.02);
+  EXPECT_EQ(w.text->text, "FPS: 50");
+  // Faster frames for nine tenths of a second change nothing yet.
+  for (int i = 0; i < 90; ++i) w.engine.runFrame(0.01);
+  EXPECT_EQ(w.text->text, "FPS: 50");
+  for (int i = 0; i < 11; ++i) w.engine.runFrame(0.01);
+  EXPECT_EQ(w.text->text, "FPS: 100");
+}
+
+TEST(ShowFps, TheGamesTimeScaleDoesNotChangeIt) {
+  FpsWorld w;
+  w.engine.time().timeScale = 0;
+  w.engine.runFrame(1.0 / 32);
+  EXPECT_EQ(w.text->text, "FPS: 32");
+}
+
+TEST(ShowFps, AFrameOfNoLengthOrOneTooShortForTheNumberSkipsTheRefresh) {
+  FpsWorld w;
+  w.fps->_timer = -1;  // due from the first frame on
+  w.text->text = "before";
+  w.engine.runFrame(0.0);
+  EXPECT_EQ(w.text->text, "before");
+  w.engine.runFrame(1e-12);  // a rate beyond any int
+  EXPECT_EQ(w.text->text, "before");
+  EXPECT_FLOAT_EQ(w.fps->_timer, -1);
+  w.engine.runFrame(1.0 / 16);
+  EXPECT_EQ(w.text->text, "FPS: 16");
+}
+
+// The display rides on the long-lived managers' prefab, hidden unless asked for.
+TEST(ShowFps, EverySceneHasItHiddenUnlessStartedWithFpsAndF3ShowsAndHidesIt) {
+  for (bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    testing_support::TempDir dir;
+    eng::EngineConfig config = level_test::gameConfig(dir.path());
+    config.showFrameRate = asked;
+    eng::HeadlessDriver driver(config);
+    ASSERT_EQ(driver.loadScene("LevelSelect"), "");
+    driver.step(2);
+    auto* fps = driver.get<brindle::ShowFps>();
+    ASSERT_NE(fps, nullptr);
+    ASSERT_NE(fps->canvas.get(), nullptr);
+    EXPECT_EQ(fps->canvas->enabled(), asked);
+    EXPECT_EQ(fps->_fpsText->text, "FPS: 59");  // 1/60 s frames, the whole part of 59.99...
+    driver.keyDown(eng::Key::F3);
+    driver.step();
+    driver.keyUp(eng::Key::F3);
+    driver.step();
+    EXPECT_EQ(fps->canvas->enabled(), !asked);
+    // It stays with the managers when the scene changes, and the new scene's copy goes.
+    ASSERT_EQ(driver.loadScene("Level_1"), "");
+    driver.step(2);
+    EXPECT_EQ(driver.engine().findObjectsOfType<brindle::ShowFps>().size(), 1u);
+    EXPECT_EQ(driver.get<brindle::ShowFps>(), fps);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The game service's own screens over the game: the achievements and the saved-game
+// selection, drawn in the game's style, closed by a button or Escape.
+#include <gtest/gtest.h>
+
+#include "../../progress/cloud_test_support.h"
+#include "app/drawing_setup.h"
+#include "platform/render/render_device.h"
+#include "platform/services/cloud_slot_files.h"
+#include "platform/services/service_screen.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "progress/nrbf/player_data_codec.h"
+
+namespace {
+
+using cloud_test::localService;
+using cloud_test::service;
+using level_test::GameRun;
+using level_test::logCount;
+
+// The first object down a path of child names ("Panel/Row"); the object itself for "".
+eng::GameObject* childAt(eng::GameObject* from, std::string path) {
+  while (from && !path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string name = path.substr(0, slash);
+    path = slash == std::string::npos ? "" : path.substr(slash + 1);
+    eng::GameObject* next = nullptr;
+    for (eng::GameObject* child : from->transform().children())
+      if (child->name == name) { next = child; break; }
+    from = next;
+  }
+  return from;
+}
+
+std::vector<eng::GameObject*> childrenNamed(eng::ServiceScreen* screen, const char* name) {
+  std::vector<eng::GameObject*> found;
+  for (eng::GameObject* child : childAt(&screen->gameObject(), "Panel")->transform().children())
+    if (child->name == name) found.push_back(child);
+  return found;
+}
+
+std::vector<eng::GameObject*> rowsOf(eng::ServiceScreen* screen) { return childrenNamed(screen, "Row"); }
+
+std::string textOf(eng::GameObject* object, const char* part) {
+  return childAt(object, part)->GetComponent<eng::Text>()->text;
+}
+
+void press(eng::ServiceScreen* screen, const char* path) {
+  childAt(&screen->gameObject(), path)->GetComponent<eng::Button>()->Click();
+}
+
+void putCopy(const std::filesystem::path& cloud, const std::string& suffix, double played, const std::string& about) {
+  ASSERT_EQ(eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData())), "");
+  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", suffix), {played, about, 1798192800}), "");
+}
+
+TEST(AchievementsScreen, ListsTheEightWithTheirBadgesAndWhenEachWasUnlockedAndEscapeClosesIt) {
+  GameRun run;
+  run.load("Level_3");
+  run.driver().step(2);
+  cloud_test::win(run);
+  run.driver().step(2);
+  service().ShowAchievment();
+  auto* screen = run.engine().findObjectOfType<eng::ServiceScreen>();
+  ASSERT_NE(screen, nullptr);
+  std::vector<eng::GameObject*> rows = rowsOf(screen);
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(textOf(rows[0], "Name"), "Tutorial completed");
+  EXPECT_EQ(textOf(rows[0], "Detail").rfind("unlocked ", 0), 0u);
+  EXPECT_EQ(childAt(rows[0], "Badge")->GetComponent<eng::Image>()->sprite, "badge_tutorial");
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(textOf(rows[i], "Detail"), "locked") << i;
+  EXPECT_EQ(screen->gameObject().GetComponent<eng::Canvas>()->sortingOrder, eng::ServiceScreen::kSortingOrder);
+
+  run.driver().keyDown(eng::Key::Escape);
+  run.driver().step();
+  run.driver().keyUp(eng::Key::Escape);
+  run.driver().step();
+  EXPECT_EQ(run.engine().findObjectOfType<eng::ServiceScreen>(), nullptr);
+}
+
+TEST(AchievementsScreen, SignedOutTheServiceShowsNothing) {
+  GameRun run;
+  eng::setGameServiceMode(eng::GameServiceMode::Error);
+  run.load("Level_1");
+  run.driver().step(2);
+  service().ShowAchievment();
+  run.driver().step();
+  EXPECT_EQ(run.engine().findObjectOfType<eng::ServiceScreen>(), nullptr);
+}
+
+TEST(SavedGameScreen, ShowsAtMostFiveVersionsAndAnswersAPickTheCloseAndADelete) {
+  GameRun run;
+  const std::filesystem::path cloud = run.dataDir() / "cloud";
+  std::filesystem::create_directories(cloud);
+  putCopy(cloud, "", 3720, "Saved game at 12/24/2026 9:00:00 PM");
+  for (int i = 1; i <= 6; ++i) putCopy(cloud, ".sync-conflict-2026122" + std::to_string(i) + "-101500-ABC", 60.0 * i, "");
+  run.load("Level_1");
+  run.driver().step(2);
+
+  service().ShowSelectUI();
+  auto* screen = run.engine().findObjectOfType<eng::ServiceScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(textOf(&screen->gameObject(), "Panel/Title"), "Select saved game");
+  std::vector<eng::GameObject*> rows = rowsOf(screen);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(textOf(rows[0], "Name"), "Saved game at 12/24/2026 9:00:00 PM");
+  EXPECT_EQ(textOf(rows[0], "Detail").rfind("played 1 h 2 min", 0), 0u);
+  EXPECT_NE(textOf(rows[1], "Detail").find("(conflict copy)"), std::string::npos);
+
+  // Deleting takes the version away and shows the list again; the screen stays open.
+  std::vector<eng::GameObject*> deletes = childrenNamed(screen, "Delete");
+  ASSERT_EQ(deletes.size(), 5u);
+  deletes[1]->GetComponent<eng::Button>()->Click();
+  run.driver().step(2);
+  EXPECT_FALSE(std::filesystem::exists(cloud / "SAVEGAME.sync-conflict-20261221-101500-ABC"));
+  EXPECT_FALSE(std::filesystem::exists(cloud / "SAVEGAME.sync-conflict-20261221-101500-ABC.json"));
+  screen = run.engine().findObjectOfType<eng::ServiceScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(eng::findSlotCopies(cloud, "SAVEGAME").size(), 6u);
+  EXPECT_EQ(logCount(run.engine().log(), "UI Error") + logCount(run.engine().log(), "UI Succesful"), 0);
+
+  press(screen, "Panel/Row");
+  run.driver().step(2);
+  EXPECT_EQ(logCount(run.engine().log(), "UI Succesful"), 1);
+  EXPECT_EQ(run.engine().findObjectOfType<eng::ServiceScreen>(), nullptr);
+
+  service().ShowSelectUI();
+  press(run.engine().findObjectOfType<eng::ServiceScreen>(), "Panel/CloseButton");
+  run.driver().step(2);
+  EXPECT_EQ(logCount(run.engine().log(), "UI Error"), 1);
+  EXPECT_EQ(run.engine().findObjectOfType<eng::ServiceScreen>(), nullptr);
+}
+
+TEST(SavedGameScreen, TheScreenIsAWoodenPanelOverTheGameAtEverySize) {
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    GameRun run(width, height);
+    run.load("Level_1");
+    run.driver().step(2);
+    std::string error;
+    auto device = eng::RenderDevice::createOffscreen(width, height, error);
+    ASSERT_NE(device, nullptr) << error;
+    auto pass = app::installDrawing(run.engine(), *device, nullptr);
+    service().ShowAchievment();
+    run.driver().step();
+    auto picture = device->readPixels();
+    // The panel's wood (#a8743f) fills the middle of the screen; the shade darkens the corners.
+    SDL_Color middle = eng::pixelAt(*picture, width / 2, height / 2 + 20);
+    SDL_Color corner = eng::pixelAt(*picture, 5, height - 5);
+    EXPECT_NEAR(middle.r, 0xa8, 40);
+    EXPECT_NEAR(middle.g, 0x74, 40);
+    EXPECT_LT(corner.r + corner.g + corner.b, 3 * 140);
+    pass.reset();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,435 @@
+// The cloud copy of the save record and the achievements, through the game's own callers
+// (the game manager's start, the next-level button, the win) and the local game service.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "cloud_test_support.h"
+#include "level/button_controller.h"
+#include "level/level_information.h"
+#include "platform/services/cloud_slot_files.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/preferences.h"
+#include "progress/nrbf/match_data_codec.h"
+#include "progress/nrbf/player_data_codec.h"
+
+namespace {
+
+using cloud_test::localService;
+using cloud_test::saves;
+using cloud_test::service;
+using level_test::GameRun;
+using level_test::logCount;
+using level_test::logIndex;
+
+// A record whose two arrays sum to the given values (levels opened and leaves won in order).
+brindle::PlayerData recordWithSums(int finished, int stars) {
+  brindle::PlayerData data{std::vector<std::int32_t>(brindle::kPlayerDataEntries, 0),
+                           std::vector<std::int32_t>(brindle::kPlayerDataEntries, 0)};
+  for (int i = 0; i < finished; ++i) data.finishedLevel[static_cast<std::size_t>(i)] = 1;
+  for (int i = 0; stars > 0; ++i, stars -= 3) data.starsLevel[static_cast<std::size_t>(i)] = std::min(3, stars);
+  return data;
+}
+
+std::filesystem::path cloudFolder(GameRun& run) { return run.dataDir() / "cloud"; }
+
+void putInCloud(GameRun& run, const std::string& bytes, double playedSeconds, const std::string& suffix = "") {
+  std::filesystem::create_directories(cloudFolder(run));
+  ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / ("SAVEGAME" + suffix), bytes), "");
+  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloudFolder(run), "SAVEGAME", suffix),
+                                   {playedSeconds, "Saved game at earlier", 1}),
+            "");
+}
+
+void putLocalSave(GameRun& run, const brindle::PlayerData& data) {
+  ASSERT_EQ(eng::writeFileAtomically(run.saveFile(), brindle::encodePlayerData(data)), "");
+}
+
+int sum(const std::vector<std::int32_t>& v) { return brindle::PlayGameServices::wrappingSum(v); }
+
+void readCloud(GameRun& run) {
+  service().isSaving = false;
+  service().OpenSavedGame();
+  run.driver().step(4);
+}
+
+void writeCloud(GameRun& run) {
+  service().isSaving = true;
+  service().OpenSavedGame();
+  run.driver().step(4);
+}
+
+TEST(CloudSignIn, TheStartSignsInSilentlyWithEveryResultLoggedAndReadsNothingAwayFromTheOptions) {
+  struct Case {
+    const char* mode;
+    bool chosenFolderMissing;
+    const char* line;
+    bool signedIn;
+  } cases[] = {
+      {"ok", false, "Log In Success", true},
+      {"network-error", false, "Log IN NetworkError", false},
+      {"error", false, "Log In Error", false},
+      {"ok", true, "Log IN NetworkError", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.chosenFolderMissing ? " with a missing chosen folder" : ""));
+    GameRun run;
+    eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
+    if (c.chosenFolderMissing) eng::setCloudFolder(run.dataDir() / "no-such-folder");
+    putInCloud(run, brindle::encodePlayerData(recordWithSums(30, 90)), 10);
+    run.load("Level_1");
+    run.driver().step(3);
+    EXPECT_EQ(logCount(run.engine().log(), c.line), 1);
+    EXPECT_EQ(service().isLogtIn, c.signedIn);
+    EXPECT_EQ(logIndex(run.engine().log(), "Open Succesful"), -1);
+    EXPECT_EQ(sum(saves().finishedLevel), 1);
+    EXPECT_FALSE(std::filesystem::exists(run.dataDir() / "no-such-folder"));
+  }
+}
+
+TEST(CloudSignIn, TheDefaultCloudFolderIsMadeAtTheFirstSignIn) {
+  GameRun run;
+  ASSERT_FALSE(std::filesystem::exists(cloudFolder(run)));
+  run.load("Level_1");
+  run.driver().step(2);
+  EXPECT_TRUE(service().isLogtIn);
+  EXPECT_TRUE(std::filesystem::is_directory(cloudFolder(run)));
+}
+
+TEST(CloudRead, TheCloudRecordIsTakenOnlyWhenItIsAtLeastAsFarInBothSums) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> slot;  // none: the slot was never written
+    bool taken;
+  } cases[] = {
+      {"first use: no slot yet", std::nullopt, false},
+      {"an empty slot", std::string(), false},
+      {"ahead in levels, behind in leaves (12/24 against 10/25)", brindle::encodePlayerData(recordWithSums(12, 24)), false},
+      {"equal sums", brindle::encodePlayerData(recordWithSums(10, 25)), true},
+      {"ahead in both", brindle::encodePlayerData(recordWithSums(11, 26)), true},
+      {"damaged bytes", brindle::encodePlayerData(recordWithSums(40, 90)).substr(0, 200), false},
+      {"another class's record", brindle::encodeMultiplayerMatchData({}), false},
+  };
+  // The local record has the same sums as "equal sums" but other levels, so taking it shows.
+  brindle::PlayerData local = recordWithSums(10, 25);
+  local.starsLevel = std::vector<std::int32_t>(brindle::kPlayerDataEntries, 0);
+  for (int i = 0; i < 25; ++i) local.starsLevel[static_cast<std::size_t>(i)] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun run;
+    putLocalSave(run, local);
+    if (c.slot) putInCloud(run, *c.slot, 60);
+    run.load("Level_1");
+    run.driver().step(2);
+    ASSERT_TRUE(service().isLogtIn);
+    const std::string before = level_test::readFile(run.saveFile());
+    const int writesBefore = logCount(run.engine().log(), "SaveLoadManager: Save Data");
+    readCloud(run);
+    EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), 1);
+    const int writes = logCount(run.engine().log(), "SaveLoadManager: Save Data") - writesBefore;
+    if (c.taken) {
+      auto cloud = brindle::decodePlayerData(*c.slot);
+      ASSERT_TRUE(cloud);
+      EXPECT_EQ(saves().starsLevel, cloud->starsLevel);
+      EXPECT_EQ(writes, 1);
+      EXPECT_EQ(level_test::readFile(run.saveFile()), brindle::encodePlayerData(*cloud));
+    } else {
+      EXPECT_EQ(saves().starsLevel, local.starsLevel);
+      EXPECT_EQ(writes, 0);
+      EXPECT_EQ(level_test::readFile(run.saveFile()), before);
+    }
+  }
+}
+
+TEST(CloudCompare, SumsWrapAsThirtyTwoBitValuesOverWholeArraysOfAnyLength) {
+  using brindle::PlayGameServices;
+  EXPECT_EQ(PlayGameServices::wrappingSum({INT32_MAX, 1}), INT32_MIN);
+  EXPECT_EQ(PlayGameServices::wrappingSum({INT32_MIN, -1}), INT32_MAX);
+  EXPECT_EQ(PlayGameServices::wrappingSum({}), 0);
+  GameRun run;
+  putLocalSave(run, recordWithSums(10, 25));
+  run.load("Level_1");
+  // A cloud record whose leaves overflow to a negative sum is behind, however long its arrays.
+  brindle::PlayerData overflowing = recordWithSums(12, 30);
+  overflowing.starsLevel.push_back(INT32_MAX);
+  EXPECT_FALSE(service().CheckIfCloudDataAreBetterThanLocal(overflowing));
+  brindle::PlayerData longer = recordWithSums(10, 25);
+  longer.finishedLevel.resize(300, 0);
+  longer.finishedLevel[250] = 1;
+  EXPECT_TRUE(service().CheckIfCloudDataAreBetterThanLocal(longer));
+  longer.starsLevel = std::vector<std::int32_t>(5, 0);
+  EXPECT_FALSE(service().CheckIfCloudDataAreBetterThanLocal(longer));
+}
+
+TEST(CloudWrite, TheNextLevelButtonFillsTheFirstSlotWithTheRecordPlayedTimeAndDate) {
+  GameRun run;
+  run.load("Level_3");
+  run.driver().step(2);
+  ASSERT_TRUE(service().isLogtIn);
+  ASSERT_FALSE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME"));
+  cloud_test::win(run);
+  ASSERT_TRUE(run.engine().findObjectOfType<brindle::PlayerCollider>()->isWin);
+  const double startedAt = run.engine().time().realtimeSinceStartup;
+  run.engine().findObjectOfType<brindle::ButtonController>()->loadNextLevel();
+  run.driver().step(3);
+
+  EXPECT_EQ(logCount(run.engine().log(), "Open Succesful"), 1);
+  EXPECT_EQ(logCount(run.engine().log(), "Saving succesful"), 1);
+  EXPECT_EQ(level_test::readFile(cloudFolder(run) / "SAVEGAME"), brindle::encodePlayerData(*saves().getPlayerData()));
+  EXPECT_EQ(saves().finishedLevel[3], 1);  // level 4 is open in the copy too
+  auto metadata = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+  ASSERT_TRUE(metadata);
+  EXPECT_GE(metadata->playedSeconds, startedAt);
+  EXPECT_LE(metadata->playedSeconds, startedAt + 0.1);
+  EXPECT_EQ(metadata->description.rfind("Saved game at ", 0), 0u);
+  EXPECT_GT(metadata->description.size(), std::string("Saved game at ").size());
+  EXPECT_FALSE(service().saveDateText.empty());
+  EXPECT_EQ(run.engine().prefs().getString("SaveDate"), service().saveDateText);
+}
+
+TEST(CloudWrite, TwoWritesAddTheFullTimeSinceStartToThePlayedTimeEachTime) {
+  GameRun run;
+  putLocalSave(run, recordWithSums(3, 6));
+  run.load("Level_1");
+  run.driver().stepSeconds(2);
+  const double first = run.engine().time().realtimeSinceStartup;
+  writeCloud(run);
+  auto once = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+  ASSERT_TRUE(once);
+  EXPECT_NEAR(once->playedSeconds, first, 0.1);
+  run.driver().stepSeconds(3);
+  const double second = run.engine().time().realtimeSinceStartup;
+  writeCloud(run);
+  auto twice = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+  ASSERT_TRUE(twice);
+  EXPECT_NEAR(twice->playedSeconds, once->playedSeconds + second, 0.1);
+  EXPECT_EQ(logCount(run.engine().log(), "Saving succesful"), 2);
+}
+
+TEST(CloudWrite, WithoutALocalRecordNothingIsWrittenAndNoToastShown) {
+  GameRun run;
+  run.load("Level_1");
+  cloud_test::OptionsScreenView options(run.engine());
+  run.driver().step(4);  // the silent sign-in reads an empty cloud
+  options.clear();
+  writeCloud(run);
+  EXPECT_EQ(logCount(run.engine().log(), "Open Succesful"), 2);
+  EXPECT_TRUE(options.toasts().empty());
+  EXPECT_FALSE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME"));
+}
+
+TEST(CloudRequests, EveryFailureOfASlotRequestIsToastedAndLoggedOnTheOptionsScreen) {
+  struct Case {
+    const char* mode;
+    bool saving;
+    std::vector<std::string> toasts;
+    const char* line;
+  } cases[] = {
+      {"open-fail", false, {"Request Fail"}, "Open Error"},
+      {"open-fail", true, {"Request Fail"}, "Open Error"},
+      {"read-fail", false, {"Load Error"}, "Load Error"},
+      // "Game Saved" goes out with the request; the failure must not be left unsaid.
+      {"write-fail", true, {"Game Saved", "Request Fail"}, "Saving Error"},
+      {"ok", true, {"Game Saved"}, "Saving succesful"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.saving ? " saving" : " loading"));
+    GameRun run;
+    run.engine().prefs().setString("SaveDate", "before");
+    putLocalSave(run, recordWithSums(3, 6));
+    run.load("Level_1");
+    cloud_test::OptionsScreenView options(run.engine());
+    eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
+    run.driver().step(4);
+    options.clear();
+    if (c.saving) writeCloud(run);
+    else readCloud(run);
+    EXPECT_EQ(options.toasts(), c.toasts);
+    EXPECT_GE(logIndex(run.engine().log(), c.line), 0);
+    const bool written = std::string(c.mode) == "ok";
+    EXPECT_EQ(run.engine().prefs().getString("SaveDate"), written ? service().saveDateText : "before");
+    EXPECT_EQ(options->savedTime->text, written ? service().saveDateText : "before");  // as the screen showed it at its start
+    EXPECT_EQ(sum(saves().finishedLevel), 3);
+  }
+}
+
+TEST(CloudRequests, ASecondRequestBeforeTheSlotOpensTurnsTheFirstToo) {
+  GameRun run;
+  putLocalSave(run, recordWithSums(3, 6));
+  run.load("Level_1");
+  run.driver().step(2);
+  service().isSaving = false;
+  service().OpenSavedGame();
+  service().isSaving = true;
+  service().OpenSavedGame();
+  run.driver().step(4);
+  EXPECT_EQ(logCount(run.engine().log(), "Saving succesful"), 2);
+  EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), 0);
+}
+
+TEST(CloudButtons, TheSignInButtonSignsOutAndInWithTheLookAndToastsOfEachResult) {
+  GameRun run;
+  run.load("Level_1");
+  cloud_test::OptionsScreenView options(run.engine());
+  run.driver().step(4);
+  ASSERT_TRUE(service().isLogtIn);
+  // The screen's own start shows the service's state then, and the sign-in turns it.
+  EXPECT_EQ(options.looks().back(), true);
+  EXPECT_GE(logIndex(run.engine().log(), "Load Succesful"), 0);  // read at once with the options present
+
+  service().SignInPlayGamesButton();
+  EXPECT_FALSE(service().isLogtIn);
+  EXPECT_EQ(options.toasts().back(), "Log Out");
+  EXPECT_EQ(options.looks().back(), false);
+
+  struct Case {
+    const char* mode;
+    bool signedIn;
+    const char* toast;  // empty: none
+  } cases[] = {{"network-error", false, "No Network"}, {"error", false, "Log in Error"}, {"ok", true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
+    options.clear();
+    service().SignInPlayGamesButton();
+    run.driver().step(3);
+    EXPECT_EQ(service().isLogtIn, c.signedIn);
+    EXPECT_EQ(options.toasts(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+  }
+  EXPECT_EQ(options.looks().back(), true);
+}
+
+TEST(CloudFolder, AFolderThatDisappearsMidRunFailsTheWriteAndIsNotMadeAgain) {
+  GameRun run;
+  run.load("Level_3");
+  run.driver().step(2);
+  ASSERT_TRUE(service().isLogtIn);
+  std::filesystem::remove_all(cloudFolder(run));
+  cloud_test::win(run);
+  const std::string local = level_test::readFile(run.saveFile());
+  run.engine().findObjectOfType<brindle::ButtonController>()->loadNextLevel();
+  run.driver().step(3);
+  EXPECT_EQ(logCount(run.engine().log(), "Open Error"), 1);
+  EXPECT_FALSE(std::filesystem::exists(cloudFolder(run)));
+  EXPECT_EQ(level_test::readFile(run.saveFile()), local);
+}
+
+TEST(CloudFolder, TwoMachinesSharingASyncedCloudFolderCarryTheProgressAcross) {
+  testing_support::TempDir synced;
+  {
+    GameRun first;
+    eng::setCloudFolder(synced.path());
+    first.load("Level_3");
+    first.driver().step(2);
+    cloud_test::win(first);
+    first.engine().findObjectOfType<brindle::ButtonController>()->loadNextLevel();
+    first.driver().step(3);
+    ASSERT_TRUE(std::filesystem::exists(synced.path() / "SAVEGAME"));
+  }
+  GameRun second;
+  eng::setCloudFolder(synced.path());
+  second.load("Level_1");
+  second.driver().step(2);
+  ASSERT_EQ(saves().finishedLevel[3], 0);
+  readCloud(second);
+  EXPECT_EQ(saves().finishedLevel[3], 1);
+  EXPECT_EQ(saves().starsLevel[2], 3);
+  auto local = brindle::decodePlayerData(level_test::readFile(second.saveFile()));
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->finishedLevel[3], 1);
+}
+
+TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheMainFile) {
+  GameRun run;
+  putLocalSave(run, recordWithSums(1, 0));
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(5, 10)), 100);
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900, ".sync-conflict-20261224-101500-ABCDEFG");
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(7, 14)), 500, " (Anna's conflicted copy 2026-12-24)");
+  // Played time 0 without its metadata, although it is furthest.
+  ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
+                                     brindle::encodePlayerData(recordWithSums(30, 80))),
+            "");
+  run.load("Level_1");
+  run.driver().step(2);
+  readCloud(run);
+  EXPECT_EQ(sum(saves().finishedLevel), 9);
+  writeCloud(run);
+  auto main = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+  ASSERT_TRUE(main);
+  EXPECT_NEAR(main->playedSeconds, 900 + run.engine().time().realtimeSinceStartup, 0.2);
+  EXPECT_EQ(brindle::decodePlayerData(level_test::readFile(cloudFolder(run) / "SAVEGAME"))->finishedLevel,
+            saves().finishedLevel);
+  EXPECT_TRUE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG"));
+  EXPECT_EQ(eng::findSlotCopies(cloudFolder(run), "SAVEGAME").size(), 4u);
+}
+
+TEST(Achievements, ALevelsWinReportsItsAchievementOnlyWhereTheSceneHoldsTheTrigger) {
+  struct Case {
+    const char* level;
+    const char* id;  // empty: none is reported
+  } cases[] = {{"Level_3", "brindle-achieve-01"}, {"Level_11", "brindle-achieve-02"},
+               {"Level_22", "brindle-achieve-03"}, {"Level_33", "brindle-achieve-04"},
+               {"Level_44", "brindle-achieve-05"}, {"Level_4", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    GameRun run;
+    run.load(c.level);
+    run.driver().step(2);
+    cloud_test::win(run);
+    ASSERT_TRUE(run.engine().findObjectOfType<brindle::PlayerCollider>()->isWin);
+    run.driver().step(2);
+    int reports = 0;
+    for (const auto& a : localService().achievementSetup()) reports += localService().reportsOf(a.id);
+    if (*c.id) {
+      EXPECT_EQ(localService().reportsOf(c.id), 1);
+      EXPECT_GT(localService().unlockedAt(c.id), 0);
+    }
+    EXPECT_EQ(reports, *c.id ? 1 : 0);
+  }
+}
+
+TEST(Achievements, WinningLevelSixtyWithAllLeavesUnlocksBothAndTheLeavesOneIsReportedAgain) {
+  GameRun run;
+  brindle::PlayerData full = recordWithSums(60, 177);
+  putLocalSave(run, full);
+  ASSERT_EQ(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72), "");
+  run.driver().step(2);
+  cloud_test::win(run);
+  run.driver().step(2);
+  EXPECT_EQ(localService().reportsOf(service().achievementAllLevelsCompleted), 1);
+  EXPECT_EQ(localService().reportsOf(service().achievementMaximumNumberOfLeaves), 1);
+  const std::int64_t unlocked = localService().unlockedAt(service().achievementMaximumNumberOfLeaves);
+  EXPECT_GT(unlocked, 0);
+
+  ASSERT_EQ(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72), "");
+  run.driver().step(2);
+  cloud_test::win(run);
+  run.driver().step(2);
+  EXPECT_EQ(localService().reportsOf(service().achievementMaximumNumberOfLeaves), 2);
+  EXPECT_EQ(localService().unlockedAt(service().achievementMaximumNumberOfLeaves), unlocked);
+}
+
+TEST(Achievements, TheEasterEggReportsOncePerVisit) {
+  GameRun run;
+  const std::string egg = "brindle-achieve-08";
+  for (int visit = 1; visit <= 2; ++visit) {
+    run.load("Level_2");
+    run.driver().step(2);
+    eng::GameObject* found = run.engine().find("EasterEgg");
+    ASSERT_NE(found, nullptr);
+    auto* body = run.engine().findObjectOfType<brindle::PlayerCollider>();
+    body->playerRigb->gravityScale = 0;
+    for (int touch = 0; touch < 2; ++touch) {
+      body->transform().setPosition(found->transform().position());
+      run.driver().step(3);
+      body->transform().setPosition({0, 0, 0});
+      run.driver().step(3);
+    }
+    EXPECT_EQ(localService().reportsOf(egg), visit);
+    EXPECT_EQ(logCount(run.engine().log(), "Found Easter Egg"), visit);
+    EXPECT_EQ(run.engine().find("EasterEgg"), nullptr);
+  }
+  EXPECT_GT(localService().unlockedAt(egg), 0);
+}
+
+}  // namespace

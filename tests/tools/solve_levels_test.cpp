@@ -1,0 +1,88 @@
+// The level solver finds a three-leaf win where there is one, writes it as a replay that the
+// game plays to a win, keeps a replay that still wins, and says so when it finds none.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../level/level_test_support.h"
+#include "../support/run_program.h"
+#include "app/headless_run.h"
+#include "progress/nrbf/player_data_codec.h"
+
+namespace {
+
+const std::string kRoom = std::string(BRINDLE_TEST_FIXTURES) + "/scenes/Solver_Room.json";
+const std::string kClosed = std::string(BRINDLE_TEST_FIXTURES) + "/scenes/Solver_Closed.json";
+const std::string kCoarseGrid = " --jobs 2 --angles 12 --holds 6 ";
+
+nlohmann::json levelReport(const std::filesystem::path& file, std::size_t index) {
+  return nlohmann::json::parse(level_test::readFile(file)).at("levels").at(index);
+}
+
+// Plays a replay on a scene file the way the command line plays one, and reads the save.
+brindle::PlayerData playToTheEnd(const std::string& scene, const std::filesystem::path& replay,
+                                 const std::filesystem::path& data) {
+  eng::Engine engine(level_test::gameConfig(data));
+  EXPECT_EQ(engine.loadSceneFile(scene), "");
+  eng::ReplayParseResult parsed = eng::loadReplayFile(replay);
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  eng::ReplayPlayer player(parsed.replay.events);
+  do {
+    app::runReplayFrame(engine, player);
+  } while (engine.time().unscaledTime < player.endTime() - 1e-9);
+  engine.quit();
+  auto record = brindle::decodePlayerData(level_test::readFile(data / "GameSav120.dat"));
+  EXPECT_TRUE(record.ok()) << record.error();
+  return record.ok() ? *record : brindle::PlayerData{};
+}
+
+TEST(SolveLevels, FindsAOneShotWinAndWritesAReplayThatWinsWithThreeLeaves) {
+  testing_support::TempDir out, data;
+  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
+                                                                   " --report " + (out / "report.json").string() + " " + kRoom);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json report = levelReport(out / "report.json", 0);
+  EXPECT_EQ(report["fewestShots"], 1);
+  EXPECT_EQ(report["tried"], 72);
+  const int wins = report["firstShotWins"];
+  EXPECT_GT(wins, 0);
+  EXPECT_LT(wins, 72) << "most aims of the grid fall short of or over the finish";
+  EXPECT_DOUBLE_EQ(report["winningShare"].get<double>(), wins / 72.0);
+
+  const brindle::PlayerData record = playToTheEnd(kRoom, out / "Solver_Room.replay", data.path());
+  ASSERT_EQ(record.starsLevel.size(), 101u);
+  EXPECT_EQ(record.finishedLevel[1], 1);
+  EXPECT_EQ(record.starsLevel[0], 3);
+}
+
+TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
+  testing_support::TempDir out;
+  const std::string kept = level_test::readFile(std::filesystem::path(BRINDLE_REPLAYS) / "Level_1.replay") + "# kept\n";
+  { std::ofstream(out / "Level_1.replay") << kept; }
+  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
+                                                                   " --report " + (out / "r.json").string() + " Level_1");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(levelReport(out / "r.json", 0)["keptReplay"], true);
+  EXPECT_EQ(level_test::readFile(out / "Level_1.replay"), kept);
+
+  // A replay that no longer wins (the creature never shoots) is replaced.
+  { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }
+  run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " Level_1");
+  EXPECT_NE(level_test::readFile(out / "Level_1.replay").find("key up W"), std::string::npos) << run.err;
+}
+
+TEST(SolveLevels, ALevelWithNoWinFailsAndWritesNoReplay) {
+  testing_support::TempDir out;
+  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
+                                                                   " --report " + (out / "r.json").string() + " " + kClosed);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Solver_Closed.json: no three-leaf win found"), std::string::npos) << run.err;
+  EXPECT_EQ(levelReport(out / "r.json", 0)["fewestShots"], 0);
+  EXPECT_FALSE(std::filesystem::exists(out / "Solver_Closed.replay"));
+
+  auto bad = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 0 Level_1");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--angles needs a whole number from 1 to 100000"), std::string::npos) << bad.err;
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "level_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "app/headless_run.h"
+#include "level/game_manager.h"
+#include "level/player_collider.h"
+#include "level/player_controller.h"
+#include "level/star_calculation.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/headless_driver.h"
+
+namespace solver {
+
+namespace {
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+// Aims from a little below the horizontal on the right, over the top, to a little below it
+// on the left: shots into the ground beneath the creature never go anywhere.
+constexpr double kLowestAngle = -30;
+constexpr double kHighestAngle = 210;
+constexpr int kFullForceFrames = 90;  // W held 1.5 s
+constexpr int kAimToPressFrames = 6;
+// A shot is over once the creature is ready again; one that never settles is given this long.
+constexpr long kShotFrameLimit = 15 * 60;
+constexpr double kPointerDistance = 200;
+
+// An event in frame k: times are checked against the end of each frame.
+double frameTime(long frame) { return (static_cast<double>(frame) - 0.5) / 60.0; }
+
+eng::Vec2 pointerFor(const Shot& shot) {
+  const double radians = shot.angleDegrees * M_PI / 180.0;
+  const double dx = std::cos(radians), dy = std::sin(radians);
+  // The pointer stays on the screen, as a person's would: the aim keeps its direction and
+  // comes closer to the creature near an edge.
+  double distance = kPointerDistance;
+  auto fit = [&](double from, double step, double limit) {
+    if (step > 1e-9) distance = std::min(distance, (limit - from) / step);
+    if (step < -1e-9) distance = std::min(distance, (0 - from) / step);
+  };
+  fit(shot.creaturePixel.x, dx, kScreenWidth - 1);
+  fit(shot.creaturePixel.y, dy, kScreenHeight - 1);
+  distance = std::max(distance, 20.0);
+  return {static_cast<float>(std::round(shot.creaturePixel.x + dx * distance)),
+          static_cast<float>(std::round(shot.creaturePixel.y + dy * distance))};
+}
+
+std::string shotEvents(const Shot& shot) {
+  const eng::Vec2 pointer = pointerFor(shot);
+  const long press = shot.aimFrame + kAimToPressFrames;
+  char text[200];
+  std::snprintf(text, sizeof text, "at %.4f pointer %g %g\nat %.4f key down W\nat %.4f key up W\n",
+                frameTime(shot.aimFrame), pointer.x, pointer.y, frameTime(press),
+                frameTime(press + shot.holdFrames));
+  return text;
+}
+
+long releaseFrame(const Shot& shot) { return shot.aimFrame + kAimToPressFrames + shot.holdFrames; }
+
+struct Creature {
+  brindle::PlayerController* controller = nullptr;
+  brindle::PlayerCollider* collider = nullptr;
+
+  explicit Creature(eng::Engine& engine)
+      : controller(engine.findObjectOfType<brindle::PlayerController>()),
+        collider(engine.findObjectOfType<brindle::PlayerCollider>()) {}
+  bool found() const { return controller && collider; }
+  bool ready() const { return !controller->inAir && !controller->isShootBlocked && controller->isGrounded; }
+  eng::Vec3 world() const { return controller->transform().position(); }
+  eng::Vec2 pixel() const {
+    const eng::Camera* camera = eng::Camera::main();
+    const eng::Vec3 p = camera ? camera->WorldToScreenPoint(world()) : eng::Vec3{};
+    return {p.x, p.y};
+  }
+};
+
+eng::EngineConfig configFor(const std::filesystem::path& assets, const std::filesystem::path& data) {
+  eng::EngineConfig config;
+  config.assetsDir = assets;
+  config.dataDir = data;
+  config.logToStderr = false;
+  config.screenWidth = kScreenWidth;
+  config.screenHeight = kScreenHeight;
+  return config;
+}
+
+void emptyFolder(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  std::filesystem::create_directories(folder, ignored);
+}
+
+}  // namespace
+
+std::string LevelSolver::load(eng::Engine& engine) const {
+  // A scene file outside the build list (a test's small room) is named by its path.
+  if (scene_.ends_with(".json")) return engine.loadSceneFile(scene_);
+  return engine.loadSceneNow(scene_);
+}
+
+LevelSolver::LevelSolver(std::filesystem::path assetsDir, std::filesystem::path scratchDir, std::string scene)
+    : assetsDir_(std::move(assetsDir)), scratchDir_(std::move(scratchDir)), scene_(std::move(scene)) {}
+
+std::string LevelSolver::replayText(const std::vector<Shot>& shots, long winFrame, const std::string& comment) {
+  std::string text = "# " + comment + "\nscreen " + std::to_string(kScreenWidth) + "x" +
+                     std::to_string(kScreenHeight) + "\n";
+  for (const Shot& shot : shots) text += shotEvents(shot);
+  if (!shots.empty()) {
+    // Run on a second past the win, so the win sequence has saved the record.
+    const eng::Vec2 pointer = pointerFor(shots.back());
+    char end[80];
+    std::snprintf(end, sizeof end, "at %.4f pointer %g %g\n", frameTime(winFrame + 60), pointer.x, pointer.y);
+    text += end;
+  }
+  return text;
+}
+
+std::optional<LevelSolver::Start> LevelSolver::findStart(std::string& error) {
+  emptyFolder(scratchDir_);
+  eng::Engine engine(configFor(assetsDir_, scratchDir_));
+  error = load(engine);
+  if (!error.empty()) return std::nullopt;
+  eng::ReplayPlayer none({});
+  Start start;
+  int readyFor = 0;
+  for (long frame = 1; frame <= 600; ++frame) {
+    app::runReplayFrame(engine, none);
+    Creature creature(engine);
+    if (!creature.found()) {
+      error = scene_ + " has no creature with a shot control and a body";
+      return std::nullopt;
+    }
+    readyFor = creature.ready() ? readyFor + 1 : 0;
+    if (frame >= 18 && readyFor >= 10) {
+      start.readyFrame = frame + 1;
+      start.creaturePixel = creature.pixel();
+      if (eng::GameObject* finish = engine.findWithTag("Finish")) {
+        const eng::Vec3 f = finish->transform().position();
+        start.finishWorld = {f.x, f.y};
+      }
+      if (brindle::GameManager* manager = brindle::GameManager::gameManager.get())
+        start.bonusShoots = manager->GetBonusShoots();
+      return start;
+    }
+  }
+  error = scene_ + ": the creature never comes to rest for its first shot";
+  return std::nullopt;
+}
+
+ShotResult LevelSolver::play(const std::vector<Shot>& shots) {
+  ShotResult result;
+  emptyFolder(scratchDir_);
+  std::string text;
+  for (const Shot& shot : shots) text += shotEvents(shot);
+  eng::ReplayParseResult parsed = eng::parseReplay(text, "search");
+  eng::Engine engine(configFor(assetsDir_, scratchDir_));
+  if (!load(engine).empty() || !parsed.ok()) return result;
+  eng::ReplayPlayer player(parsed.replay.events);
+  const long lastRelease = shots.empty() ? 0 : releaseFrame(shots.back());
+  for (long frame = 1; frame <= lastRelease + kShotFrameLimit; ++frame) {
+    app::runReplayFrame(engine, player);
+    Creature creature(engine);
+    if (!creature.found()) return result;
+    if (frame > lastRelease && creature.collider->dead) result.died = true;
+    if (creature.collider->isWin) {
+      brindle::GameManager* manager = brindle::GameManager::gameManager.get();
+      const int bonus = manager ? manager->GetBonusShoots() : 0;
+      result.won = true;
+      result.shoots = creature.controller->shoots;
+      result.leaves = brindle::StarCalculation::leavesFor(result.shoots, bonus);
+      result.endFrame = frame;
+      return result;
+    }
+    if (frame > lastRelease + 2 && creature.ready()) {
+      result.shoots = creature.controller->shoots;
+      result.endFrame = frame;
+      result.restPixel = creature.pixel();
+      const eng::Vec3 w = creature.world();
+      result.restWorld = {w.x, w.y};
+      return result;
+    }
+  }
+  result.endFrame = lastRelease + kShotFrameLimit;
+  return result;
+}
+
+bool LevelSolver::winsWithThreeLeaves(const std::filesystem::path& replayFile) {
+  eng::ReplayParseResult parsed = eng::loadReplayFile(replayFile);
+  if (!parsed.ok()) return false;
+  emptyFolder(scratchDir_);
+  eng::Engine engine(configFor(assetsDir_, scratchDir_));
+  if (!load(engine).empty()) return false;
+  eng::ReplayPlayer player(parsed.replay.events);
+  do {
+    app::runReplayFrame(engine, player);
+  } while (engine.time().unscaledTime < player.endTime() - 1e-9);
+  Creature creature(engine);
+  brindle::GameManager* manager = brindle::GameManager::gameManager.get();
+  return creature.found() && creature.collider->isWin &&
+         brindle::StarCalculation::leavesFor(creature.controller->shoots, manager ? manager->GetBonusShoots() : 0) == 3;
+}
+
+std::vector<Shot> LevelSolver::gridShots(const Grid& grid, long aimFrame, eng::Vec2 creaturePixel) const {
+  std::vector<Shot> shots;
+  shots.reserve(static_cast<std::size_t>(grid.size()));
+  for (int a = 0; a < grid.angles; ++a) {
+    const double angle = grid.angles == 1 ? 90.0
+                                          : kLowestAngle + (kHighestAngle - kLowestAngle) * a / (grid.angles - 1);
+    for (int h = 0; h < grid.holds; ++h) {
+      const int hold = std::max(1, static_cast<int>(std::lround(kFullForceFrames * (h + 1.0) / grid.holds)));
+      shots.push_back({aimFrame, creaturePixel, angle, hold});
+    }
+  }
+  return shots;
+}
+
+namespace {
+
+// The winning shot of a grid whose neighbours win most often: a small change to the level
+// then does not break its replay at once.
+int steadiestWin(const std::vector<bool>& wins, const Grid& grid) {
+  int best = -1, bestNeighbours = -1;
+  for (int a = 0; a < grid.angles; ++a)
+    for (int h = 0; h < grid.holds; ++h) {
+      if (!wins[static_cast<std::size_t>(a * grid.holds + h)]) continue;
+      int neighbours = 0;
+      for (auto [da, dh] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        const int na = a + da, nh = h + dh;
+        if (na >= 0 && na < grid.angles && nh >= 0 && nh < grid.holds)
+          neighbours += wins[static_cast<std::size_t>(na * grid.holds + nh)];
+      }
+      if (neighbours > bestNeighbours) best = a * grid.holds + h, bestNeighbours = neighbours;
+    }
+  return best;
+}
+
+bool threeLeafWin(const ShotResult& r) { return r.won && r.leaves == 3; }
+
+}  // namespace
+
+LevelReport LevelSolver::solve(const Grid& grid) {
+  LevelReport report;
+  report.scene = scene_;
+  std::optional<Start> start = findStart(report.error);
+  if (!start) return report;
+  report.bonusShoots = start->bonusShoots;
+
+  const std::vector<Shot> firsts = gridShots(grid, start->readyFrame, start->creaturePixel);
+  std::vector<ShotResult> results;
+  std::vector<bool> wins;
+  results.reserve(firsts.size());
+  for (const Shot& shot : firsts) {
+    results.push_back(play({shot}));
+    wins.push_back(threeLeafWin(results.back()));
+  }
+  report.firstShotsTried = static_cast<int>(firsts.size());
+  report.firstShotWins = static_cast<int>(std::count(wins.begin(), wins.end(), true));
+  if (int best = steadiestWin(wins, grid); best >= 0) {
+    report.fewestShots = 1;
+    report.winningShots = {firsts[static_cast<std::size_t>(best)]};
+    report.winFrame = results[static_cast<std::size_t>(best)].endFrame;
+    return report;
+  }
+  // Three leaves allow the level's bonus shots and one more.
+  if (start->bonusShoots + 1 < 2) return report;
+
+  // Second shots from the distinct resting places nearest the finish.
+  std::map<std::pair<int, int>, std::size_t> places;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const ShotResult& r = results[i];
+    if (r.won || r.died || r.restPixel.x == 0) continue;
+    const std::pair<int, int> cell{static_cast<int>(r.restPixel.x) / 12, static_cast<int>(r.restPixel.y) / 12};
+    if (std::hypot(r.restPixel.x - start->creaturePixel.x, r.restPixel.y - start->creaturePixel.y) < 6) continue;
+    places.emplace(cell, i);
+  }
+  std::vector<std::size_t> candidates;
+  for (const auto& [cell, i] : places) candidates.push_back(i);
+  auto distance = [&](std::size_t i) {
+    return std::hypot(results[i].restWorld.x - start->finishWorld.x, results[i].restWorld.y - start->finishWorld.y);
+  };
+  std::sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+  if (candidates.size() > 12) candidates.resize(12);
+
+  const Grid second{std::max(12, grid.angles * 3 / 5), std::max(8, grid.holds / 2)};
+  for (std::size_t i : candidates) {
+    const ShotResult& rest = results[i];
+    const std::vector<Shot> nexts = gridShots(second, rest.endFrame + 12, rest.restPixel);
+    std::vector<bool> secondWins;
+    std::vector<long> winFrames;
+    for (const Shot& shot : nexts) {
+      const ShotResult r = play({firsts[i], shot});
+      secondWins.push_back(threeLeafWin(r));
+      winFrames.push_back(r.endFrame);
+    }
+    if (int best = steadiestWin(secondWins, second); best >= 0) {
+      report.fewestShots = 2;
+      report.winningShots = {firsts[i], nexts[static_cast<std::size_t>(best)]};
+      report.winFrame = winFrames[static_cast<std::size_t>(best)];
+      return report;
+    }
+  }
+  return report;
+}
+
+}  // namespace solver

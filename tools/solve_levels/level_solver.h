@@ -1,0 +1,83 @@
+#pragma once
+// Searches a level for shots that win it, by playing it on the headless engine as the
+// command line's replays do: the pointer aims from the creature's screen position and W is
+// held for a whole number of frames. What it finds is written as a replay.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace solver {
+
+// One pointer-and-W shot, aimed when the creature is at rest.
+struct Shot {
+  long aimFrame = 0;         // the frame in which the pointer moves to the aim
+  eng::Vec2 creaturePixel;   // the creature's screen position then
+  double angleDegrees = 0;   // direction of the aim from the creature, counter-clockwise from +x
+  int holdFrames = 0;        // frames W is held (90 is full force)
+};
+
+struct ShotResult {
+  bool won = false;
+  int leaves = 0;
+  int shoots = 0;
+  long endFrame = 0;          // the win, or the first frame the creature is ready again
+  bool died = false;
+  eng::Vec2 restPixel;        // where the creature rests when ready again
+  eng::Vec2 restWorld;
+};
+
+struct Grid {
+  int angles = 100;           // spread evenly over kLowestAngle to kHighestAngle
+  int holds = 40;             // spread evenly over 1 to 90 frames
+  int size() const { return angles * holds; }
+};
+
+struct LevelReport {
+  std::string scene;
+  int bonusShoots = 0;
+  int firstShotsTried = 0;
+  int firstShotWins = 0;      // wins with three leaves in one shot
+  int fewestShots = 0;        // 0: no three-leaf win found
+  std::vector<Shot> winningShots;
+  long winFrame = 0;
+  std::string error;          // the scene could not be played
+};
+
+class LevelSolver {
+ public:
+  LevelSolver(std::filesystem::path assetsDir, std::filesystem::path scratchDir, std::string scene);
+
+  // Searches one shot over the grid, then a second shot from the best resting places.
+  LevelReport solve(const Grid& grid);
+  // Plays a plan of shots from a fresh start; the result is that of the last shot.
+  ShotResult play(const std::vector<Shot>& shots);
+  // Whether a replay file (played as the command line plays it) wins with three leaves.
+  bool winsWithThreeLeaves(const std::filesystem::path& replayFile);
+
+  // The replay file of a plan, ending a second after its win so the save is written.
+  static std::string replayText(const std::vector<Shot>& shots, long winFrame, const std::string& comment);
+
+ private:
+  struct Start {
+    long readyFrame = 0;
+    eng::Vec2 creaturePixel;
+    eng::Vec2 finishWorld;
+    int bonusShoots = 0;
+  };
+  std::optional<Start> findStart(std::string& error);
+  std::string load(eng::Engine& engine) const;
+  std::vector<Shot> gridShots(const Grid& grid, long aimFrame, eng::Vec2 creaturePixel) const;
+
+  std::filesystem::path assetsDir_;
+  std::filesystem::path scratchDir_;
+  std::string scene_;
+};
+
+}  // namespace solver

@@ -1,0 +1,227 @@
+// solve_levels: proves that levels can be won with three leaves, writes each one's replay and
+// measures how hard it is. One process a level, as many at once as there are cores.
+//
+//   solve_levels [--jobs N] [--angles A] [--holds H] [--replays DIR] [--report FILE.json]
+//                [--assets DIR] [--rewrite] [SCENE ...]
+//
+// A scene is a name of the build list or the path of a scene file (".json"); without scenes
+// it solves Level_1 to Level_60. A level whose replay in DIR still wins with
+// three leaves keeps it unless --rewrite is given. The report lists, per level, the share of
+// the first-shot grid that wins outright and the fewest shots that win; it exits 1 when a
+// level has no three-leaf win.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "level_solver.h"
+
+namespace {
+
+struct Options {
+  int jobs = 0;
+  solver::Grid grid;
+  std::filesystem::path replays;
+  std::filesystem::path report;
+  std::filesystem::path assets = BRINDLE_SOURCE_ASSETS;
+  bool rewrite = false;
+  std::vector<std::string> scenes;
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+  std::fprintf(stderr, "solve_levels: %s\nusage: solve_levels [--jobs N] [--angles A] [--holds H] "
+               "[--replays DIR] [--report FILE.json] [--assets DIR] [--rewrite] [SCENE ...]\n", problem.c_str());
+  std::exit(2);
+}
+
+int positive(const std::string& option, const char* text) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value < 1 || value > 100000) usage(option + " needs a whole number from 1 to 100000");
+  return static_cast<int>(value);
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) usage(a + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--jobs") o.jobs = positive(a, value());
+    else if (a == "--angles") o.grid.angles = positive(a, value());
+    else if (a == "--holds") o.grid.holds = positive(a, value());
+    else if (a == "--replays") o.replays = value();
+    else if (a == "--report") o.report = value();
+    else if (a == "--assets") o.assets = value();
+    else if (a == "--rewrite") o.rewrite = true;
+    else if (a.rfind("--", 0) == 0) usage("unknown option " + a);
+    else o.scenes.push_back(a);
+  }
+  if (o.scenes.empty())
+    for (int n = 1; n <= 60; ++n) o.scenes.push_back("Level_" + std::to_string(n));
+  if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+  return o;
+}
+
+std::string replayName(const std::string& scene) {
+  return std::filesystem::path(scene).stem().string() + ".replay";
+}
+
+nlohmann::json shotJson(const solver::Shot& s) {
+  return {{"aimFrame", s.aimFrame}, {"x", s.creaturePixel.x}, {"y", s.creaturePixel.y},
+          {"angle", s.angleDegrees}, {"hold", s.holdFrames}};
+}
+
+solver::Shot shotFrom(const nlohmann::json& j) {
+  return {j.at("aimFrame").get<long>(), {j.at("x").get<float>(), j.at("y").get<float>()},
+          j.at("angle").get<double>(), j.at("hold").get<int>()};
+}
+
+// Solves one level in this process; the result as one JSON object.
+nlohmann::json solveOne(const Options& o, const std::string& scene) {
+  const auto started = std::chrono::steady_clock::now();
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("solve_levels." + std::to_string(getpid()));
+  solver::LevelSolver level(o.assets, scratch, scene);
+  nlohmann::json out = {{"scene", scene}};
+  const std::filesystem::path existing = o.replays.empty() ? "" : o.replays / replayName(scene);
+  const bool keep = !o.rewrite && !existing.empty() && std::filesystem::exists(existing) &&
+                    level.winsWithThreeLeaves(existing);
+  const solver::LevelReport report = level.solve(o.grid);
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  out["error"] = report.error;
+  out["bonusShoots"] = report.bonusShoots;
+  out["tried"] = report.firstShotsTried;
+  out["firstShotWins"] = report.firstShotWins;
+  out["winningShare"] = report.firstShotsTried ? double(report.firstShotWins) / report.firstShotsTried : 0.0;
+  out["fewestShots"] = report.fewestShots;
+  out["keptReplay"] = keep;
+  out["shots"] = nlohmann::json::array();
+  for (const auto& s : report.winningShots) out["shots"].push_back(shotJson(s));
+  out["winFrame"] = report.winFrame;
+  out["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return out;
+}
+
+std::string describe(const std::vector<solver::Shot>& shots) {
+  std::string text = shots.size() == 1 ? "One shot" : std::to_string(shots.size()) + " shots";
+  text += " found by tools/solve_levels:";
+  for (const auto& s : shots) {
+    char part[64];
+    std::snprintf(part, sizeof part, " %.1f degrees with W held %d frames;", s.angleDegrees, s.holdFrames);
+    text += part;
+  }
+  text.pop_back();
+  return text + ".";
+}
+
+struct Child {
+  pid_t pid;
+  int pipe;
+  std::string scene;
+  std::string output;
+};
+
+// The result a child wrote before it ended (its output is one small JSON object, well within
+// a pipe's buffer, so it never waits for the parent to read).
+nlohmann::json finished(Child& child, int status) {
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(child.pipe, buffer, sizeof buffer)) > 0) child.output.append(buffer, static_cast<std::size_t>(n));
+  close(child.pipe);
+  nlohmann::json result = nlohmann::json::parse(child.output, nullptr, false);
+  if (result.is_discarded() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    result = {{"scene", child.scene}, {"error", "the search crashed"}, {"fewestShots", 0}};
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = parse(argc, argv);
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<nlohmann::json> results;
+  std::vector<Child> running;
+  std::size_t next = 0;
+  while (next < o.scenes.size() || !running.empty()) {
+    while (next < o.scenes.size() && static_cast<int>(running.size()) < o.jobs) {
+      int fds[2];
+      if (pipe(fds) != 0) usage("cannot make a pipe");
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(fds[0]);
+        const std::string text = solveOne(o, o.scenes[next]).dump();
+        ssize_t ignored = write(fds[1], text.data(), text.size());
+        (void)ignored;
+        _exit(0);
+      }
+      close(fds[1]);
+      running.push_back({pid, fds[0], o.scenes[next], {}});
+      ++next;
+    }
+    // Children write once, at their end: read whichever ends first.
+    int status = 0;
+    const pid_t done = waitpid(-1, &status, WNOHANG);
+    if (done <= 0) {
+      usleep(20000);
+      continue;
+    }
+    for (auto it = running.begin(); it != running.end(); ++it)
+      if (it->pid == done) {
+        results.push_back(finished(*it, status));
+        running.erase(it);
+        break;
+      }
+  }
+
+  int unsolved = 0;
+  std::map<std::string, nlohmann::json> byScene;
+  for (auto& r : results) byScene[r.value("scene", std::string())] = r;
+  nlohmann::json report = nlohmann::json::array();
+  for (const std::string& scene : o.scenes) {
+    nlohmann::json& r = byScene[scene];
+    report.push_back(r);
+    const int fewest = r.value("fewestShots", 0);
+    if (fewest == 0) {
+      ++unsolved;
+      std::fprintf(stderr, "%s: no three-leaf win found%s%s\n", scene.c_str(),
+                   r.value("error", std::string()).empty() ? "" : ": ", r.value("error", std::string()).c_str());
+      continue;
+    }
+    std::fprintf(stderr, "%s: %d shot(s); %d of %d first shots win (%.1f %%); %.1f s\n", scene.c_str(), fewest,
+                 r.value("firstShotWins", 0), r.value("tried", 0), 100.0 * r.value("winningShare", 0.0),
+                 r.value("seconds", 0.0));
+    if (!o.replays.empty() && !r.value("keptReplay", false)) {
+      std::vector<solver::Shot> shots;
+      for (const auto& s : r["shots"]) shots.push_back(shotFrom(s));
+      std::ofstream out(o.replays / replayName(scene));
+      out << solver::LevelSolver::replayText(shots, r.value("winFrame", 0L), describe(shots));
+      if (!out) {
+        std::fprintf(stderr, "solve_levels: cannot write the replay of %s\n", scene.c_str());
+        return 1;
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::fprintf(stderr, "%zu level(s) in %.1f s with %d job(s); %d without a three-leaf win\n", o.scenes.size(),
+               seconds, o.jobs, unsolved);
+  if (!o.report.empty()) {
+    std::ofstream out(o.report);
+    out << nlohmann::json{{"seconds", seconds}, {"jobs", o.jobs},
+                          {"grid", {{"angles", o.grid.angles}, {"holds", o.grid.holds}}}, {"levels", report}}
+                 .dump(1)
+        << "\n";
+  }
+  return unsolved ? 1 : 0;
+}
