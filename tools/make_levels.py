@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level scenes described below (Level_7 on) into assets/scenes/.
+"""Writes the level scenes described below (all 60) into assets/scenes/.
 
     python3 tools/make_levels.py            # every level described here
     python3 tools/make_levels.py Level_9    # just one
@@ -269,13 +269,16 @@ def _mirror(obj, top):
             child["scale"] = [-child.get("scale", [1, 1])[0], child.get("scale", [1, 1])[1]]
 
 
-def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False):
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False,
+         creature_name="Player"):
     """The parts every level has around its own objects. A level drawn from left to right is
     turned round with right_to_left."""
     if right_to_left:
         objects, start = mirrored(objects), (-start[0], start[1])
-    creature = {"prefab": "Creature", "name": "Player", "position": list(start),
+    creature = {"prefab": "Creature", "position": list(start),
                 "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
+    if creature_name:
+        creature["name"] = creature_name
     if creature_children:
         creature["children"] = creature_children
     hud = {"prefab": "LevelHud"}
@@ -308,6 +311,68 @@ LEVELS = {}
 def level(function):
     LEVELS[function.__name__.replace("level_", "Level_")] = function
     return function
+
+
+# The first levels carry the tutorials, whose hooks name the creature by its prefab's name.
+@level
+def level_1():
+    # The first shot: flat ground and a wide finish a short way ahead.
+    return room(1, 1, [
+        block("Ground", 0, -4, 18, 1),
+        finish(3, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_2():
+    # A log stands in the way: the first arc over something.
+    return room(2, 1, [
+        block("Ground", 0, -4, 18, 1),
+        shelf("Log", -1, -2.5, 1, 2),
+        finish(4, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_3():
+    # Up onto a high ledge: a steeper, stronger shot.
+    return room(3, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 5, -1.5, 7, 4),
+        finish(5, 1, 3),
+    ], creature_name=None)
+
+
+@level
+def level_4():
+    # The first thorns: a strip of them between the creature and the finish.
+    return room(4, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 4),
+        finish(5, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_5():
+    # A slope up to a plateau: a shot that lands and rolls on.
+    return room(5, 2, [
+        block("Ground", 0, -4, 18, 1),
+        slope("Slope", -2, 3, -3.5, 2),
+        block("Plateau", 6, -2.5, 6, 2),
+        finish(6, -1, 3),
+    ], creature_name=None)
+
+
+@level
+def level_6():
+    # A shelf in the air over a long strip of thorns.
+    return room(6, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 3, -3.3, 10),
+        shelf("Shelf", 4, 0, 4),
+        finish(4, 0.8, 2.5),
+    ], creature_name=None)
 
 
 @level
@@ -1215,10 +1280,11 @@ def level_60():
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
-# The first levels are laid out by hand in their scene files.
-HAND_WRITTEN = [f"Level_{n}" for n in range(1, 7)]
+# Levels laid out by hand in their scene files: the script brings only their surroundings
+# and hook objects up to date.
+HAND_WRITTEN = []
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 61)]
+LEVELS_ORDER = [f"Level_{n}" for n in range(1, 61)]
 
 
 def write_scene(name, objects):
