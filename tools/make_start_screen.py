@@ -18,6 +18,7 @@ ARIAL = "Arial.ttf"
 TEXT_ON_WOOD = [1.0, 0.965, 0.902, 1]
 OUTLINE = [0.29, 0.184, 0.102, 1]
 DIM = [0.17, 0.11, 0.06, 0.55]
+CHOSEN = [0.62, 0.86, 0.45, 1]
 # The game manager's creature colours, in its order: white, red, orange, yellow, green,
 # blue, purple, pink (the swatches show the creature in each).
 CREATURE_COLOURS = [[1.00, 1.00, 1.00], [0.89, 0.26, 0.24], [0.96, 0.58, 0.20], [0.98, 0.85, 0.27],
@@ -161,15 +162,17 @@ def options_page():
     language_buttons = []
     for i, (number, name) in enumerate(LANGUAGES):
         x, y = (i % 3 - 1) * 270, 55 - (i // 3) * 115
-        language_buttons.append(label_button(
-            f"Language{number}", [250, 90], [x, y],
-            [call("SetGameLanguage", number), call("ChangeActiveLanguageButtons")], name, 36))
+        chosen = label_button(f"Language{number}", [250, 90], [x, y],
+                              [call("SetGameLanguage", number), call("ChangeActiveLanguageButtons")], name, 36)
+        # The current language's button cannot be pressed; it shows as chosen, tinted like a leaf.
+        chosen["components"][2]["disabledColor"] = CHOSEN
+        language_buttons.append(chosen)
     language_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/LanguageButton", kind="PageToggle")]
     language_page = {"name": "LanguagePage", "active": False, "components": [stretch()], "children": [
-        dim(), panel("Panel", [900, 500]),
-        text("Title", [700, 70], 52, "Language", [0, 170]),
+        dim(), panel("Panel", [900, 580]),
+        text("Title", [700, 70], 52, "Language", [0, 205]),
         *language_buttons,
-        label_button("BackButton", [300, 84], [0, -180], language_toggle, "Back", 40)]}
+        label_button("BackButton", [300, 84], [0, -205], language_toggle, "Back", 40)]}
     colour_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/ColorButton", kind="PageToggle")]
     panel_obj = panel("Panel", [1060, 600])
     panel_obj["children"] = [
@@ -186,7 +189,10 @@ def options_page():
         service_button("LogInButton", [310, 84], [345, 140], "GoogleLogInButton", "icon_login", "Log In"),
         service_button("SaveButton", [150, 84], [265, 35], "GooglePlaySaveButton", "icon_save", "Save", 28),
         service_button("LoadButton", [150, 84], [425, 35], "GooglePlayLoadButton", "icon_load", "Load", 28),
-        service_button("AchievementsButton", [310, 84], [345, -70], "GooglePlayShowAchievmentButton", "icon_trophy"),
+        service_button("AchievementsButton", [150, 84], [265, -70], "GooglePlayShowAchievmentButton", "icon_trophy"),
+        service_button("SavedGamesButton", [150, 84], [425, -70], "GooglePlayShowSavedGamesButton", "icon_saves"),
+        button("RateButton", [330, 84], [0, -70], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
+               [image("Icon", "icon_rate", [60, 60])]),
         text("SavedTime", [320, 60], 24, "", [345, -160], font=ARIAL, outline=0)]
     return {"name": "Options", "components": [{"kind": "Canvas", "enabled": False}],
             "children": [dim(), panel_obj, language_page]}
@@ -260,7 +266,8 @@ def scene():
         {"kind": "LoadingScreen", "loadCanvas": f"{ROOT_NAME}/Loading", "image": f"{ROOT_NAME}/Loading/LoadingImage"}],
         "children": [{"name": "LoadingImage", "active": False,
                       "components": [stretch(), {"kind": "Image", "sprite": "loading"}]}]}
-    root = {"name": ROOT_NAME, "components": [{"kind": "Canvas"}, option(), {"kind": "ButtonController"}],
+    root = {"name": ROOT_NAME, "components": [{"kind": "Canvas"}, option(), {"kind": "ButtonController"},
+                                              {"kind": "RateMe"}],
             "children": [
                 {"name": "Background", "components": [stretch(), {"kind": "Image", "sprite": "sky",
                                                                   "raycastTarget": False}]},
@@ -275,6 +282,8 @@ def scene():
                         {"name": "Main Camera", "position": [0, 0, -10],
                          "components": [{"kind": "Camera", "orthographicSize": 5}]},
                         {"name": "Translations", "components": [{"kind": "CSVReader"}]},
+                        # Every visit of the start screen plans the two reminders anew.
+                        {"name": "Reminders", "components": [{"kind": "NotificationManager"}]},
                         root]}
 
 

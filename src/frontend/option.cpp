@@ -7,7 +7,6 @@
 #include "frontend/language_preferences.h"
 #include "frontend/option_labels.h"
 #include "level/game_manager.h"
-#include "progress/play_game_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/preferences.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
+#include "progress/play_game_services.h"
 
 namespace brindle {
 
@@ -62,9 +62,8 @@ void Option::Start() {
   arialFont = eng::kBuiltinFont;
   gameManager = engine.findObjectOfType<GameManager>();
 
-  bool signedIn = false;
-  if (PlayGameServices* service = gameService()) signedIn = service->isLogtIn;
-  GooglePlayLoginButton(signedIn);
+  PlayGameServices* service = gameService();
+  GooglePlayLoginButton(service && service->isLogtIn);
   setText(savedTime, prefs().getString(kSaveDate, ""));
 
   musicOn = prefs().getInt(kMusicOn, 1);
@@ -218,7 +217,12 @@ void Option::GooglePlayShowAchievmentButton() {
   if (PlayGameServices* service = gameService()) service->ShowAchievment();
 }
 
+void Option::GooglePlayShowSavedGamesButton() {
+  if (PlayGameServices* service = gameService()) service->ShowSelectUI();
+}
+
 void Option::ToastMessage(const std::string& message) {
+  eng::log("Option: toast " + message);
   if (eng::GameObject* toast = SavedToast.get()) toast->SetActive(true);
   setText(toastText, message);
   // No earlier timer is cancelled: the first one to end hides the toast, new text or not.
@@ -282,6 +286,7 @@ ENG_KIND(Option) {
   k.op("GooglePlaySaveButton", &Option::GooglePlaySaveButton);
   k.op("GooglePlayLoadButton", &Option::GooglePlayLoadButton);
   k.op("GooglePlayShowAchievmentButton", &Option::GooglePlayShowAchievmentButton);
+  k.op("GooglePlayShowSavedGamesButton", &Option::GooglePlayShowSavedGamesButton);
   k.op("ToastMessage", &Option::ToastMessage);
 }
 

@@ -4,8 +4,7 @@
 // the last cloud save) and the toasts. It is the one place where the player changes those
 // preferences; every other screen only reads them.
 //
-// The game service is reached by kind: without one in the scene the screen keeps the
-// signed-out look and logs that once.
+// Without the game service the screen keeps the signed-out look and logs that once.
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@ namespace brindle {
 class PlayGameServices;
 
 class GameManager;
+class PlayGameServices;
 
 class Option : public eng::Component {
  public:
@@ -97,6 +97,8 @@ class Option : public eng::Component {
   void GooglePlaySaveButton();
   void GooglePlayLoadButton();
   void GooglePlayShowAchievmentButton();
+  // The game service's own list of saved games.
+  void GooglePlayShowSavedGamesButton();
   void ToastMessage(const std::string& message);
 
   int currentLanguage() const { return language; }

@@ -161,7 +161,7 @@ TEST(OptionLanguages, OnceSetOnlyThePlayersChoiceChangesTheLanguage) {
 
 TEST(OptionLanguages, ALanguageMissingAfterTheFirstStartReadsAsZero) {
   StartScreenRun run("de_DE.UTF-8");
-  run.start([](eng::Preferences& prefs) { prefs.setInt("LanguageSet", 1); });
+  run.start([](eng::Engine& engine) { engine.prefs().setInt("LanguageSet", 1); });
   EXPECT_FALSE(run.engine().prefs().hasKey("Language"));
   EXPECT_EQ(run.option().currentLanguage(), 0);
   EXPECT_EQ(run.option().startButtonText->text, "Start");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/option.h"
+#include "frontend/show_fps.h"
 #include "platform/core/scene_file.h"
 #include "platform/render/render_device.h"
 #include "platform/ui/canvas.h"
@@ -89,6 +90,11 @@ TEST(StartScreenLayout, EveryPageReadsWellInEveryLanguageAtFourByThreeSixteenByN
       run.start(settledLanguage(language), s.width, s.height);
       run.option().ToastMessage("Request Fail");
       run.option().savedTime->text = "12/24/2026 11:59:59 PM";
+      // The frame-rate display in its corner, as --fps shows it.
+      auto* fps = run.driver().get<brindle::ShowFps>();
+      ASSERT_NE(fps, nullptr);
+      fps->canvas->setEnabled(true);
+      fps->_fpsText->text = "FPS: 1000";
       expectReadsWell(run.engine(), painter, "start page");
       run.openOptions();
       run.option().GooglePlayLoginButton(true);  // "Log Out", the longer label
