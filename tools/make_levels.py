@@ -1280,6 +1280,29 @@ def level_60():
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
+def flower_on_arrival(area_at, flower_at):
+    """A flower that comes out of hiding when the creature reaches area_at, and then grows."""
+    return [{**prefab("GrowFlower", "Blossom", *flower_at), "active": False},
+            prefab("ActivateByhCollider", "BlossomArea", *area_at, components=[component("ActivateByhCollider", toActivateObject="Blossom")])]
+
+
+# Scenery that answers the creature without changing its flight (every one of these is a
+# trigger area): flowers, bushes to see through, leaf piles, lights.
+SCENERY = {
+    4: [prefab("GrowFlower", "Flower", 2.5, -2.75), prefab("LeavePile", "Leaves", -3.5, -3.1)],
+    5: [prefab("GrowFlower", "Flower", -4.5, -2.75), prefab("FadeAway", "Bush", 8, -0.75)],
+    6: [prefab("GrowFlower", "Flower", -3.2, -2.75)],
+    7: flower_on_arrival((6.5, -2.5), (5, -2.75)),
+    16: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    24: [prefab("FadeAway", "Bush", -7.6, -2.75)],
+    41: [prefab("FadeAway", "Bush", 7.9, -2.75), prefab("PinBallEffect", "Light", -4, 3)],
+    43: [prefab("LeavePile", "Leaves", 7.6, 1.9), prefab("PinBallEffect", "Light", -0.5, 3)],
+    46: [prefab("PinBallEffect", "Light", 2, 3)],
+    52: flower_on_arrival((0, 1), (1.2, 1.25)),
+    57: flower_on_arrival((7.4, 0.5), (8.3, 0.75)),
+}
+
+
 # Levels laid out by hand in their scene files: the script brings only their surroundings
 # and hook objects up to date.
 HAND_WRITTEN = []
@@ -1304,7 +1327,7 @@ def main():
         use_chapter(number)
         CURRENT["number"] = number
         if name in LEVELS:
-            objects = LEVELS[name]()["objects"]
+            objects = LEVELS[name]()["objects"] + SCENERY.get(number, [])
         elif name in HAND_WRITTEN:
             # Written by hand: only the surroundings and the hooks' objects are brought up to date.
             objects = json.loads((SCENES / f"{name}.json").read_text())["objects"]
