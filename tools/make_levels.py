@@ -974,11 +974,12 @@ def level_40():
 @level
 def level_41():
     # A tunnel: rock hangs from the ceiling down to just above a floor of thorns, so only a
-    # long flat shot slips through to the finish beyond.
+    # long flat shot slips through to the finish beyond, where spike balls drop now and then.
     return room(41, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Roof", 0.5, 2.3, 7, 6.6),
         thorns("Thorns", 0.5, -3.3, 7.5),
+        prefab("SpikeSpawnPoint", "Drip", 6.5, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2.5)]),
         finish(6.5, -3, 2.5),
     ])
 
@@ -1060,12 +1061,14 @@ def level_46():
 
 @level
 def level_47():
-    # Two presses stamp down on the way to the finish: pass between them, or over them.
+    # Two presses stamp down on the way to the finish: pass between them, or over them; a pipe
+    # drips coolant by the finish.
     return room(47, 2, [
         block("Ground", 0, -4, 18, 1),
         *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5),
         *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2),
         block("Roof", 0.5, 4.5, 7, 2.2),
+        drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
         thorns("Thorns", 5, -3.3, 1.5),
         finish(7, -3, 2),
     ])
@@ -1089,12 +1092,13 @@ def level_48():
 @level
 def level_49():
     # A road of cars: a garage at the foot of the finish step sends a car to the left again
-    # and again; jump from the ledge over the road onto the step.
+    # and again; jump from the ledge over the road onto the step, under a dripping pipe.
     return room(49, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Ledge", -6.75, -2.5, 4.3, 2),
         drip("Garage", 3.5, "Car", 2.2, 0, y=-3),
         prefab("CarCol", "CarStop", -4.4, -2.75),
+        drip("Pipe", -1.5, "ToxicDrop", 1.0, 0.4),
         block("Step", 6.5, -2.5, 4.8, 2),
         finish(6.8, -1),
     ], start=(-6.5, -1.1))
@@ -1166,11 +1170,13 @@ def level_53():
 
 @level
 def level_54():
-    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in.
+    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in, clear of
+    # the spike balls dropping by the start.
     return room(54, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("ThornsLeft", -4, -3.3, 2.5),
         thorns("ThornsRight", 5, -3.3, 5),
+        prefab("SpikeSpawnPoint", "Drip", -4, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2)]),
         block("Basin", 0, -2.25, 5, 2.5),
         shelf("RimLeft", -2.2, 0, 0.4, 2),
         shelf("RimRight", 2.2, 0, 0.4, 2),
@@ -1201,11 +1207,13 @@ def level_55():
 @level
 def level_56():
     # A saw-toothed floor: the creature starts high on a tower and the finish is the shelf
-    # of a second tower, with a stamping press between and thorns in every dip.
+    # of a second tower, with a stamping press between, a crate floating in the air that springs
+    # back when hit, and thorns below.
     return room(56, 2, [
         block("Ground", 0, -4, 18, 1),
         block("TowerStart", -6.5, -1.5, 2.5, 4),
         thorns("Thorns", 0, -3.3, 10),
+        prefab("Cambino", "Crate", -2.5, 2.5),
         *stamp("Press", 0, 3.5, -1.5, speed=1.6),
         block("TowerFinish", 6, -0.5, 2.8, 6),
         finish(6, 3),
@@ -1248,11 +1256,12 @@ def level_58():
 @level
 def level_59():
     # A gauntlet: three lasers blink out of step across the thorns; the lever over the start
-    # removes a fourth that stands before the finish shelf.
+    # removes a fourth that stands before the finish shelf, and a crate floats over the way.
     return room(59, 3, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -5.1, -1.7, components=[component("LaserButton", door="ShelfLaser")]),
         thorns("Thorns", 1, -3.3, 11),
+        prefab("Cambino", "Crate", 1.8, 3.6),
         *blinking_laser("LaserOne", -2, 1.0, 1.5),
         *blinking_laser("LaserTwo", 0.5, 1.6, 1.5),
         *blinking_laser("LaserThree", 3, 2.2, 1.5),
