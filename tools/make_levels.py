@@ -1206,7 +1206,7 @@ def level_55():
 
 @level
 def level_56():
-    # A saw-toothed floor: the creature starts high on a tower and the finish is the shelf
+    # Tower to tower: the creature starts high on one and the finish is the top
     # of a second tower, with a stamping press between, a crate floating in the air that springs
     # back when hit, and thorns below.
     return room(56, 2, [
