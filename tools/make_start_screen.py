@@ -189,7 +189,10 @@ def options_page():
         service_button("LogInButton", [310, 84], [345, 140], "GoogleLogInButton", "icon_login", "Log In"),
         service_button("SaveButton", [150, 84], [265, 35], "GooglePlaySaveButton", "icon_save", "Save", 28),
         service_button("LoadButton", [150, 84], [425, 35], "GooglePlayLoadButton", "icon_load", "Load", 28),
-        service_button("AchievementsButton", [310, 84], [345, -70], "GooglePlayShowAchievmentButton", "icon_trophy"),
+        service_button("AchievementsButton", [150, 84], [265, -70], "GooglePlayShowAchievmentButton", "icon_trophy"),
+        service_button("SavedGamesButton", [150, 84], [425, -70], "GooglePlayShowSavedGamesButton", "icon_saves"),
+        button("RateButton", [330, 84], [0, -70], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
+               [image("Icon", "icon_rate", [60, 60])]),
         text("SavedTime", [320, 60], 24, "", [345, -160], font=ARIAL, outline=0)]
     return {"name": "Options", "components": [{"kind": "Canvas", "enabled": False}],
             "children": [dim(), panel_obj, language_page]}
@@ -263,7 +266,8 @@ def scene():
         {"kind": "LoadingScreen", "loadCanvas": f"{ROOT_NAME}/Loading", "image": f"{ROOT_NAME}/Loading/LoadingImage"}],
         "children": [{"name": "LoadingImage", "active": False,
                       "components": [stretch(), {"kind": "Image", "sprite": "loading"}]}]}
-    root = {"name": ROOT_NAME, "components": [{"kind": "Canvas"}, option(), {"kind": "ButtonController"}],
+    root = {"name": ROOT_NAME, "components": [{"kind": "Canvas"}, option(), {"kind": "ButtonController"},
+                                              {"kind": "RateMe"}],
             "children": [
                 {"name": "Background", "components": [stretch(), {"kind": "Image", "sprite": "sky",
                                                                   "raycastTarget": False}]},
@@ -278,6 +282,8 @@ def scene():
                         {"name": "Main Camera", "position": [0, 0, -10],
                          "components": [{"kind": "Camera", "orthographicSize": 5}]},
                         {"name": "Translations", "components": [{"kind": "CSVReader"}]},
+                        # Every visit of the start screen plans the two reminders anew.
+                        {"name": "Reminders", "components": [{"kind": "NotificationManager"}]},
                         root]}
 
 

@@ -217,6 +217,10 @@ void Option::GooglePlayShowAchievmentButton() {
   if (PlayGameServices* service = gameService()) service->ShowAchievment();
 }
 
+void Option::GooglePlayShowSavedGamesButton() {
+  if (PlayGameServices* service = gameService()) service->ShowSelectUI();
+}
+
 void Option::ToastMessage(const std::string& message) {
   eng::log("Option: toast " + message);
   if (eng::GameObject* toast = SavedToast.get()) toast->SetActive(true);
@@ -282,6 +286,7 @@ ENG_KIND(Option) {
   k.op("GooglePlaySaveButton", &Option::GooglePlaySaveButton);
   k.op("GooglePlayLoadButton", &Option::GooglePlayLoadButton);
   k.op("GooglePlayShowAchievmentButton", &Option::GooglePlayShowAchievmentButton);
+  k.op("GooglePlayShowSavedGamesButton", &Option::GooglePlayShowSavedGamesButton);
   k.op("ToastMessage", &Option::ToastMessage);
 }
 

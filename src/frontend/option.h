@@ -97,6 +97,8 @@ class Option : public eng::Component {
   void GooglePlaySaveButton();
   void GooglePlayLoadButton();
   void GooglePlayShowAchievmentButton();
+  // The game service's own list of saved games.
+  void GooglePlayShowSavedGamesButton();
   void ToastMessage(const std::string& message);
 
   int currentLanguage() const { return language; }

@@ -1,13 +1,15 @@
 #pragma once
-// Cloud-save runs: a headless game whose game service is the local stand-in, the options
-// screen seen through what it shows, and a win on demand.
+// Cloud-save runs: a headless game whose game service is the local stand-in, the toasts of
+// the start screen, and a win on demand.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "frontend/option.h"
 #include "level/player_collider.h"
 #include "../level/level_test_support.h"
+#include <utility>
+
+#include "frontend/option.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/services/game_service.h"
@@ -18,43 +20,29 @@
 
 namespace cloud_test {
 
-// The game's options screen added to a running scene, with its saved-time text, seen
-// through what it logs: each toast ("Option: toast TEXT") and each look it is put in.
-class OptionsScreenView {
+// The toasts the start screen's options show, in order: each is taken (and the toast text
+// cleared) after every frame, so toasts of later frames are told apart.
+class Toasts {
  public:
-  explicit OptionsScreenView(eng::Engine& engine) : engine_(engine) {
-    eng::GameObject* object = engine.createObject("Options");
-    option_ = object->AddComponent<brindle::Option>();
-    option_->savedTime = engine.createObject("SavedTime", object)->AddComponent<eng::Text>();
-  }
-  brindle::Option* operator->() { return option_; }
-
-  // Forgets what was shown so far.
-  void clear() { from_ = engine_.log().lines().size(); }
-  std::vector<std::string> toasts() const {
-    std::vector<std::string> shown;
-    const std::string prefix = "Option: toast ";
-    for (const std::string& line : since())
-      if (line.rfind(prefix, 0) == 0) shown.push_back(line.substr(prefix.size()));
-    return shown;
-  }
-  std::vector<bool> looks() const {
-    std::vector<bool> shown;
-    for (const std::string& line : since()) {
-      if (line == "LogIN---------------------") shown.push_back(true);
-      if (line == "LogOUT-------------------") shown.push_back(false);
+  explicit Toasts(level_test::GameRun& run) : run_(run) {}
+  brindle::Option& options() const { return *run_.engine().findObjectOfType<brindle::Option>(); }
+  // Takes what shows now, then runs the frames.
+  std::vector<std::string> over(int frames) {
+    take();
+    for (int i = 0; i < frames; ++i) {
+      run_.driver().step();
+      take();
     }
-    return shown;
+    return std::exchange(seen_, {});
   }
 
  private:
-  std::vector<std::string> since() const {
-    const auto& lines = engine_.log().lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from_, lines.size())), lines.end()};
+  void take() {
+    eng::Text* text = options().toastText.get();
+    if (text && !text->text.empty()) seen_.push_back(std::exchange(text->text, ""));
   }
-  eng::Engine& engine_;
-  brindle::Option* option_ = nullptr;
-  std::size_t from_ = 0;
+  level_test::GameRun& run_;
+  std::vector<std::string> seen_;
 };
 
 inline eng::LocalGameService& localService() { return dynamic_cast<eng::LocalGameService&>(eng::gameService()); }
