@@ -88,9 +88,10 @@ void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std
   for (std::size_t a = 0; a < texts.size(); ++a) {
     for (std::size_t b = a + 1; b < texts.size(); ++b)
       EXPECT_FALSE(overlaps(texts[a].rect, texts[b].rect)) << texts[a].name << " and " << texts[b].name;
-    for (const Shown& control : pressable)
-      if (!isWithin(*texts[a].object, *control.object))
-        EXPECT_FALSE(overlaps(texts[a].rect, control.rect)) << texts[a].name << " over " << control.name;
+    for (const Shown& control : pressable) {
+      if (isWithin(*texts[a].object, *control.object)) continue;
+      EXPECT_FALSE(overlaps(texts[a].rect, control.rect)) << texts[a].name << " over " << control.name;
+    }
   }
   EXPECT_FALSE(pressable.empty()) << page;
 }
