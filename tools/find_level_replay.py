@@ -3,8 +3,8 @@
 
     python3 tools/find_level_replay.py Level_7 > tests/replays/Level_7.replay
 
-It plays the level headless for each aim angle (30 to 80 degrees, every 5) and W hold
-(0.3 to 1.5 seconds, every 0.05) and keeps the win whose neighbouring holds also win, so a
+It plays the level headless for each aim angle (20 to 160 degrees, every 2.5, so to
+the right and to the left) and W hold (0.3 to 1.5 seconds, every 0.05) and keeps the win whose neighbouring holds also win, so a
 small change to the level does not break the replay at once. The creature's start comes
 from the scene file (its "Creature" prefab instance); the screen is 1280x720 with the
 levels' camera (size 5 at the origin). Needs a built program (build/brindle)."""
@@ -51,11 +51,11 @@ def main():
     sx, sy = creature_start(scene)[:2]
     cx, cy = 640 + sx * PIXELS_PER_UNIT, 360 + sy * PIXELS_PER_UNIT
     tries = {}
-    for angle in range(30, 81, 5):
+    for angle in [20 + 2.5 * i for i in range(57)]:
         pointer = (round(cx + 200 * math.cos(math.radians(angle))), round(cy + 200 * math.sin(math.radians(angle))))
         for step in range(25):
             tries[(angle, step)] = (pointer, round(0.3 + 0.05 * step, 2))
-    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+    with concurrent.futures.ThreadPoolExecutor(6) as pool:
         results = dict(zip(tries, pool.map(lambda t: wins(scene, *t), tries.values())))
     best = None
     for (angle, step), won in sorted(results.items()):
@@ -68,7 +68,7 @@ def main():
         sys.exit(f"no one-shot win found for {scene}")
     _, angle, step = best
     pointer, hold = tries[(angle, step)]
-    print(f"# One shot at {angle} degrees, W held {hold} s.")
+    print(f"# One shot at {angle:g} degrees, W held {hold} s.")
     print(replay_text(pointer, hold), end="")
 
 

@@ -9,6 +9,7 @@ For chapter N (1 forest by day, 2 hills at dusk, 3 caves at night, 4 the factory
   underground_N.svg 26 x 4 units: the floor's top and the earth below, reaching past the
                    level's walls on both sides
   ground_N.svg, earth_N.svg 1 x 1: the tiles of the level's solid blocks (top row, rows below)
+  slope_N.svg      1 x 1: a ramp rising to the right in the chapter's ground
 The far scenery stands on the line 3.5 units below the centre, where the levels' floor is.
 Colours are the palette's; a random generator with a fixed seed places the small things, so
 a run draws the same pictures every time."""
@@ -147,6 +148,18 @@ def ground_tile(c, top=True):
     return svg(100, 100, body)
 
 
+def slope_tile(c):
+    return svg(100, 100,
+               f'<polygon points="0,100 100,0 100,100" fill="{c["earth"]}"/>\n'
+               f'<ellipse cx="72" cy="70" rx="5" ry="3.5" fill="{c["dot"]}"/>\n'
+               f'<ellipse cx="88" cy="40" rx="3.5" ry="2.5" fill="{c["dot"]}"/>\n'
+               f'<ellipse cx="50" cy="90" rx="4" ry="3" fill="{c["dot"]}"/>\n'
+               f'<polygon points="0,100 100,0 100,22 22,100" fill="{c["top_shade"]}"/>\n'
+               f'<polygon points="0,100 100,0 100,17 17,100" fill="{c["top"]}"/>\n'
+               f'<polyline points="1.5,100 100,1.5" fill="none" stroke="{c["top_shade"]}" stroke-width="3"/>\n'
+               f'<polyline points="6,98.5 98.5,6" fill="none" stroke="{c["top_light"]}" stroke-width="3"/>\n')
+
+
 def underground(number):
     c = CHAPTERS[number]
     width, height = 26 * UNIT, 4 * UNIT
@@ -171,6 +184,7 @@ def main():
         if number > 1:  # chapter 1 keeps the first tiles, ground.svg and earth.svg
             (SPRITES / f"ground_{number}.svg").write_text(ground_tile(c))
             (SPRITES / f"earth_{number}.svg").write_text(ground_tile(c, top=False))
+            (SPRITES / f"slope_{number}.svg").write_text(slope_tile(c))
         print("drew chapter", number)
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level scenes described below (Level_7 on) into assets/scenes/.
+"""Writes the level scenes described below (all 60) into assets/scenes/.
 
     python3 tools/make_levels.py            # every level described here
     python3 tools/make_levels.py Level_9    # just one
@@ -20,8 +20,10 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import level_hooks  # noqa: E402
+import make_chapter_art  # noqa: E402
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+SPRITES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "sprites"
 
 
 def tiles(width, height):
@@ -65,8 +67,38 @@ def slope(name, left, right, bottom, rising_height, rising=True):
             "components": [{"kind": "PolygonCollider2D", "points": points, "friction": 1.0}],
             "children": [{"name": "Picture", "position": [(left + right) / 2, bottom + rising_height / 2],
                           **({} if rising else {"scale": [-1, 1]}),
-                          "components": [{"kind": "SpriteRenderer", "sprite": "slope",
+                          "components": [{"kind": "SpriteRenderer", "sprite": TILES["slope"],
                                           "size": [right - left, rising_height]}]}]}
+
+
+# The level being written, for the pictures of its outlines.
+CURRENT = {"number": 0}
+
+
+def hill(name, points):
+    """Ground of any convex outline (up to 8 corners, anticlockwise, world units), drawn in the
+    chapter's earth with grass along the edges that face up. Its picture is written next to
+    the other sprites as terrain_<level>_<name>.svg."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    left, bottom, width, height = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    colours = make_chapter_art.CHAPTERS[chapter_of(CURRENT["number"])]
+    px = [((x - left) * 100, (bottom + height - y) * 100) for x, y in points]
+    corners = " ".join(f"{x:.1f},{y:.1f}" for x, y in px)
+    grass = ""
+    for (x0, y0), (x1, y1), (a, b), (c, d) in zip(points, points[1:] + points[:1], px, px[1:] + px[:1]):
+        if x1 < x0 and abs(y1 - y0) < (x0 - x1) * 1.5:  # an anticlockwise edge running left faces up
+            grass += (f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 22:.1f} {a:.1f},{b + 22:.1f}" '
+                      f'fill="{colours["top"]}"/>\n'
+                      f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 5:.1f} {a:.1f},{b + 5:.1f}" '
+                      f'fill="{colours["top_light"]}"/>\n')
+    picture = f"terrain_{CURRENT['number']}_{name}"
+    (SPRITES / f"{picture}.svg").write_text(make_chapter_art.svg(
+        round(width * 100), round(height * 100),
+        f'<polygon points="{corners}" fill="{colours["earth"]}" stroke="{colours["dot"]}" stroke-width="6"/>\n' + grass))
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": [list(p) for p in points], "friction": 1.0}],
+            "children": [{"name": "Picture", "position": [left + width / 2, bottom + height / 2],
+                          "components": [{"kind": "SpriteRenderer", "sprite": picture, "size": [width, height]}]}]}
 
 
 def thorns(name, x, y, width):
@@ -101,6 +133,74 @@ def component(kind, **values):
     return {"kind": kind, **values}
 
 
+def god_cell(jail_x, floor_top, finish_x, finish_width, key_at, finish_top=None):
+    """A forest god's cell: iron bars standing on floor_top at jail_x with rock above them to the
+    ceiling, the key hanging at key_at, and the finish in the cell. The god comes into view
+    when the creature reaches it."""
+    jail_top = floor_top + 4.2
+    finish_top = floor_top if finish_top is None else finish_top
+    return [
+        prefab("Key", "Key", *key_at, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("Jail", "Jail", jail_x, floor_top + 2.1, scale=[1, 1.4]),
+        block("JailWall", jail_x, (jail_top + 5.6) / 2, 1, 5.6 - jail_top),
+        finish(finish_x, finish_top + 0.5, finish_width),
+        prefab("VisibleGod", "God", finish_x, finish_top + 0.6),
+    ]
+
+
+def island(name, x, top, width, depth=0.8):
+    """Ground floating in the air, its top at `top`."""
+    return block(name, x, top - depth / 2, width, depth)
+
+
+def drip(name, x, template, respawn, start, y=4.7):
+    """Something dropped again and again from a pipe under the ceiling."""
+    return prefab("FallingSpikeBall", name, x, y, components=[component("FallingSpikeBall", spikeBall=f"prefab:{template}",
+                                                                        respawnTime=respawn, startTime=start)])
+
+
+def stamp(name, x, top, bottom, speed=2):
+    """A press that stamps down fast and rises slowly between top and bottom."""
+    return [
+        prefab("PatrolTarget", f"{name}Top", x, top),
+        prefab("PatrolTarget", f"{name}Bottom", x, bottom),
+        prefab("PatrolEnemy", name, x, (top + bottom) / 2, scale=[0.8, 1.6],
+               components=[component("PatrolEnemy", firstTarget=f"{name}Top", secondTarget=f"{name}Bottom",
+                                     speed=speed, fastDownMovement=True)]),
+        prefab("StampParticel", f"{name}Dust", x, -3.3),
+    ]
+
+
+def blinking_laser(name, x, start, period, y=4.8, rotation=-90):
+    return [prefab("Laser", name, x, y, rotation=rotation),
+            prefab("DeactivateLaser", f"{name}Blinker", components=[component("DeactivateLaser", laser=name, startTime=start, deactivateTime=period)])]
+
+
+def torch(x, top, pillar=True):
+    """A torch on a pillar whose top is at `top`."""
+    objects = [prefab("TikiTorch", "Torch", x, top + 0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")])]
+    if pillar:
+        objects.insert(0, block("Pillar", x, (top - 3.5) / 2, 0.6, top + 3.5))
+    return objects
+
+
+def shrink(position, gate=None):
+    return [prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=[gate] if gate else [])]),
+            prefab("Mushroom", "Shrink", *position, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False),
+                                                                 component("SpriteRenderer", sprite="mushroom_blue")])]
+
+
+def grow(position):
+    return [prefab("ChangePlayerSize", "Size"),
+            prefab("Mushroom", "Mushroom", *position, components=[component("Mushroom", changePlayerSize="Size")])]
+
+
+def portal(entry, exit_at):
+    return [prefab("Portal", "PortalA", *entry, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+            prefab("Portal", "PortalB", *exit_at),
+            prefab("PortalExit", "ExitB", *exit_at, components=[component("PortalExit", portalCollider="PortalB")])]
+
+
 true = True
 
 
@@ -109,28 +209,31 @@ def chapter_of(number):
 
 
 # The tiles of solid blocks: the chapter of the level being written picks them.
-TILES = {"top": "ground", "below": "earth"}
+TILES = {"top": "ground", "below": "earth", "slope": "slope"}
 
 
 def use_chapter(number):
     chapter = chapter_of(number)
     TILES["top"] = "ground" if chapter == 1 else f"ground_{chapter}"
     TILES["below"] = "earth" if chapter == 1 else f"earth_{chapter}"
+    TILES["slope"] = "slope" if chapter == 1 else f"slope_{chapter}"
 
 
 # The levels are laid out for a camera of size 5 at the origin (an 17.8 x 10 view at 16:9);
 # the camera fit keeps that whole view on every screen shape, so the backdrop reaches past
 # it: 24 wide (21:9 shows 21.7) and 14 high (4:3 shows 13.3).
 DESIGN_SIZE = 5
-SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "Sky", "Hills", "Backdrop", "Underground"}
+SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "ChapterMusic", "Sky", "Hills", "Backdrop", "Underground"}
 
 
 def surroundings(number, underground=True):
-    """Camera, camera fit, the chapter's backdrop and the floor running on past the walls."""
+    """Camera, camera fit, the chapter's tune (tools/make_chapter_music.py), its backdrop and
+    the floor running on past the walls."""
     chapter = chapter_of(number)
     objects = [
         {"name": "Main Camera", "position": [0, 0, -10], "components": [{"kind": "Camera", "orthographicSize": DESIGN_SIZE}]},
         {"prefab": "ScaleMap", "name": "ScaleMap", "components": [{"kind": "ScaleMap", "designSize": DESIGN_SIZE}]},
+        {"name": "ChapterMusic", "components": [{"kind": "ChapterMusic", "clip": "music.ogg" if chapter == 1 else f"music_{chapter}.ogg"}]},
         {"name": "Backdrop", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": f"backdrop_{chapter}", "size": [24, 14], "sortingOrder": -10}]},
     ]
     if underground:
@@ -139,10 +242,43 @@ def surroundings(number, underground=True):
     return objects
 
 
-def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None):
-    """The parts every level has around its own objects."""
-    creature = {"prefab": "Creature", "name": "Player", "position": list(start),
+def mirrored(objects):
+    """The same objects seen in a mirror standing on the level's middle line, for levels that
+    read from right to left: positions, outlines and pictures flip, spins and drives turn round."""
+    turned = json.loads(json.dumps(objects))
+    for obj in turned:
+        _mirror(obj, top=True)
+    return turned
+
+
+def _mirror(obj, top):
+    if top and "position" in obj:
+        obj["position"][0] = -obj["position"][0]
+    if top and "rotation" in obj:
+        obj["rotation"] = 180 - obj["rotation"]
+    for comp in obj.get("components", []):
+        if comp.get("kind") == "PolygonCollider2D":
+            comp["points"] = [[-x, y] for x, y in comp["points"]]
+        if comp.get("kind") == "RotationEnemy":
+            comp["revSpeed"] = -comp.get("revSpeed", 50)
+        if comp.get("kind") == "Car":
+            comp["speed"] = -comp.get("speed", -3)
+    for child in obj.get("children", []):
+        if child.get("name") == "Picture":  # a slope's picture sits in world units under an unplaced parent
+            child["position"][0] = -child["position"][0]
+            child["scale"] = [-child.get("scale", [1, 1])[0], child.get("scale", [1, 1])[1]]
+
+
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False,
+         creature_name="Player"):
+    """The parts every level has around its own objects. A level drawn from left to right is
+    turned round with right_to_left."""
+    if right_to_left:
+        objects, start = mirrored(objects), (-start[0], start[1])
+    creature = {"prefab": "Creature", "position": list(start),
                 "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
+    if creature_name:
+        creature["name"] = creature_name
     if creature_children:
         creature["children"] = creature_children
     hud = {"prefab": "LevelHud"}
@@ -177,14 +313,76 @@ def level(function):
     return function
 
 
+# The first levels carry the tutorials, whose hooks name the creature by its prefab's name.
+@level
+def level_1():
+    # The first shot: flat ground and a wide finish a short way ahead.
+    return room(1, 1, [
+        block("Ground", 0, -4, 18, 1),
+        finish(3, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_2():
+    # A log stands in the way: the first arc over something.
+    return room(2, 1, [
+        block("Ground", 0, -4, 18, 1),
+        shelf("Log", -1, -2.5, 1, 2),
+        finish(4, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_3():
+    # Up onto a high ledge: a steeper, stronger shot.
+    return room(3, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 5, -1.5, 7, 4),
+        finish(5, 1, 3),
+    ], creature_name=None)
+
+
+@level
+def level_4():
+    # The first thorns: a strip of them between the creature and the finish.
+    return room(4, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 4),
+        finish(5, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_5():
+    # A slope up to a plateau: a shot that lands and rolls on.
+    return room(5, 2, [
+        block("Ground", 0, -4, 18, 1),
+        slope("Slope", -2, 3, -3.5, 2),
+        block("Plateau", 6, -2.5, 6, 2),
+        finish(6, -1, 3),
+    ], creature_name=None)
+
+
+@level
+def level_6():
+    # A shelf in the air over a long strip of thorns.
+    return room(6, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 3, -3.3, 10),
+        shelf("Shelf", 4, 0, 4),
+        finish(4, 0.8, 2.5),
+    ], creature_name=None)
+
+
 @level
 def level_7():
-    # A pillar in the middle of a field of thorns, and more thorns behind the finish: over
-    # the pillar in one arc that is not too long.
+    # A round mound in the middle of a field of thorns, and more thorns behind the finish:
+    # over the mound in one arc that is not too long.
     return room(7, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 7),
-        block("Pillar", 0, -2, 1, 3),
+        hill("Mound", [(-1.4, -3.5), (1.4, -3.5), (1.1, -1.9), (0.45, -0.8), (-0.45, -0.8), (-1.1, -1.9)]),
         finish(6.5, -3, 2),
     ])
 
@@ -214,15 +412,15 @@ def level_9():
         thorns("Thorns", -0.5, -3.3, 5),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
-        block("Plateau", 6, -2.5, 6, 2),
-        finish(6, -1),
+        hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
+        finish(6.2, -1),
     ])
 
 
 @level
 def level_10():
-    # A patrol guards the ground in front of a wall; the finish lies in the narrow dip behind
-    # it, with thorns at the far end.
+    # Right to left: a patrol guards the ground in front of a wall; the finish lies in the narrow
+    # dip behind it, with thorns at the far end.
     return room(10, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("PatrolTarget", "PatrolLeft", -3, -3),
@@ -230,12 +428,13 @@ def level_10():
         prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
         block("Wall", 4.5, -2.75, 1, 1.5),
         finish(6.4, -3, 2.4),
-    ])
+    ], right_to_left=True)
 
 
 @level
 def level_11():
-    # A saw rolls up and down between the creature and the finish shelf.
+    # A saw rolls up and down between the creature and the step where the first god is held:
+    # the key hangs before the saw, the bars stand on the step.
     return room(11, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 2, -3.3, 5),
@@ -243,7 +442,7 @@ def level_11():
         prefab("PatrolTarget", "SawBottom", 1, -2.5),
         prefab("Sawmill", "Saw", 1, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.06)]),
         block("Step", 6.5, -2, 4, 3),
-        finish(6.5, 0),
+        *god_cell(5, -0.5, 7, 2.4, (-2, 2)),
     ])
 
 
@@ -262,8 +461,8 @@ def level_12():
 
 @level
 def level_13():
-    # The finish lies in a pit under a plank: only a creature grown by the mushroom in the
-    # air breaks through.
+    # Right to left: the finish lies in a pit under a plank: only a creature grown by the mushroom
+    # in the air breaks through.
     return room(13, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size"),
@@ -272,7 +471,7 @@ def level_13():
         block("HillRight", 7.75, -2.5, 2.5, 2),
         prefab("BrokenPlank", "Bridge", 5, -1.65),
         finish(5, -3, 2.8),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -321,8 +520,8 @@ def level_16():
 
 @level
 def level_17():
-    # A laser from the ceiling shuts off the finish; the lever that removes it hangs above
-    # the start, and a patrol walks the ground before the beam.
+    # Right to left: a laser from the ceiling shuts off the finish; the lever that removes it hangs
+    # above the start, and a patrol walks the ground before the beam.
     return room(17, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
@@ -332,7 +531,7 @@ def level_17():
         prefab("Laser", "GateLaser", 3, 4.8, rotation=-90),
         thorns("Thorns", 4, -3.3, 1.5),
         finish(6.5, -3, 2.5),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -357,8 +556,8 @@ def level_18():
 
 @level
 def level_19():
-    # Spike balls drip between a torch on a pillar and the lid over the finish: light the
-    # creature at the torch in flight, land on the lid and it burns away.
+    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
+    # the creature at the torch in flight, land on the lid and it burns away.
     return room(19, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Pillar", -2.5, -2, 0.6, 3),
@@ -370,7 +569,7 @@ def level_19():
         block("HillRight", 8, -2.5, 1.5, 2),
         prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
         finish(5.75, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
@@ -414,21 +613,21 @@ def level_21():
 
 @level
 def level_22():
-    # A torch on a pillar before a pool: the creature lit in flight must clear the water,
-    # which puts it out, to land on the lid over the finish and burn it away.
+    # The second god: the key hangs over a pool, and the lit creature must keep out of the
+    # water, take the key and pass the opened bars on the hill to burn the lid over the god's
+    # cell.
     return room(22, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        *torch(-3.5, -1.5),
         block("Basin", 0, -2.25, 5, 2.5),
         shelf("RimLeft", -2.2, 0, 0.4, 2),
         shelf("RimRight", 2.2, 0, 0.4, 2),
         prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
                component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillLeft", 4.5, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3, 2.8),
+        prefab("BurningMaterial", "Lid", 6.5, -1.8, scale=[2.6, 0.6]),
+        *god_cell(4.5, -1.5, 6.5, 2.4, (1.5, 2), finish_top=-3.5),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -543,8 +742,8 @@ def level_28():
 
 @level
 def level_29():
-    # A wall down to a door before the finish: land past a saw rolling up and down in front of
-    # the door, wait there until it opens, and shoot again through it.
+    # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
+    # front of the door, wait there until it opens, and shoot again through it.
     return room(29, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -1.55, -3.3, 5.9),
@@ -555,19 +754,31 @@ def level_29():
         prefab("OpenDoor", "Door", 3, -2.5),
         thorns("ThornsRight", 5.5, -3.3, 1),
         finish(6.8, -3, 2.2),
-    ])
+    ], right_to_left=True)
 
 
 @level
 def level_30():
-    # The end of the second chapter: a slope to a plateau over thorns.
+    # The end of the second chapter, from right to left: from a ledge on the right over the
+    # pool and a spinning bar, past a saw rolling up and down, to the finish on a rock
+    # island under an overhang on the left, with thorns under it.
     return room(30, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 4),
-        slope("Slope", 2, 4, -3.5, 1.5),
-        block("Plateau", 6.5, -2.75, 5, 1.5),
-        finish(6.5, -1.5),
-    ], gate=NEXT_LEVEL_PLACE)
+        block("Ledge", 7, -1.75, 3.8, 3.5),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", quality=40)]),
+        prefab("RotationEnemy", "Spinner", 0.5, 3, components=[component("RotationEnemy", revSpeed=70)]),
+        prefab("PatrolTarget", "SawTop", -3.8, 2.5),
+        prefab("PatrolTarget", "SawBottom", -3.8, -2),
+        prefab("Sawmill", "Saw", -3.8, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        thorns("Thorns", -5.6, -3.3, 6),
+        island("Island", -6.9, -0.5, 3.4),
+        block("Overhang", -7.2, 3, 3.4, 1),
+        finish(-6.9, 0, 2.6),
+    ], start=(7, 0.4), gate=NEXT_LEVEL_PLACE)
 
 
 @level
@@ -609,16 +820,17 @@ def level_32():
 
 @level
 def level_33():
-    # A laser from the ceiling shuts off the finish over thorns; the lever that removes it
-    # hangs above the start, and a car drives across the air on the way.
+    # The third god: a laser from the ceiling shuts off its cell; the lever that removes the
+    # beam hangs above the start, the key low before the bars, past a car driving across
+    # the air and a strip of thorns.
     return room(33, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
         prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
         prefab("CarCol", "CarStop", -8.4, 1.75),
-        thorns("Thorns", 0, -3.3, 7),
-        prefab("Laser", "GateLaser", 4, 4.8, rotation=-90),
-        finish(6.5, -3, 2.5),
+        thorns("Thorns", -0.5, -3.3, 6),
+        prefab("Laser", "GateLaser", 5.6, 4.8, rotation=-90),
+        *god_cell(4.5, -3.5, 6.9, 2.4, (3, 0.3)),
     ])
 
 
@@ -685,8 +897,8 @@ def level_36():
 
 @level
 def level_37():
-    # A torch on a pillar, then a laser blinking from the ceiling and a car driving across the
-    # air over thorns, before the burning lid over the finish pit.
+    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
+    # across the air over thorns, before the burning lid over the finish pit.
     return room(37, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Pillar", -3.5, -2.25, 0.6, 2.5),
@@ -700,13 +912,13 @@ def level_37():
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
         finish(6.25, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
 def level_38():
-    # The grow mushroom hangs between two spinning bars over the thorns; only the grown
-    # creature breaks the plank over the finish pit, and spike balls drip before it.
+    # Right to left: the grow mushroom hangs between two spinning bars over the thorns; only the
+    # grown creature breaks the plank over the finish pit, and spike balls drip before it.
     return room(38, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 6.5),
@@ -719,7 +931,7 @@ def level_38():
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BrokenPlank", "Bridge", 6.25, -1.65),
         finish(6.25, -3, 2.8),
-    ])
+    ], right_to_left=True)
 
 
 @level
@@ -760,20 +972,351 @@ def level_40():
 
 
 @level
+def level_41():
+    # A tunnel: rock hangs from the ceiling down to just above a floor of thorns, so only a
+    # long flat shot slips through to the finish beyond, where spike balls drop now and then.
+    return room(41, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Roof", 0.5, 2.3, 7, 6.6),
+        thorns("Thorns", 0.5, -3.3, 7.5),
+        prefab("SpikeSpawnPoint", "Drip", 6.5, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2.5)]),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_42():
+    # Right to left: from a ledge on the right under a spinning bar, down to the finish in a
+    # hollow under an overhang on the left.
+    return room(42, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 7, -1.75, 3.8, 3.5),
+        prefab("RotationEnemy", "Spinner", 1, 1, components=[component("RotationEnemy", revSpeed=60)]),
+        thorns("Thorns", 0.5, -3.3, 8),
+        block("Overhang", -7, 0.4, 3.8, 1),
+        finish(-7, -3, 2.6),
+    ], start=(7, 0.4))
+
+
+@level
+def level_43():
+    # Floating islands over a floor of thorns: from the low island on the left past a patrol
+    # on the middle one to the high island on the right.
+    return room(43, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 16.5),
+        island("IslandStart", -6.5, -1.5, 3),
+        island("IslandMiddle", -0.5, 0, 3.5),
+        prefab("PatrolTarget", "PatrolLeft", -2.2, 0.5),
+        prefab("PatrolTarget", "PatrolRight", 1.2, 0.5),
+        prefab("PatrolEnemy", "Patrol", -0.5, 0.45, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2)]),
+        island("IslandFinish", 6.3, 1.5, 3.4),
+        finish(6.3, 2),
+    ], start=(-6.5, -1.1))
+
+
+@level
 def level_44():
-    # The end of the third chapter: a high shelf over a long strip of thorns.
+    # The end of the third chapter and its god: the key hangs past two spinning bars over
+    # thorns, a laser blinks before the bars of the cell.
     return room(44, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 2, -3.3, 11),
-        shelf("Shelf", 3, 0.5, 3.5),
-        finish(3, 1.3),
+        thorns("Thorns", -0.5, -3.3, 7.5),
+        prefab("RotationEnemy", "SpinnerLeft", -3, 1.5, components=[component("RotationEnemy", revSpeed=-70)]),
+        prefab("RotationEnemy", "SpinnerRight", 0.5, -1, components=[component("RotationEnemy", revSpeed=80)]),
+        *blinking_laser("BlinkLaser", 3.2, 1.6, 1.5),
+        *god_cell(4.5, -3.5, 6.9, 2.4, (2.2, 1.6)),
     ], gate=NEXT_LEVEL_PLACE)
 
 
-# The first levels are laid out by hand in their scene files.
-HAND_WRITTEN = [f"Level_{n}" for n in range(1, 7)]
+@level
+def level_45():
+    # The factory: toxic drops fall from its pipes between the torch and the lid over the
+    # finish; a drop on the burning creature puts its fire out.
+    return room(45, 2, [
+        block("Ground", 0, -4, 18, 1),
+        *torch(-4, -1.5),
+        drip("PipeLeft", -0.5, "ToxicDrop", 1.4, 0.3),
+        drip("PipeRight", 1.5, "ToxicDrop", 1.4, 1.0),
+        block("HillLeft", 3.25, -2.5, 1.5, 2),
+        block("HillRight", 8, -2.5, 1.5, 2),
+        prefab("BurningMaterial", "Lid", 5.6, -1.8, scale=[3.2, 0.6]),
+        finish(5.6, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 31)] + [f"Level_{n}" for n in range(31, 44)] + ["Level_44"]
+
+@level
+def level_46():
+    # Right to left: two crates float in the air before the finish shelf high on the left and
+    # spring back to their place when hit; the way in is the gap between them.
+    return room(46, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -2, -3.3, 10),
+        prefab("Cambino", "CrateLow", -3.5, -0.5),
+        prefab("Cambino", "CrateHigh", -3.5, 2.6),
+        shelf("Shelf", -6.5, 0.5, 3.5),
+        finish(-6.5, 1.3),
+    ], start=(6.5, -3.1))
+
+
+@level
+def level_47():
+    # Two presses stamp down on the way to the finish: pass between them, or over them; a pipe
+    # drips coolant by the finish.
+    return room(47, 2, [
+        block("Ground", 0, -4, 18, 1),
+        *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5),
+        *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2),
+        block("Roof", 0.5, 4.5, 7, 2.2),
+        drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
+        thorns("Thorns", 5, -3.3, 1.5),
+        finish(7, -3, 2),
+    ])
+
+
+@level
+def level_48():
+    # A beam across the finish from the right wall: the lever that removes it hangs in the
+    # air, and a laser from the ceiling blinks on the way.
+    return room(48, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -2.5, 1.5, components=[component("LaserButton", door="FinishLaser")]),
+        *blinking_laser("BlinkLaser", 1, 1.0, 1.3),
+        thorns("Thorns", 0.5, -3.3, 5),
+        block("Post", 4, -2.85, 0.6, 1.3),
+        prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
+        finish(6.3, -3, 3),
+    ])
+
+
+@level
+def level_49():
+    # A road of cars: a garage at the foot of the finish step sends a car to the left again
+    # and again; jump from the ledge over the road onto the step, under a dripping pipe.
+    return room(49, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", -6.75, -2.5, 4.3, 2),
+        drip("Garage", 3.5, "Car", 2.2, 0, y=-3),
+        prefab("CarCol", "CarStop", -4.4, -2.75),
+        drip("Pipe", -1.5, "ToxicDrop", 1.0, 0.4),
+        block("Step", 6.5, -2.5, 4.8, 2),
+        finish(6.8, -1),
+    ], start=(-6.5, -1.1))
+
+
+@level
+def level_50():
+    # A wall from the floor to the ceiling with a small hole: only a creature shrunk by the
+    # mushroom on the way flies through it to the finish.
+    return room(50, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 5),
+        *shrink((-2.5, 0.5)),
+        block("WallLow", 3, -1.75, 1, 3.5),
+        block("WallHigh", 3, 3.35, 1, 4.5),
+        finish(6.5, -3, 3),
+    ])
+
+
+@level
+def level_51():
+    # Right to left: grow at the mushroom over the thorns and break the plank over the finish
+    # pit at the far left.
+    return room(51, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 7, -2.25, 3.8, 2.5),
+        thorns("Thorns", 0.5, -3.3, 7),
+        *grow((1.5, 1.5)),
+        block("HillRight", -3.25, -2.5, 1.5, 2),
+        block("HillLeft", -8.25, -2.5, 1.3, 2),
+        prefab("BrokenPlank", "Bridge", -5.75, -1.65),
+        finish(-5.75, -3, 2.8),
+    ], start=(7, -0.6))
+
+
+@level
+def level_52():
+    # The finish sits on a pillar high in the middle, a bar spinning over the way in from the
+    # left: the portal on the floor at the right drops the creature onto it from above.
+    return room(52, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", 0, -1.5, 3.5, 4),
+        thorns("ThornsFloor", -3, -3.3, 3),
+        prefab("RotationEnemy", "Spinner", -3.5, 3.2, components=[component("RotationEnemy", revSpeed=50)]),
+        *portal((5.5, -3), (0, 4.3)),
+        finish(0, 1, 3.4),
+    ])
+
+
+@level
+def level_53():
+    # A valley between two slopes with bushes to see through and lights that come on as the
+    # creature passes; the finish waits in the dip beyond a saw.
+    return room(53, 2, [
+        block("Ground", 0, -4, 18, 1),
+        slope("SlopeUp", -4, -1, -3.5, 2),
+        block("Top", 0.5, -2.5, 3, 2),
+        slope("SlopeDown", 2, 5, -3.5, 2, rising=False),
+        prefab("PatrolTarget", "SawLeft", -0.8, -1),
+        prefab("PatrolTarget", "SawRight", 1.8, -1),
+        prefab("Sawmill", "Saw", 0.5, -0.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.04)]),
+        prefab("PinBallEffect", "LightLeft", -2, 2.5),
+        prefab("PinBallEffect", "LightRight", 3, 2.5),
+        prefab("FadeAway", "Bush", 6.8, -2.75),
+        prefab("LeavePile", "Leaves", 5.6, -3.1),
+        finish(6.8, -3, 2.6),
+    ])
+
+
+@level
+def level_54():
+    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in, clear of
+    # the spike balls dropping by the start.
+    return room(54, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("ThornsLeft", -4, -3.3, 2.5),
+        thorns("ThornsRight", 5, -3.3, 5),
+        prefab("SpikeSpawnPoint", "Drip", -4, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2)]),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", quality=40)]),
+        prefab("RotationEnemy", "Spinner", 0, 3, components=[component("RotationEnemy", revSpeed=-60)]),
+        finish(0, -0.5, 3.2),
+    ])
+
+
+@level
+def level_55():
+    # Right to left: the torch stands by the start, a car drives across the air, and the lid
+    # of the finish pit lies at the far left.
+    return room(55, 2, [
+        block("Ground", 0, -4, 18, 1),
+        *torch(4.5, -2.5),
+        prefab("Car", "Car", -1, 1, components=[component("Car", speed=1.3)]),
+        prefab("CarCol", "CarStop", 8.4, 1.25),
+        thorns("Thorns", 0.5, -3.3, 6),
+        block("HillRight", -3.25, -2.5, 1.5, 2),
+        block("HillLeft", -8.25, -2.5, 1.3, 2),
+        prefab("BurningMaterial", "Lid", -5.75, -1.8, scale=[3.2, 0.6]),
+        finish(-5.75, -3, 2.8),
+    ], start=(7, -3.1), creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_56():
+    # Tower to tower: the creature starts high on one and the finish is the top
+    # of a second tower, with a stamping press between, a crate floating in the air that springs
+    # back when hit, and thorns below.
+    return room(56, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("TowerStart", -6.5, -1.5, 2.5, 4),
+        thorns("Thorns", 0, -3.3, 10),
+        prefab("Cambino", "Crate", -2.5, 2.5),
+        *stamp("Press", 0, 3.5, -1.5, speed=1.6),
+        block("TowerFinish", 6, -0.5, 2.8, 6),
+        finish(6, 3),
+    ], start=(-6.5, 0.9))
+
+
+@level
+def level_57():
+    # A patrol walks the floating island of the finish; land beyond its turn, at the island's
+    # far end, while spike balls drop before it.
+    return room(57, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 12),
+        island("Island", 4.7, 0, 8.4),
+        prefab("PatrolTarget", "PatrolLeft", 0.9, 0.5),
+        prefab("PatrolTarget", "PatrolRight", 5.2, 0.5),
+        prefab("PatrolEnemy", "Patrol", 3, 0.45, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
+        drip("Drip", -1, "SpikeBall", 1.6, 0.4),
+        finish(7.4, 0.5, 2.8),
+    ])
+
+
+@level
+def level_58():
+    # Right to left: the portal on the floor at the right drops the creature through the key
+    # onto the bars over the finish pit at the left.
+    return room(58, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 6),
+        *portal((5.5, -3), (-6, 3.5)),
+        block("Wall", -3, 1, 1, 9),
+        prefab("Key", "Key", -6, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("HillRight", -4, -2.5, 1.2, 2),
+        block("HillLeft", -8.25, -2.5, 1.3, 2),
+        prefab("Jail", "Jail", -6, -1.5, rotation=90, scale=[1, 0.75]),
+        finish(-6, -3, 1.8),
+    ], start=(7, -3.1))
+
+
+@level
+def level_59():
+    # A gauntlet: three lasers blink out of step across the thorns; the lever over the start
+    # removes a fourth that stands before the finish shelf, and a crate floats over the way.
+    return room(59, 3, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -5.1, -1.7, components=[component("LaserButton", door="ShelfLaser")]),
+        thorns("Thorns", 1, -3.3, 11),
+        prefab("Cambino", "Crate", 1.8, 3.6),
+        *blinking_laser("LaserOne", -2, 1.0, 1.5),
+        *blinking_laser("LaserTwo", 0.5, 1.6, 1.5),
+        *blinking_laser("LaserThree", 3, 2.2, 1.5),
+        prefab("Laser", "ShelfLaser", 5, 4.8, rotation=-90),
+        shelf("Shelf", 7, 0, 3),
+        finish(7, 0.8),
+    ])
+
+
+@level
+def level_60():
+    # The end: light the creature at the torch, get past the falling spike balls and the
+    # blinking laser, and land on the roof of the factory on its hill: it blows up, and
+    # flowers grow.
+    return room(60, 3, [
+        block("Ground", 0, -4, 18, 1),
+        *torch(-3.5, -1.5),
+        thorns("Thorns", 0, -3.3, 6),
+        drip("DripLeft", -1.5, "SpikeBall", 1.5, 0.5),
+        drip("DripRight", 0.5, "SpikeBall", 1.5, 1.1),
+        *blinking_laser("BlinkLaser", 2.5, 2.0, 1.5),
+        block("Hill", 6.5, -2.75, 4.8, 1.5),
+        prefab("TNTFactory", "Factory", 7.4, -1, components=[component("TNTFactory", player="Player", camera="Main Camera")]),
+        finish(7.4, 0.5, 2.2),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+def flower_on_arrival(area_at, flower_at):
+    """A flower that comes out of hiding when the creature reaches area_at, and then grows."""
+    return [{**prefab("GrowFlower", "Blossom", *flower_at), "active": False},
+            prefab("ActivateByhCollider", "BlossomArea", *area_at, components=[component("ActivateByhCollider", toActivateObject="Blossom")])]
+
+
+# Scenery that answers the creature without changing its flight (every one of these is a
+# trigger area): flowers, bushes to see through, leaf piles, lights.
+SCENERY = {
+    4: [prefab("GrowFlower", "Flower", 2.5, -2.75), prefab("LeavePile", "Leaves", -3.5, -3.1)],
+    5: [prefab("GrowFlower", "Flower", -4.5, -2.75), prefab("FadeAway", "Bush", 8, -0.75)],
+    6: [prefab("GrowFlower", "Flower", -3.2, -2.75)],
+    7: flower_on_arrival((6.5, -2.5), (5, -2.75)),
+    16: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    24: [prefab("FadeAway", "Bush", -7.6, -2.75)],
+    41: [prefab("FadeAway", "Bush", 7.9, -2.75), prefab("PinBallEffect", "Light", -4, 3)],
+    43: [prefab("LeavePile", "Leaves", 7.6, 1.9), prefab("PinBallEffect", "Light", -0.5, 3)],
+    46: [prefab("PinBallEffect", "Light", 2, 3)],
+    52: flower_on_arrival((0, 1), (1.2, 1.25)),
+    57: flower_on_arrival((7.4, 0.5), (8.3, 0.75)),
+}
+
+
+# Levels laid out by hand in their scene files: the script brings only their surroundings
+# and hook objects up to date.
+HAND_WRITTEN = []
+
+LEVELS_ORDER = [f"Level_{n}" for n in range(1, 61)]
 
 
 def write_scene(name, objects):
@@ -791,8 +1334,9 @@ def main():
     for name in names:
         number = level_number(name)
         use_chapter(number)
+        CURRENT["number"] = number
         if name in LEVELS:
-            objects = LEVELS[name]()["objects"]
+            objects = LEVELS[name]()["objects"] + SCENERY.get(number, [])
         elif name in HAND_WRITTEN:
             # Written by hand: only the surroundings and the hooks' objects are brought up to date.
             objects = json.loads((SCENES / f"{name}.json").read_text())["objects"]

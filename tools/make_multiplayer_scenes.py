@@ -14,7 +14,8 @@ row of six colour swatches at the top, four player panels across the middle (pla
 4 start as "add player" panels), the level pick along the bottom; home top left and the
 level pick's show/hide button top right.
 
-Levels: the 18x10 room of the single-player levels (camera of size 5 at the origin) with
+Levels: the 18x10 room of the single-player levels (backdrop and ground drawn 24 wide, so a
+19.5:9 screen shows no edge) (camera of size 5 at the origin) with
 four creatures, which never collide with each other (one collision group), four start
 places on the left, hazards and moving objects in the middle and the finish on the right.
 Nothing here acts on "the first creature of the scene" (no torch, mushroom, portal or
@@ -312,8 +313,9 @@ def hud():
     return {"name": "Hud", "components": [{"kind": "Canvas", "sortingOrder": 5}], "children": [
         icon_button("HomeButton", "icon_home", (70, -70), [call(MP, "ButtonController", "loadLevel", -1)],
                     anchor=(0, 1)) | {"tag": "HomeButton"},
-        {"name": "TurnPanel", "position": [0, -58], "components": [
-            rect([380, 92], (0.5, 1)),
+        # In the corner, clear of the hazards that hang from the ceiling in the middle.
+        {"name": "TurnPanel", "position": [-210, -58], "components": [
+            rect([380, 92], (1, 1)),
             {"kind": "Image", "sprite": "panel", "type": "Sliced", "border": [20, 20, 20, 20], "raycastTarget": False}],
          "children": [text("Label", [110, 60], 30, (-122, 0), "Turn:"),
                       text("ShootText", [250, 70], 40, (52, 0), "", tag="ShootText", outline=3)]},
@@ -362,8 +364,8 @@ def multiplayer_level(objects, starts):
         {"kind": "ButtonController"}]}
     return {"objects": [
         *game_managers_and_camera(),
-        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [17.8, 10], "sortingOrder": -10}]},
-        {"name": "Hills", "position": [0, -2.4, 9], "components": [{"kind": "SpriteRenderer", "sprite": "hills", "size": [17.8, 5.6], "sortingOrder": -9}]},
+        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [24, 10], "sortingOrder": -10}]},
+        {"name": "Hills", "position": [0, -2.4, 9], "components": [{"kind": "SpriteRenderer", "sprite": "hills", "size": [24, 5.6], "sortingOrder": -9}]},
         manager,
         hud(),
         result_screen(),
@@ -383,7 +385,7 @@ GROUND_STARTS = [(-6.2, -3.1), (-5.3, -3.1), (-4.4, -3.1), (-3.5, -3.1)]
 def level_0():
     # Meadow: over a thorn field under a saw rolling up and down, to the finish on the grass.
     return multiplayer_level([
-        block("Ground", 0, -4, 18, 1),
+        block("Ground", 0, -4, 24, 1),
         thorns("Thorns", 0.75, -3.3, 5.5),
         prefab("PatrolTarget", "SawTop", 0.5, 3),
         prefab("PatrolTarget", "SawBottom", 0.5, -1.5),
@@ -395,7 +397,7 @@ def level_0():
 def level_1():
     # Spinner: a spinning bar over thorns before the finish shelf.
     return multiplayer_level([
-        block("Ground", 0, -4, 18, 1),
+        block("Ground", 0, -4, 24, 1),
         thorns("Thorns", 0.5, -3.3, 5),
         prefab("RotationEnemy", "Spinner", 0.5, 0, components=[component("RotationEnemy", revSpeed=-60)]),
         block("Step", 6.25, -2.25, 4.5, 2.5),
@@ -406,7 +408,7 @@ def level_1():
 def level_2():
     # Laser: a beam from the ceiling blinks over the thorns, spike balls drip before the step.
     return multiplayer_level([
-        block("Ground", 0, -4, 18, 1),
+        block("Ground", 0, -4, 24, 1),
         thorns("Thorns", 0.75, -3.3, 5.5),
         prefab("Laser", "BlinkLaser", 0, 5.4, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
@@ -419,7 +421,7 @@ def level_2():
 def level_3():
     # Patrol: an enemy walks the ground before a low wall; the finish lies in the dip behind it.
     return multiplayer_level([
-        block("Ground", 0, -4, 18, 1),
+        block("Ground", 0, -4, 24, 1),
         prefab("PatrolTarget", "PatrolLeft", -1.5, -3),
         prefab("PatrolTarget", "PatrolRight", 3, -3),
         prefab("PatrolEnemy", "Patrol", 0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2)]),

@@ -56,7 +56,7 @@ def sky(tmp, name, top, bottom):
     path = os.path.join(tmp, name + ".svg")
     with open(path, "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
-                f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+                f'<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{H}"><stop offset="0" stop-color="{top}"/>'
                 f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
                 f'<rect width="{W}" height="{H}" fill="url(#g)"/></svg>')
     return raster(tmp, path, W, H, name)

@@ -43,6 +43,20 @@ void toggleFullscreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// SDL's renderer learns of a new window size from the size-changed event, which a switch to
+// full screen and back does not always send (X11 without a window manager, for one); until
+// then it keeps drawing into the old size's corner. The event is sent here whenever the size
+// has changed, whether or not SDL sends its own.
+void tellRendererTheSize(SDL_Window* window, int width, int height) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(window);
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.data1 = width;
+  event.window.data2 = height;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& options) {
@@ -91,6 +105,8 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   auto followWindowSize = [&] {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+    if (device->width() != engine.screenWidth() || device->height() != engine.screenHeight())
+      tellRendererTheSize(window.get(), windowWidth, windowHeight);
     engine.setScreenSize(device->width(), device->height());
     input.setSizes(windowWidth, windowHeight, device->width(), device->height());
   };

@@ -28,6 +28,11 @@ void Intro::Start() {
   if (eng::Text* text = introTextObject.get()) text->SetText(introMessages.empty() ? "" : introMessages[0]);
 }
 
+void Intro::OnDestroy() {
+  if (counter == 0 && eng::Engine::current().prefs().getInt("MusicOn", 1) == 1)
+    if (eng::AudioSource* music = musicPlayer()) music->SetMute(false);
+}
+
 int Intro::GetLanguage() { return eng::Engine::current().prefs().getInt("Language", 10); }
 
 std::vector<std::string> Intro::SetCorrectLanguageMessages(std::vector<std::string>& _introMessages) {

@@ -24,6 +24,8 @@ class Intro : public eng::Component {
   std::string level = "Level_1";
 
   void Start() override;
+  // Leaving without advancing (the back key) gives the music back as the settings have it.
+  void OnDestroy() override;
 
   // The "Language" preference, English when none was chosen.
   int GetLanguage();

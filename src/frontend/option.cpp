@@ -7,7 +7,6 @@
 #include "frontend/language_preferences.h"
 #include "frontend/option_labels.h"
 #include "level/game_manager.h"
-#include "progress/play_game_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/preferences.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
+#include "progress/play_game_services.h"
 
 namespace brindle {
 
@@ -62,9 +62,8 @@ void Option::Start() {
   arialFont = eng::kBuiltinFont;
   gameManager = engine.findObjectOfType<GameManager>();
 
-  bool signedIn = false;
-  if (PlayGameServices* service = gameService()) signedIn = service->isLogtIn;
-  GooglePlayLoginButton(signedIn);
+  PlayGameServices* service = gameService();
+  GooglePlayLoginButton(service && service->isLogtIn);
   setText(savedTime, prefs().getString(kSaveDate, ""));
 
   musicOn = prefs().getInt(kMusicOn, 1);
@@ -139,10 +138,17 @@ void Option::ChangeAllTextsToCorrectLangugage() {
     setText(changeColorButton, *row.colour);
     setText(changeColorText, *row.colour);
   }
+  const OptionCaptions& captionRow = optionCaptionsFor(language);
+  setText(googlePlaySaveText, captionRow.save);
+  setText(googlePlayLoadText, captionRow.load);
+  setText(controlText, captionRow.invertControl);
+  setText(shotPathText, captionRow.shotPath);
   if (language == language::Portuguese) {
     for (eng::Text* label : labels()) label->font = arialFont;
+    for (eng::Text* caption : captions()) caption->font = arialFont;
   } else {
     ChangeFontToTree();
+    for (eng::Text* caption : captions()) caption->font = treeFont;
   }
 }
 
@@ -155,6 +161,13 @@ std::vector<eng::Text*> Option::labels() const {
   for (const auto* ref : {&startButtonText, &optionsButtonText, &optionsText, &exitButtonText, &languageButtonText,
                           &languageText, &backButtonText, &backButtonTextTwo, &changeColorButton, &changeColorText,
                           &backButtonColorText})
+    if (eng::Text* t = ref->get()) all.push_back(t);
+  return all;
+}
+
+std::vector<eng::Text*> Option::captions() const {
+  std::vector<eng::Text*> all;
+  for (const auto* ref : {&googlePlaySaveText, &googlePlayLoadText, &controlText, &shotPathText})
     if (eng::Text* t = ref->get()) all.push_back(t);
   return all;
 }
@@ -218,7 +231,12 @@ void Option::GooglePlayShowAchievmentButton() {
   if (PlayGameServices* service = gameService()) service->ShowAchievment();
 }
 
+void Option::GooglePlayShowSavedGamesButton() {
+  if (PlayGameServices* service = gameService()) service->ShowSelectUI();
+}
+
 void Option::ToastMessage(const std::string& message) {
+  eng::log("Option: toast " + message);
   if (eng::GameObject* toast = SavedToast.get()) toast->SetActive(true);
   setText(toastText, message);
   // No earlier timer is cancelled: the first one to end hides the toast, new text or not.
@@ -268,6 +286,8 @@ ENG_KIND(Option) {
   k.field("saveImage", &Option::saveImage);
   k.field("loadImage", &Option::loadImage);
   k.field("shotPathToggle", &Option::shotPathToggle);
+  k.field("controlText", &Option::controlText);
+  k.field("shotPathText", &Option::shotPathText);
   k.op("SaveMusicSetting", &Option::SaveMusicSetting);
   k.op("SaveSoundSetting", &Option::SaveSoundSetting);
   k.op("SaveControlSetting", &Option::SaveControlSetting);
@@ -282,6 +302,7 @@ ENG_KIND(Option) {
   k.op("GooglePlaySaveButton", &Option::GooglePlaySaveButton);
   k.op("GooglePlayLoadButton", &Option::GooglePlayLoadButton);
   k.op("GooglePlayShowAchievmentButton", &Option::GooglePlayShowAchievmentButton);
+  k.op("GooglePlayShowSavedGamesButton", &Option::GooglePlayShowSavedGamesButton);
   k.op("ToastMessage", &Option::ToastMessage);
 }
 

@@ -4,8 +4,7 @@
 // the last cloud save) and the toasts. It is the one place where the player changes those
 // preferences; every other screen only reads them.
 //
-// The game service is reached by kind: without one in the scene the screen keeps the
-// signed-out look and logs that once.
+// Without the game service the screen keeps the signed-out look and logs that once.
 #include <string>
 #include <vector>
 
@@ -21,9 +20,8 @@ class Text;
 
 namespace brindle {
 
-class PlayGameServices;
-
 class GameManager;
+class PlayGameServices;
 
 class Option : public eng::Component {
  public:
@@ -80,6 +78,9 @@ class Option : public eng::Component {
   eng::Ref<eng::Image> loadImage;
   // Whether the previous shot's dots are drawn in a level ("ShotPathOn", 1 by default).
   eng::Ref<eng::Switch> shotPathToggle;
+  // The captions beside the control and shot-path check boxes.
+  eng::Ref<eng::Text> controlText;
+  eng::Ref<eng::Text> shotPathText;
 
   void Start() override;
 
@@ -97,6 +98,8 @@ class Option : public eng::Component {
   void GooglePlaySaveButton();
   void GooglePlayLoadButton();
   void GooglePlayShowAchievmentButton();
+  // The game service's own list of saved games.
+  void GooglePlayShowSavedGamesButton();
   void ToastMessage(const std::string& message);
 
   int currentLanguage() const { return language; }
@@ -107,6 +110,8 @@ class Option : public eng::Component {
   // The scene's game service; none (logged once) while the scene has none.
   PlayGameServices* gameService();
   std::vector<eng::Text*> labels() const;
+  // The cloud buttons' words and the check boxes' captions, which follow the labels' font.
+  std::vector<eng::Text*> captions() const;
   bool reportedNoService_ = false;
 };
 

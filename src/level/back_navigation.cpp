@@ -1,8 +1,13 @@
 #include "level/back_navigation.h"
 
+#include <algorithm>
+
 #include "level/loading_screen.h"
 #include "level/quit_dialog.h"
 #include "platform/core/engine.h"
+#include "platform/services/service_screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_tree.h"
 #include "platform/ui/user_interface.h"
 #include "services/ad_manager.h"
 
@@ -24,8 +29,13 @@ std::string BackNavigation::backTarget(const std::string& sceneName, int buildIn
 }
 
 void BackNavigation::Update() {
+  const bool serviceScreenWasOpen = serviceScreenWasOpen_;
+  serviceScreenWasOpen_ = serviceScreenOpen();
+  // The scene asked for has replaced the one left: the key works again there.
+  if (leavingScene_ != engine().activeSceneIndex()) leavingScene_ = -1;
   if (!engine().input().GetKeyDown(eng::Key::Escape)) return;
-  if (leavingScene_ == engine().activeSceneIndex()) return;
+  if (leavingScene_ != -1) return;
+  if (serviceScreenWasOpen || serviceScreenWasOpen_) return;
   // A text field being edited takes the key to end its edit.
   if (auto* ui = engine().findExtension<eng::UserInterface>(); ui && ui->focusedField()) {
     ui->focus(nullptr);
@@ -34,12 +44,18 @@ void BackNavigation::Update() {
   GoBack();
 }
 
+bool BackNavigation::serviceScreenOpen() {
+  const auto& screens = serviceScreens_.all(engine());
+  return std::any_of(screens.begin(), screens.end(),
+                     [](const eng::ServiceScreen* s) { return eng::ComponentsOfType<eng::ServiceScreen>::isFindable(*s); });
+}
+
 void BackNavigation::GoBack() {
   if (QuitDialog* dialog = quitDialogInst.get()) {
     dialog->Stay();
     return;
   }
-  if (screenIsBusy()) return;
+  if (screenIsBusy() || closeOpenPage()) return;
   const std::string target = backTarget(engine().activeSceneName(), engine().activeSceneIndex());
   if (target.empty()) {
     openQuitDialog();
@@ -56,6 +72,23 @@ bool BackNavigation::screenIsBusy() const {
     if (loading->isLoading()) return true;
   for (AdManager* ads : engine().findObjectsOfType<AdManager>())
     if (ads->isShowingVideo()) return true;
+  return false;
+}
+
+bool BackNavigation::closeOpenPage() {
+  auto* ui = engine().findExtension<eng::UserInterface>();
+  if (!ui) return false;
+  const std::vector<eng::Button*> buttons = engine().findObjectsOfType<eng::Button>();
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    eng::Button* button = *it;
+    if (button->gameObject().name != "BackButton" || !button->interactable) continue;
+    auto placed = eng::placementOf(button->gameObject(), engine().screenWidth(), engine().screenHeight());
+    if (!placed) continue;
+    const eng::UiRect r = placed->screen();
+    if (ui->controlAt({r.x + r.width / 2, r.y + r.height / 2}) != button) continue;
+    button->Click();
+    return true;
+  }
   return false;
 }
 

@@ -4,12 +4,20 @@
 // the level select to the start screen; on the start screen it asks whether to quit, in a
 // small dialog of its own that the back key closes again. Other screens go back to the
 // start screen, the story before the first level to the level select it came from.
+// A page open over a screen (the options and their language and colour pages) is closed
+// first, by its own button named "BackButton", the last one in scene order that a click at
+// its centre reaches; a game service's screen takes the key to close itself.
 //
 // Lives on the long-lived managers' object, so it works on every screen without each
 // scene carrying its own copy.
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/components_of_type.h"
+
+namespace eng {
+class ServiceScreen;
+}  // namespace eng
 
 namespace brindle {
 
@@ -31,7 +39,14 @@ class BackNavigation : public eng::Component {
 
  private:
   bool screenIsBusy() const;
+  bool closeOpenPage();
   void openQuitDialog();
+  bool serviceScreenOpen();
+
+  // A game service's screen closes itself on the key, possibly before this runs in the frame.
+  bool serviceScreenWasOpen_ = false;
+  // Looked at every frame: kept, not searched for.
+  eng::ComponentsOfType<eng::ServiceScreen> serviceScreens_;
   // A scene change asked for and not yet done: a second press must not ask again.
   int leavingScene_ = -1;
 };

@@ -19,16 +19,6 @@ class NoPaths : public eng::RefWriter {
   eng::Json pathOf(const eng::GameObject*) const override { return nullptr; }
 };
 
-// Notes the object a reference field names instead of writing its path.
-class TargetOf : public eng::RefWriter {
- public:
-  eng::Json pathOf(const eng::GameObject* target) const override {
-    found = target;
-    return nullptr;
-  }
-  mutable const eng::GameObject* found = nullptr;
-};
-
 }  // namespace
 
 eng::Component* findByKind(std::string_view kind) {
@@ -47,15 +37,6 @@ std::optional<eng::Json> fieldValue(const eng::Component* component, std::string
   const eng::FieldInfo* info = component->kind().field(field);
   if (!info) return std::nullopt;
   return info->save(*component, NoPaths{});
-}
-
-eng::GameObject* referencedObject(const eng::Component* component, std::string_view field) {
-  if (!component) return nullptr;
-  const eng::FieldInfo* info = component->kind().field(field);
-  if (!info) return nullptr;
-  TargetOf writer;
-  info->save(*component, writer);
-  return const_cast<eng::GameObject*>(writer.found);
 }
 
 bool setFieldValue(eng::Component* component, std::string_view field, const eng::Json& value) {

@@ -17,9 +17,6 @@ eng::Component* findByKind(std::string_view kind);
 bool callByName(eng::Component* component, std::string_view operation, const eng::OpArg& arg = {});
 // An editor value as the scene file writes it; none without the component or the field.
 std::optional<eng::Json> fieldValue(const eng::Component* component, std::string_view field);
-// The object a reference field (to an object or a component) points at; none without the
-// component, the field, or a target.
-eng::GameObject* referencedObject(const eng::Component* component, std::string_view field);
 // Sets an editor value from its scene-file form; false without the component, without the
 // field, or when the value does not fit it.
 bool setFieldValue(eng::Component* component, std::string_view field, const eng::Json& value);

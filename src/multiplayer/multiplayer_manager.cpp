@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/game_manager.h"
+#include "level/place_creature.h"
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "multiplayer/handle_win_situation.h"
@@ -109,7 +110,7 @@ void MultiplayerManager::placeOnStartPositions() {
   for (int i = 0; i < MAXNUMBEROFPLAYERS; ++i) {
     PlayerController* controller = controllerAt((r + i) % MAXNUMBEROFPLAYERS);
     const eng::Vec3 place = startPositions[static_cast<std::size_t>(i)]->transform().position();
-    controller->transform().setPosition(place);
+    PlaceCreature(controller->gameObject(), place);
     // The body took its reset target when the scene started, before this move: a creature
     // that dies must come back at its own start place.
     if (auto* body = controller->gameObject().GetComponent<PlayerCollider>()) body->startPosition = place;

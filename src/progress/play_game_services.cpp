@@ -1,13 +1,29 @@
 #include "progress/play_game_services.h"
 
+#include "frontend/option.h"
 #include "platform/core/engine.h"
+#include "platform/ui/text.h"
 #include "platform/storage/date_text.h"
 #include "platform/storage/preferences.h"
 #include "progress/nrbf/player_data_codec.h"
-#include "progress/options_screen_link.h"
 #include "progress/save_load_manager.h"
 
 namespace brindle {
+
+namespace {
+
+// Toasts, the sign-in look and the saved time exist only where the options screen is.
+Option* optionsScreen() { return eng::Engine::current().findObjectOfType<Option>(); }
+
+void toast(const std::string& message) {
+  if (Option* options = optionsScreen()) options->ToastMessage(message);
+}
+
+void showSignedIn(bool signedIn) {
+  if (Option* options = optionsScreen()) options->GooglePlayLoginButton(signedIn);
+}
+
+}  // namespace
 
 void PlayGameServices::Awake() {
   if (playGameServices && playGameServices.get() != this) {
@@ -29,8 +45,8 @@ void PlayGameServices::SignInPlayGames() {
       eng::log("Log In Success");
       isLogtIn = true;
       // Away from the options screen the cloud copy is not read at start.
-      if (!options_screen::present()) return;
-      options_screen::showSignedIn(true);
+      if (!optionsScreen()) return;
+      showSignedIn(true);
       isSaving = false;
       OpenSavedGame();
     } else if (status == eng::SignInStatus::NetworkError) {
@@ -47,24 +63,24 @@ void PlayGameServices::SignInPlayGamesButton() {
   if (isLogtIn) {
     eng::gameService().signOut();
     isLogtIn = false;
-    options_screen::toast("Log Out");
-    options_screen::showSignedIn(false);
+    toast("Log Out");
+    showSignedIn(false);
     return;
   }
   eng::gameService().signIn(eng::SignInPrompt::EveryTime, this, [this](eng::SignInStatus status) {
     if (status == eng::SignInStatus::NetworkError) {
       isLogtIn = false;
-      options_screen::toast("No Network");
+      toast("No Network");
       eng::log("Log IN NetworkError");
     } else if (status == eng::SignInStatus::Success) {
       isLogtIn = true;
-      options_screen::showSignedIn(true);
+      showSignedIn(true);
       isSaving = false;
       OpenSavedGame();
       eng::log("Log In Success");
     } else {
       eng::log("Log In Error");
-      options_screen::toast("Log in Error");
+      toast("Log in Error");
       isLogtIn = false;
     }
   });
@@ -81,7 +97,7 @@ void PlayGameServices::OpenSavedGame() {
 void PlayGameServices::OnSavedGameOpened(eng::SlotStatus status, const eng::SavedGame& game) {
   if (status != eng::SlotStatus::Success) {
     eng::log("Open Error");
-    options_screen::toast("Request Fail");
+    toast("Request Fail");
     return;
   }
   eng::log("Open Succesful");
@@ -96,7 +112,7 @@ void PlayGameServices::OnSavedGameOpened(eng::SlotStatus status, const eng::Save
   double playedTime = game.playedSeconds + eng::Engine::current().time().realtimeSinceStartup;
   SaveGame(game, bytes, playedTime);
   // Shown as soon as the write is asked for; a failure follows as its own toast.
-  options_screen::toast("Game Saved");
+  toast("Game Saved");
 }
 
 void PlayGameServices::SaveGame(const eng::SavedGame& game, const std::string& savedData, double totalPlaytime) {
@@ -111,13 +127,14 @@ void PlayGameServices::OnSavedGameWritten(eng::SlotStatus status, const eng::Sav
     eng::log("Saving Error");
     // "Game Saved" was shown when the write was asked for; the player must not be left
     // believing it.
-    options_screen::toast("Request Fail");
+    toast("Request Fail");
     return;
   }
   eng::log("Saving succesful");
   saveDateText = eng::currentDateTimeText();
   eng::Engine::current().prefs().setString("SaveDate", saveDateText);
-  options_screen::showSavedTime(saveDateText);
+  if (Option* options = optionsScreen())
+    if (eng::Text* label = options->savedTime.get()) label->SetText(saveDateText);
 }
 
 void PlayGameServices::LoadGameData(const eng::SavedGame& game) {
@@ -128,7 +145,7 @@ void PlayGameServices::LoadGameData(const eng::SavedGame& game) {
 
 void PlayGameServices::OnSavedGameDataRead(eng::SlotStatus status, const std::string& data) {
   if (status != eng::SlotStatus::Success) {
-    options_screen::toast("Load Error");
+    toast("Load Error");
     eng::log("Load Error");
     return;
   }

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
+#include "progress/play_game_services.h"
 #include "start_screen_support.h"
 
 namespace {
@@ -101,19 +102,19 @@ TEST(OptionScreen, TheSwitchesStoreTheirSettingAndTheChoiceSurvivesARestart) {
 
 TEST(OptionScreen, StoredMusicOffMutesFromTheStartBeforeAnySwitchIsTouched) {
   StartScreenRun run;
-  run.start([](eng::Preferences& prefs) { prefs.setInt("MusicOn", 0); });
+  run.start([](eng::Engine& engine) { engine.prefs().setInt("MusicOn", 0); });
   EXPECT_TRUE(musicMuted());
   EXPECT_EQ(run.option().musicText->text, "Off");
   EXPECT_FALSE(run.option().musicOnImage->enabled());
   // Only 1 means on.
-  run.start([](eng::Preferences& prefs) { prefs.setInt("MusicOn", 2); });
+  run.start([](eng::Engine& engine) { engine.prefs().setInt("MusicOn", 2); });
   EXPECT_TRUE(musicMuted());
   EXPECT_FALSE(run.option().musicToggle->isOn);
 }
 
 TEST(OptionScreen, TheSavedTimeShowsTheLastCloudSave) {
   StartScreenRun run;
-  run.start([](eng::Preferences& prefs) { prefs.setString("SaveDate", "12/24/2026 18:30:05"); });
+  run.start([](eng::Engine& engine) { engine.prefs().setString("SaveDate", "12/24/2026 18:30:05"); });
   EXPECT_EQ(run.option().savedTime->text, "12/24/2026 18:30:05");
 }
 
@@ -138,24 +139,49 @@ TEST(OptionScreen, TwoToastsOneAndAHalfSecondsApartEndWithTheFirstTimer) {
   EXPECT_FALSE(o.SavedToast->activeSelf());
 }
 
-TEST(OptionScreen, WithoutAGameServiceTheCloudButtonsShowSignedOutAndSaySoOnce) {
-  StartScreenRun run;
-  run.start();
-  brindle::Option& o = run.option();
-  const eng::Log& log = run.engine().log();
-  EXPECT_EQ(level_test::logCount(log, "LogOUT-------------------"), 1);
+void expectSignedOut(brindle::Option& o) {
   EXPECT_EQ(o.googlePlayLogText->text, "Log In");
   for (eng::Button* b : {o.googlePlaySaveButton.get(), o.googlePlayLoadButton.get(), o.achievmentButton.get()})
     EXPECT_FALSE(b->interactable);
   EXPECT_TRUE(o.googlePlayLogButton->interactable);
   EXPECT_FLOAT_EQ(o.saveImage->color.a, 0.5f);
   EXPECT_FLOAT_EQ(o.googlePlayLoadText->color.a, 0.5f);
+}
+
+TEST(OptionScreen, WithoutAGameServiceTheCloudButtonsShowSignedOutAndSaySoOnce) {
+  StartScreenRun run;
+  run.start([](eng::Engine& engine) {
+    engine.destroy(engine.findObjectOfType<brindle::PlayGameServices>());
+  });
+  brindle::Option& o = run.option();
+  const eng::Log& log = run.engine().log();
+  EXPECT_EQ(level_test::logCount(log, "LogOUT-------------------"), 1);
+  expectSignedOut(o);
   run.openOptions();
   run.press("Options/Panel/LogInButton");
   run.press("Options/Panel/SaveButton");  // not interactable: nothing happens
   const std::string line = "Option: no game service in this scene; the cloud buttons stay signed out";
   EXPECT_EQ(level_test::logCount(log, line), 1);
-  EXPECT_EQ(o.googlePlayLogText->text, "Log In");
+  expectSignedOut(o);
+}
+
+TEST(OptionScreen, TheServicesSilentSignInTurnsTheButtonsOnAndTheSignInButtonSignsOut) {
+  StartScreenRun run;
+  run.start();
+  brindle::Option& o = run.option();
+  expectSignedOut(o);  // the service has not answered in the first frame
+  run.driver().stepSeconds(0.5);
+  ASSERT_TRUE(brindle::PlayGameServices::playGameServices->isLogtIn);
+  EXPECT_EQ(o.googlePlayLogText->text, "Log Out");
+  EXPECT_TRUE(o.googlePlaySaveButton->interactable);
+  run.openOptions();
+  run.press("Options/Panel/SaveButton");
+  EXPECT_TRUE(brindle::PlayGameServices::playGameServices->isSaving);
+  run.driver().stepSeconds(0.5);
+  run.press("Options/Panel/LogInButton");
+  run.driver().stepSeconds(0.5);
+  EXPECT_FALSE(brindle::PlayGameServices::playGameServices->isLogtIn);
+  expectSignedOut(o);
 }
 
 TEST(OptionScreen, SignedInLooksOpaqueAndSignedOutTakesTheLoadIconsColour) {

@@ -24,19 +24,19 @@ class StartScreenRun {
       : lcAll_("LC_ALL", nullptr), lcMessages_("LC_MESSAGES", nullptr), lang_("LANG", lang) {}
 
   // A new run of the game on the same data folder, up to the start screen's first frame.
-  // `before` runs once the engine exists and before any component starts.
+  // `before` runs once the scene is loaded and before any of its components starts.
   template <class Before>
   void start(Before before, int width = 1280, int height = 720) {
     driver_.reset();
     driver_ = std::make_unique<eng::HeadlessDriver>(level_test::gameConfig(dir_.path(), width, height));
-    before(engine().prefs());
     ASSERT_EQ(driver_->loadScene("StartScreen"), "");
+    before(engine());
     driver_->step();
     option_ = driver_->get<brindle::Option>();
     ASSERT_NE(option_, nullptr);
   }
   void start(int width = 1280, int height = 720) {
-    start([](eng::Preferences&) {}, width, height);
+    start([](eng::Engine&) {}, width, height);
   }
   void setDeviceLanguage(const char* lang) { ::setenv("LANG", lang, 1); }
 
@@ -84,9 +84,9 @@ class StartScreenRun {
 
 // The language and the first start already settled, so the device's language plays no part.
 inline auto settledLanguage(int number) {
-  return [number](eng::Preferences& prefs) {
-    prefs.setInt("LanguageSet", 1);
-    prefs.setInt("Language", number);
+  return [number](eng::Engine& engine) {
+    engine.prefs().setInt("LanguageSet", 1);
+    engine.prefs().setInt("Language", number);
   };
 }
 

@@ -161,6 +161,21 @@ TEST_F(StoryScreens, WithTheMusicOffTheVideoIsSilentAndTheMusicStaysMutedIntoThe
   EXPECT_FALSE(engine().find("Film/Video")->GetComponent<eng::VideoPlayer>()->GetDirectAudioMute(0));
 }
 
+TEST(StoryScreensBack, LeavingTheIntroWithTheBackKeyGivesTheMusicBack) {
+  for (int musicOn : {1, 0}) {
+    GameRun run;
+    run.engine().prefs().setInt("MusicOn", musicOn);
+    run.load("Intro");
+    EXPECT_TRUE(music()->mute);
+    run.driver().keyDown(eng::Key::Escape);
+    run.driver().step();
+    run.driver().keyUp(eng::Key::Escape);
+    run.driver().step();
+    ASSERT_EQ(run.engine().activeSceneName(), "LevelSelect") << musicOn;
+    EXPECT_EQ(music()->mute, musicOn != 1) << musicOn;
+  }
+}
+
 TEST_F(StoryScreens, APlayerWhoNeverTapsSeesTheFirstMessageUntilTheVideoEndsAndTheLevelLoads) {
   Intro* intro = openIntro();
   const std::string first = intro->introMessages[0];
@@ -258,6 +273,9 @@ TEST_F(StoryScreens, TheFactorysEndingGoesOnToTheGodsByItsButtonOrAfterAWhile) {
   EXPECT_EQ(engine().activeSceneName(), "End_Factory");
   run.driver().stepSeconds(1);
   EXPECT_EQ(engine().activeSceneName(), "End_Gods");
+  // and from there, untouched, back to the start screen.
+  run.driver().stepSeconds(15.5);
+  EXPECT_EQ(engine().activeSceneIndex(), 0);
 }
 
 TEST_F(StoryScreens, AnEndScenePlaysItsOwnStingAndLeavesTheMusicAlone) {

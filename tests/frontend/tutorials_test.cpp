@@ -14,7 +14,10 @@
 #include "platform/core/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
-#include "platform/ui/user_interface.h"
+#include "platform/core/scene_file.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tree.h"
 #include "screen_test_support.h"
 
 namespace {
@@ -200,14 +203,23 @@ TEST_F(Tutorials, TheRestartAndHomeButtonsWorkWithEveryTipShown) {
       run.driver().step();
       ASSERT_EQ(shownTip(), c.tip);
     }
-    // Nowhere on the overlay does a click find a control of its own.
-    eng::UserInterface& ui = engine().extension<eng::UserInterface>();
+    // Nothing of the overlay takes clicks: even laid right over the buttons, the shown tip
+    // lets them through.
     eng::GameObject* overlay = engine().findWithTag("Tutorial");
     ASSERT_NE(overlay, nullptr);
+    for (eng::Graphic* graphic : overlay->GetComponentsInChildren<eng::Graphic>(true))
+      EXPECT_FALSE(graphic->raycastTarget) << eng::objectPath(graphic->gameObject());
     for (eng::GameObject* panel : overlay->transform().children()) {
       if (!panel->activeInHierarchy()) continue;
-      eng::Selectable* hit = ui.controlAt(screen_test::centreOf(engine(), *panel));
-      EXPECT_EQ(hit, nullptr) << panel->name;
+      auto* rect = panel->GetComponent<eng::RectTransform>();
+      rect->anchorMin = rect->anchorMax = {0, 1};
+      panel->transform().setLocalPosition({145, -80, 0});
+    }
+    for (const char* button : {"LevelHud/Buttons/RestartButton", "LevelHud/Buttons/HomeButton"}) {
+      const eng::Vec2 centre = screen_test::centreOf(engine(), *engine().find(button));
+      const eng::UiRect over = eng::placementOf(*overlay->transform().children()[static_cast<std::size_t>(c.tip >= 2 ? c.tip - 1 : 0)],
+                                                engine().screenWidth(), engine().screenHeight())->screen();
+      ASSERT_TRUE(over.contains(centre)) << button;
     }
     auto* controller = run.driver().get<brindle::PlayerController>();
     controller->shoots = 2;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/page_toggle.h"
 #include "level/back_navigation.h"
 #include "level/quit_dialog.h"
 #include "level/star_calculation.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
+#include "platform/services/service_screen.h"
 #include "platform/storage/preferences.h"
 #include "services/ad_manager.h"
 
@@ -74,13 +76,22 @@ TEST(BackKey, GoesBackOneScreenEverywhere) {
   }
 }
 
-TEST(BackKey, TheLevelSelectAndThenTheStartScreenFromALevel) {
+TEST(BackKey, TheLevelSelectAndThenTheStartScreenFromALevelAndAgainAfterComingBack) {
   level_test::GameRun run;
   run.load("Level_2");
   pressBack(run.driver());
   pressBack(run.driver());
   EXPECT_EQ(run.engine().activeSceneName(), "StartScreen");
   EXPECT_EQ(run.driver().get<brindle::QuitDialog>(), nullptr);
+  // Into the level select and a level again: the key still goes back from each.
+  run.engine().loadScene("LevelSelect");
+  run.driver().step(2);
+  run.engine().loadScene("Level_2");
+  run.driver().step(2);
+  pressBack(run.driver());
+  EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
+  pressBack(run.driver());
+  EXPECT_EQ(run.engine().activeSceneName(), "StartScreen");
 }
 
 TEST(BackKey, WaitsForALoadUnderWayAndForARewardedVideo) {
@@ -153,6 +164,54 @@ TEST(BackKey, OnTheStartScreenASmallDialogAsksBeforeQuitting) {
   }
 }
 
+// A page open over the start screen is closed first, deepest first, then the key asks to quit.
+TEST(BackKey, ClosesTheOpenPagesOfTheStartScreenBeforeAsking) {
+  level_test::GameRun run;
+  run.load("StartScreen");
+  eng::Engine& engine = run.engine();
+  auto click = [&](const char* path) {
+    eng::GameObject* button = engine.find(path);
+    ASSERT_NE(button, nullptr) << path;
+    run.driver().click(centreOf(engine, *button));
+    run.driver().step(2);
+  };
+  auto* options = engine.find("StartScreen/Options")->GetComponent<eng::Canvas>();
+  auto* colourToggle = engine.find("StartScreen/Options/Panel/ColorButton")->GetComponent<brindle::PageToggle>();
+  ASSERT_NE(colourToggle, nullptr);
+  eng::GameObject* colours = colourToggle->page.get();
+  ASSERT_NE(options, nullptr);
+  ASSERT_NE(colours, nullptr);
+  click("StartScreen/StartPanel/OptionsButton");
+  ASSERT_TRUE(options->enabled());
+  click("StartScreen/Options/Panel/ColorButton");
+  ASSERT_TRUE(colours->activeSelf());
+
+  pressBack(run.driver());
+  EXPECT_FALSE(colours->activeSelf());
+  EXPECT_TRUE(options->enabled());
+  pressBack(run.driver());
+  EXPECT_FALSE(options->enabled());
+  EXPECT_TRUE(engine.find("StartScreen/StartPanel")->activeSelf());
+  EXPECT_EQ(run.driver().get<brindle::QuitDialog>(), nullptr);
+  pressBack(run.driver());
+  EXPECT_NE(run.driver().get<brindle::QuitDialog>(), nullptr);
+  EXPECT_EQ(engine.activeSceneName(), "StartScreen");
+}
+
+TEST(BackKey, AGameServicesScreenTakesTheKeyToCloseItself) {
+  level_test::GameRun run;
+  run.load("Level_3");
+  bool closed = false;
+  eng::ServiceScreen* screen = eng::openServiceScreen(run.engine(), {"Achievements", {}, "none yet"});
+  screen->onClose = [&] { closed = true; };
+  run.driver().step();
+  pressBack(run.driver());
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(run.engine().activeSceneName(), "Level_3");
+  pressBack(run.driver());
+  EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
+}
+
 TEST(BackKey, TheQuitDialogSpeaksThePlayersLanguage) {
   struct Case {
     int language;
@@ -163,6 +222,8 @@ TEST(BackKey, TheQuitDialogSpeaksThePlayersLanguage) {
                         Case{14, "Quitter Brindle ?", "Quitter"}, Case{3, "Quit Brindle?", "Quit"}}) {
     SCOPED_TRACE(c.language);
     level_test::GameRun run;
+    // Past the first start, which would take the device's language on the start screen.
+    run.engine().prefs().setInt("LanguageSet", 1);
     run.engine().prefs().setInt("Language", c.language);
     // A language picked earlier: the first-start rule leaves it alone.
     run.engine().prefs().setInt("LanguageSet", 1);

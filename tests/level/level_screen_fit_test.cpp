@@ -42,15 +42,17 @@ struct Picture {
     return p.x >= 0 && p.x <= static_cast<float>(width) && p.y >= 0 && p.y <= static_cast<float>(height);
   }
   bool containsBox(const eng::Bounds2D& box) const { return contains(box.min()) && contains(box.max()); }
+  bool overlaps(const eng::Bounds2D& box) const {
+    const eng::Vec3 lo = camera->WorldToScreenPoint({box.min().x, box.min().y, 0});
+    const eng::Vec3 hi = camera->WorldToScreenPoint({box.max().x, box.max().y, 0});
+    return lo.x < static_cast<float>(width) && hi.x > 0 && lo.y < static_cast<float>(height) && hi.y > 0;
+  }
 };
 
 bool isClearColour(SDL_Color pixel, eng::Color clear) {
   auto near = [](Uint8 channel, float value) { return std::abs(static_cast<float>(channel) - value * 255) <= 1.5f; };
   return near(pixel.r, clear.r) && near(pixel.g, clear.g) && near(pixel.b, clear.b);
 }
-
-// Level scenes still waiting to be built have no level in them.
-bool isBuilt(GameRun& run) { return run.engine().findObjectOfType<brindle::PlayerCollider>() != nullptr; }
 
 TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
   int checked = 0;
@@ -65,13 +67,13 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       eng::RenderPass pass(run.engine(), *device);
       pass.install();
       run.load(scene);
-      if (!isBuilt(run)) continue;
       run.driver().step();
 
       eng::Camera* camera = eng::Camera::main();
       ASSERT_NE(camera, nullptr);
       const Picture picture{camera, screen.width, screen.height};
       auto* creature = run.engine().findObjectOfType<brindle::PlayerCollider>();
+      ASSERT_NE(creature, nullptr) << "no creature: not a level";
       auto* start = creature->gameObject().GetComponent<eng::Collider2D>();
       ASSERT_NE(start, nullptr);
       EXPECT_TRUE(picture.containsBox(start->bounds())) << "the creature's start is out of the picture";
@@ -80,6 +82,12 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       EXPECT_TRUE(picture.containsBox(finish->GetComponent<eng::Collider2D>()->bounds())) << "the finish is out of the picture";
       for (eng::GameObject* root : run.engine().rootObjects()) {
         if (isSurrounding(*root) || !isShownInTheWorld(*root)) continue;
+        // Ground may run on past the picture's edge (walls up to the ceiling); it must show.
+        auto* ground = root->tag == "Ground" ? root->GetComponent<eng::Collider2D>() : nullptr;
+        if (ground) {
+          EXPECT_TRUE(picture.overlaps(ground->bounds())) << root->name << " is out of the picture";
+          continue;
+        }
         const eng::Vec3 at = root->transform().position();
         EXPECT_TRUE(picture.contains({at.x, at.y})) << root->name << " at " << at.x << ", " << at.y << " is out of the picture";
       }
@@ -96,7 +104,7 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       ++checked;
     }
   }
-  EXPECT_GE(checked, 3 * 41);
+  EXPECT_EQ(checked, 3 * 60);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(Scenes, EveryBuiltLevelHoldsWhatALevelNeedsAndHasAWinningReplay) {
     const std::string name = "Level_" + std::to_string(n);
     run.load(name);
     auto* level = run.engine().findObjectOfType<brindle::LevelInformation>();
-    if (!level) continue;  // a placeholder
+    ASSERT_NE(level, nullptr) << name << " is not a level";
     ++built;
     EXPECT_EQ(level->levelNumber, n) << name;
     EXPECT_TRUE(level->isSinglePlayer) << name;
@@ -131,7 +131,7 @@ TEST(Scenes, EveryBuiltLevelHoldsWhatALevelNeedsAndHasAWinningReplay) {
     EXPECT_NE(run.engine().findWithTag("Finish"), nullptr) << name;
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BRINDLE_REPLAYS) / (name + ".replay"))) << name;
   }
-  EXPECT_GE(built, 3);
+  EXPECT_EQ(built, 60);
 }
 
 TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
@@ -141,14 +141,7 @@ TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
   run.driver().click({100, 100});
   run.driver().step(2);
   EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");
-  // Until the last level is built, its placeholder leads on to the ending that follows it.
-  run.load("Level_60");
-  if (run.engine().findObjectOfType<brindle::PlaceholderScreen>()) {
-    run.driver().keyDown(eng::Key::Space);
-    run.driver().step(2);
-    EXPECT_EQ(run.engine().activeSceneName(), "End_Factory");
-  }
-  run.load("Level_43");
+  run.load("Placeholder_4");
   run.driver().keyDown(eng::Key::Return);
   run.driver().step(2);
   EXPECT_EQ(run.engine().activeSceneName(), "LevelSelect");

@@ -191,6 +191,11 @@ TEST(TurnManager, BlockPlayersLeavesSlot0AbleToShoot) {
   for (int s = 1; s < 4; ++s) EXPECT_TRUE(run.slot(s)->isShootBlocked) << s;
   run.shoot(0);
   EXPECT_EQ(run.slot(0)->shoots, 1);
+  // A blocked slot that dies stays blocked after its reset; slot 0 comes back able to shoot.
+  for (int s : {0, 1}) run.creature(s).GetComponent<brindle::PlayerCollider>()->PlayerDied();
+  run.driver().stepSeconds(1.6);
+  EXPECT_FALSE(run.slot(0)->isShootBlocked);
+  EXPECT_TRUE(run.slot(1)->isShootBlocked);
 }
 
 // Puts the creature of a slot at rest in the finish area.

@@ -1,13 +1,15 @@
 #pragma once
-// Cloud-save runs: a headless game whose game service is the local stand-in, a stand-in
-// for the options screen that records what it is told, and a win on demand.
+// Cloud-save runs: a headless game whose game service is the local stand-in, the toasts of
+// the start screen, and a win on demand.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "level/player_collider.h"
 #include "../level/level_test_support.h"
-#include "platform/core/kind_registry.h"
+#include <utility>
+
+#include "frontend/option.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/services/game_service.h"
@@ -18,41 +20,30 @@
 
 namespace cloud_test {
 
-// What the cloud save expects of the options screen, and nothing else.
-class OptionsRecorder : public eng::Component {
+// The toasts the start screen's options show, in order: each is taken (and the toast text
+// cleared) after every frame, so toasts of later frames are told apart.
+class Toasts {
  public:
-  std::vector<std::string> toasts;
-  std::vector<bool> looks;
-  eng::Ref<eng::Text> savedTime;
-  void ToastMessage(std::string message) { toasts.push_back(std::move(message)); }
-  void GooglePlayLoginButton(bool signedIn) { looks.push_back(signedIn); }
+  explicit Toasts(level_test::GameRun& run) : run_(run) {}
+  brindle::Option& options() const { return *run_.engine().findObjectOfType<brindle::Option>(); }
+  // Takes what shows now, then runs the frames.
+  std::vector<std::string> over(int frames) {
+    take();
+    for (int i = 0; i < frames; ++i) {
+      run_.driver().step();
+      take();
+    }
+    return std::exchange(seen_, {});
+  }
+
+ private:
+  void take() {
+    eng::Text* text = options().toastText.get();
+    if (text && !text->text.empty()) seen_.push_back(std::exchange(text->text, ""));
+  }
+  level_test::GameRun& run_;
+  std::vector<std::string> seen_;
 };
-
-inline void describeOptionsRecorder(eng::Kind<OptionsRecorder>& k) {
-  k.field("savedTime", &OptionsRecorder::savedTime);
-  k.op("ToastMessage", &OptionsRecorder::ToastMessage);
-  k.op("GooglePlayLoginButton", &OptionsRecorder::GooglePlayLoginButton);
-}
-
-// Registered under the options screen's kind name unless the game brings its own.
-inline bool optionsRecorderRegistered() {
-  static const bool registered = [] {
-    auto& registry = eng::KindRegistry::instance();
-    if (registry.find("Option")) return false;
-    return registry.add<OptionsRecorder>("Option", &describeOptionsRecorder);
-  }();
-  return registered;
-}
-
-// Adds the recorder, with a savedTime text, to the running scene.
-inline OptionsRecorder* addOptionsScreen(eng::Engine& engine) {
-  if (!optionsRecorderRegistered()) return nullptr;
-  eng::GameObject* object = engine.createObject("Options");
-  auto* options = object->AddComponent<OptionsRecorder>();
-  eng::GameObject* label = engine.createObject("SavedTime", object);
-  options->savedTime = label->AddComponent<eng::Text>();
-  return options;
-}
 
 inline eng::LocalGameService& localService() { return dynamic_cast<eng::LocalGameService&>(eng::gameService()); }
 

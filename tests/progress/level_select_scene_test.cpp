@@ -142,10 +142,12 @@ TEST_F(LevelSelectSceneTest, ALockedButtonShakesAndKnocksWhenPressed) {
     int level;  // 0: the next-page arrow
     int soundOn;
     bool answers;
+    bool byTouch = false;
   };
   const Case cases[] = {
       {"locked level", 9, 1, true},
       {"locked level, sound off", 9, 0, true},
+      {"locked level, touched on a phone", 9, 1, true, true},
       {"closed chapter's arrow", 0, 1, true},
       {"open level", 3, 1, false},
   };
@@ -159,8 +161,16 @@ TEST_F(LevelSelectSceneTest, ALockedButtonShakesAndKnocksWhenPressed) {
     ASSERT_NE(knock, nullptr);
     const eng::Vec3 rest = button->transform().localPosition();
     const eng::Vec2 at = centreOf(button);
-    driver->click(at);
-    driver->step(3);
+    if (c.byTouch) {
+      engine().input().setMobile(true);
+      driver->touchDown(at);
+      driver->step();
+      driver->touchUp(at);
+      driver->step(2);
+    } else {
+      driver->click(at);
+      driver->step(3);
+    }
     const float moved = std::fabs(button->transform().localPosition().x - rest.x);
     if (c.answers) {
       EXPECT_GT(moved, 1.0f);

@@ -6,7 +6,9 @@
 
 #include "cloud_test_support.h"
 #include "level/button_controller.h"
+#include "frontend/option.h"
 #include "level/level_information.h"
+#include "platform/ui/button.h"
 #include "platform/services/cloud_slot_files.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
@@ -208,49 +210,51 @@ TEST(CloudWrite, TwoWritesAddTheFullTimeSinceStartToThePlayedTimeEachTime) {
 
 TEST(CloudWrite, WithoutALocalRecordNothingIsWrittenAndNoToastShown) {
   GameRun run;
-  run.load("Level_1");
-  auto* options = cloud_test::addOptionsScreen(run.engine());
-  ASSERT_NE(options, nullptr) << "the options screen's own kind is in the game now: test through it";
-  run.driver().step(4);  // the silent sign-in reads an empty cloud
-  options->toasts.clear();
-  writeCloud(run);
+  run.load("StartScreen");
+  cloud_test::Toasts toasts(run);
+  toasts.over(4);  // the silent sign-in reads an empty cloud
+  service().isSaving = true;
+  service().OpenSavedGame();
+  EXPECT_EQ(toasts.over(4), std::vector<std::string>{});
   EXPECT_EQ(logCount(run.engine().log(), "Open Succesful"), 2);
-  EXPECT_TRUE(options->toasts.empty());
   EXPECT_FALSE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME"));
 }
 
-TEST(CloudRequests, EveryFailureOfASlotRequestIsToastedAndLoggedOnTheOptionsScreen) {
+TEST(CloudRequests, EveryFailureOfTheOptionsButtonsIsToastedAndLogged) {
   struct Case {
     const char* mode;
     bool saving;
     std::vector<std::string> toasts;
     const char* line;
   } cases[] = {
-      {"open-fail", false, {"Request Fail"}, "Open Error"},
+      // The load button's own toast comes first, before the service has answered.
+      {"open-fail", false, {"Game Loaded", "Request Fail"}, "Open Error"},
       {"open-fail", true, {"Request Fail"}, "Open Error"},
-      {"read-fail", false, {"Load Error"}, "Load Error"},
+      {"read-fail", false, {"Game Loaded", "Load Error"}, "Load Error"},
       // "Game Saved" goes out with the request; the failure must not be left unsaid.
       {"write-fail", true, {"Game Saved", "Request Fail"}, "Saving Error"},
       {"ok", true, {"Game Saved"}, "Saving succesful"},
+      {"ok", false, {"Game Loaded"}, "Load Succesful"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + (c.saving ? " saving" : " loading"));
     GameRun run;
     run.engine().prefs().setString("SaveDate", "before");
     putLocalSave(run, recordWithSums(3, 6));
-    run.load("Level_1");
-    auto* options = cloud_test::addOptionsScreen(run.engine());
-    ASSERT_NE(options, nullptr);
+    run.load("StartScreen");
+    cloud_test::Toasts toasts(run);
+    toasts.over(4);
+    ASSERT_TRUE(service().isLogtIn);
     eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
-    run.driver().step(4);
-    options->toasts.clear();
-    if (c.saving) writeCloud(run);
-    else readCloud(run);
-    EXPECT_EQ(options->toasts, c.toasts);
-    EXPECT_GE(logIndex(run.engine().log(), c.line), 0);
-    const bool written = std::string(c.mode) == "ok";
+    brindle::Option& options = toasts.options();
+    const int before = logCount(run.engine().log(), c.line);
+    if (c.saving) options.GooglePlaySaveButton();
+    else options.GooglePlayLoadButton();
+    EXPECT_EQ(toasts.over(4), c.toasts);
+    EXPECT_EQ(logCount(run.engine().log(), c.line), before + 1);
+    const bool written = std::string(c.mode) == "ok" && c.saving;
     EXPECT_EQ(run.engine().prefs().getString("SaveDate"), written ? service().saveDateText : "before");
-    EXPECT_EQ(options->savedTime->text, written ? service().saveDateText : "");
+    EXPECT_EQ(options.savedTime->text, written ? service().saveDateText : "before");
     EXPECT_EQ(sum(saves().finishedLevel), 3);
   }
 }
@@ -271,34 +275,66 @@ TEST(CloudRequests, ASecondRequestBeforeTheSlotOpensTurnsTheFirstToo) {
 
 TEST(CloudButtons, TheSignInButtonSignsOutAndInWithTheLookAndToastsOfEachResult) {
   GameRun run;
-  run.load("Level_1");
-  auto* options = cloud_test::addOptionsScreen(run.engine());
-  ASSERT_NE(options, nullptr);
-  run.driver().step(4);
+  run.load("StartScreen");
+  cloud_test::Toasts toasts(run);
+  brindle::Option& options = toasts.options();
+  EXPECT_EQ(options.googlePlayLogText->text, "Log In");
+  toasts.over(4);
   ASSERT_TRUE(service().isLogtIn);
-  EXPECT_EQ(options->looks, std::vector<bool>{true});
+  EXPECT_EQ(options.googlePlayLogText->text, "Log Out");
   EXPECT_GE(logIndex(run.engine().log(), "Load Succesful"), 0);  // read at once with the options present
 
-  service().SignInPlayGamesButton();
+  options.GoogleLogInButton();
   EXPECT_FALSE(service().isLogtIn);
-  EXPECT_EQ(options->toasts.back(), "Log Out");
-  EXPECT_EQ(options->looks.back(), false);
+  EXPECT_EQ(toasts.over(0), std::vector<std::string>{"Log Out"});
+  EXPECT_EQ(options.googlePlayLogText->text, "Log In");
+  EXPECT_FALSE(options.googlePlaySaveButton->interactable);
 
   struct Case {
     const char* mode;
     bool signedIn;
-    const char* toast;  // empty: none
-  } cases[] = {{"network-error", false, "No Network"}, {"error", false, "Log in Error"}, {"ok", true, ""}};
+    std::vector<std::string> toasts;
+    const char* look;
+  } cases[] = {{"network-error", false, {"No Network"}, "Log In"},
+               {"error", false, {"Log in Error"}, "Log In"},
+               {"ok", true, {}, "Log Out"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
-    options->toasts.clear();
-    service().SignInPlayGamesButton();
-    run.driver().step(3);
+    options.GoogleLogInButton();
+    EXPECT_EQ(toasts.over(3), c.toasts);
     EXPECT_EQ(service().isLogtIn, c.signedIn);
-    EXPECT_EQ(options->toasts, *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    EXPECT_EQ(options.googlePlayLogText->text, c.look);
   }
-  EXPECT_EQ(options->looks.back(), true);
+}
+
+TEST(CloudButtons, ProgressSavedFromTheOptionsComesBackAfterTheLocalSaveIsWiped) {
+  testing_support::TempDir data;
+  const std::filesystem::path saveFile = data.path() / "GameSav120.dat";
+  ASSERT_EQ(eng::writeFileAtomically(saveFile, brindle::encodePlayerData(recordWithSums(12, 30))), "");
+  {
+    eng::HeadlessDriver first(level_test::gameConfig(data.path()));
+    ASSERT_EQ(first.loadScene("StartScreen"), "");
+    first.step(4);
+    auto* options = first.engine().findObjectOfType<brindle::Option>();
+    ASSERT_TRUE(service().isLogtIn);
+    options->GooglePlaySaveButton();
+    first.step(3);
+    EXPECT_EQ(options->toastText->text, "Game Saved");
+    EXPECT_FALSE(options->savedTime->text.empty());
+    first.engine().quit();
+  }
+  std::filesystem::remove(saveFile);
+
+  // The same player starts the game again: the start screen's sign-in reads the cloud copy.
+  eng::HeadlessDriver second(level_test::gameConfig(data.path()));
+  ASSERT_EQ(second.loadScene("StartScreen"), "");
+  second.step(4);
+  EXPECT_EQ(sum(saves().finishedLevel), 12);
+  EXPECT_EQ(sum(saves().starsLevel), 30);
+  auto restored = brindle::decodePlayerData(level_test::readFile(saveFile));
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(*restored, recordWithSums(12, 30));
 }
 
 TEST(CloudFolder, AFolderThatDisappearsMidRunFailsTheWriteAndIsNotMadeAgain) {
@@ -351,6 +387,9 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
   ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
                                      brindle::encodePlayerData(recordWithSums(30, 80))),
             "");
+  // Not copies of the slot: they are never opened, however long their played time.
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, ".bak");
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, "2");
   run.load("Level_1");
   run.driver().step(2);
   readCloud(run);
@@ -365,13 +404,30 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
   EXPECT_EQ(eng::findSlotCopies(cloudFolder(run), "SAVEGAME").size(), 4u);
 }
 
+TEST(CloudFolder, TheEmptySettingOpensTheSlotAsNeverWrittenAndTheNextWriteFillsIt) {
+  GameRun run;
+  putLocalSave(run, recordWithSums(3, 6));
+  putInCloud(run, brindle::encodePlayerData(recordWithSums(20, 50)), 300);
+  eng::setGameServiceMode(eng::GameServiceMode::Empty);
+  run.load("Level_1");
+  run.driver().step(2);
+  readCloud(run);
+  EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), 1);
+  EXPECT_EQ(sum(saves().finishedLevel), 3);
+  writeCloud(run);
+  auto metadata = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+  ASSERT_TRUE(metadata);
+  EXPECT_LT(metadata->playedSeconds, 300);  // counted from an empty slot, not the old one
+  EXPECT_EQ(level_test::readFile(cloudFolder(run) / "SAVEGAME"), brindle::encodePlayerData(recordWithSums(3, 6)));
+}
+
 TEST(Achievements, ALevelsWinReportsItsAchievementOnlyWhereTheSceneHoldsTheTrigger) {
   struct Case {
     const char* level;
     const char* id;  // empty: none is reported
   } cases[] = {{"Level_3", "brindle-achieve-01"}, {"Level_11", "brindle-achieve-02"},
                {"Level_22", "brindle-achieve-03"}, {"Level_33", "brindle-achieve-04"},
-               {"Level_44", "brindle-achieve-05"}, {"Level_4", ""}};
+               {"Level_44", "brindle-achieve-05"}, {"Level_60", "brindle-achieve-06"}, {"Level_4", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     GameRun run;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,86 @@ TEST(LevelRules, APrefabFileLeavesItsRootToTheLevelLineButNotItsChildren) {
   EXPECT_TRUE(checkLevelFile(water, FileKind::Prefab, prefabs).empty());
 }
 
+// A multiplayer level made of its parts, each of which a case can break.
+struct Multiplayer {
+  int creatures = 4;
+  int places = 4;
+  bool shootText = true;
+  int playerTexts = 5, rankTexts = 5, trophyRows = 4;
+  bool blink = true;
+  bool markerFirst = true;
+};
+
+std::optional<Json> mpPrefabs(const std::string& name) {
+  if (name == "Creature")
+    return Json::parse(R"({ "name": "Player", "components": [ { "kind": "Animator", "controller": "Blinking" },
+                            { "kind": "PlayerController", "directionArrow": "DirectionArrow" } ],
+                            "children": [ { "name": "TurnMarker", "components": [ { "kind": "SpriteRenderer" } ] },
+                                          { "name": "DirectionArrow" } ] })");
+  return prefabs(name);
+}
+
+std::optional<Json> animators(const std::string& name) {
+  if (name == "Blinking") return Json::parse(R"({ "states": { "Idle": {}, "Blink": {} } })");
+  if (name == "Plain") return Json::parse(R"({ "states": { "Idle": {} } })");
+  return std::nullopt;
+}
+
+std::vector<std::string> checkMultiplayer(const Multiplayer& m, const std::string& name = "MultiplayerLevel_0") {
+  Json objects = Json::array();
+  objects.push_back(Json::parse(R"({ "name": "Turns", "components": [ { "kind": "MultiplayerManager" } ] })"));
+  for (int i = 0; i < m.creatures; ++i) {
+    Json creature = {{"prefab", "Creature"}, {"name", "P" + std::to_string(i)}};
+    if (!m.blink && i == 1) creature["components"] = Json::parse(R"([ { "kind": "Animator", "controller": "Plain" } ])");
+    if (!m.markerFirst && i == 2)
+      creature = Json::parse(R"({ "name": "P2", "components": [ { "kind": "Animator", "controller": "Blinking" },
+                                  { "kind": "PlayerController", "directionArrow": "DirectionArrow" } ],
+                                  "children": [ { "name": "DirectionArrow", "components": [ { "kind": "SpriteRenderer" } ] } ] })");
+    objects.push_back(creature);
+  }
+  for (int i = 0; i < m.places; ++i) objects.push_back({{"name", "S" + std::to_string(i)}, {"tag", "StartPosition"}});
+  if (m.shootText) objects.push_back(Json::parse(R"({ "name": "Turn", "tag": "ShootText", "components": [ { "kind": "Text" } ] })"));
+  auto column = [](const char* tag, int texts) {
+    Json c = {{"name", tag}, {"tag", tag}, {"children", Json::array()}};
+    for (int i = 0; i < texts; ++i) c["children"].push_back({{"name", "R" + std::to_string(i)}, {"components", Json::parse(R"([ { "kind": "Text" } ])")}});
+    return c;
+  };
+  Json wins = {{"name", "Wins"}, {"tag", "WinsGrid"}, {"children", Json::array()}};
+  for (int i = 0; i < m.trophyRows; ++i)
+    wins["children"].push_back({{"name", "W" + std::to_string(i)}, {"components", Json::parse(R"([ { "kind": "HorizontalLayoutGroup" } ])")}});
+  objects.push_back({{"name", "Result"}, {"children", {column("PlayerGrid", m.playerTexts), column("RankGrid", m.rankTexts), wins}}});
+  return checkLevelFile(Json{{"objects", objects}}, FileKind::Scene, mpPrefabs, animators, name);
+}
+
+TEST(LevelRules, AMultiplayerLevelNeedsFourCreaturesWithBlinkAndMarkerAndTheTaggedParts) {
+  struct MpCase {
+    const char* what;
+    Multiplayer level;
+    std::vector<std::string> problems;
+  };
+  const MpCase cases[] = {
+      {"complete", {}, {}},
+      {"three creatures", {.creatures = 3}, {"multiplayer level: has 3 creatures, needs exactly 4"}},
+      {"five creatures", {.creatures = 5}, {"multiplayer level: has 5 creatures, needs exactly 4"}},
+      {"three start places", {.places = 3}, {"multiplayer level: has 3 objects tagged \"StartPosition\", needs at least 4"}},
+      {"six start places", {.places = 6}, {}},
+      {"no turn text", {.shootText = false}, {"multiplayer level: has no text tagged \"ShootText\""}},
+      {"short name column", {.playerTexts = 4}, {"multiplayer level: \"PlayerGrid\" holds 4 texts, needs at least 5"}},
+      {"no rank column", {.rankTexts = 0}, {"multiplayer level: \"RankGrid\" holds 0 texts, needs at least 5"}},
+      {"three trophy rows", {.trophyRows = 3}, {"multiplayer level: \"WinsGrid\" holds 3 horizontal layout groups, needs at least 4"}},
+      {"a creature that cannot blink", {.blink = false}, {"multiplayer level: creature \"P1\" has no animator with a \"Blink\" state"}},
+      {"the arrow first", {.markerFirst = false},
+       {"multiplayer level: creature \"P2\" has no turn marker (a first child with a sprite, before the direction arrow)"}},
+  };
+  for (const MpCase& c : cases) EXPECT_EQ(checkMultiplayer(c.level), c.problems) << c.what;
+  // A single-player scene with one creature is none of this rule's business; a scene named
+  // as a multiplayer level is, even without its turn manager.
+  EXPECT_TRUE(checkLevelFile(Json::parse(R"({ "objects": [ { "prefab": "Creature" } ] })"), FileKind::Scene, mpPrefabs,
+                             animators, "Level_3").empty());
+  auto named = checkLevelFile(Json::parse(R"({ "objects": [] })"), FileKind::Scene, mpPrefabs, animators, "MultiplayerLevel_7");
+  EXPECT_NE(std::find(named.begin(), named.end(), "multiplayer level: has 0 creatures, needs exactly 4"), named.end());
+}
+
 TEST(LevelRules, TheGamesOwnLevelFilesPassAndABrokenOneIsRefusedWithItsName) {
   const std::string tool = BRINDLE_CHECK_LEVELS;
   const std::string assets = BRINDLE_SOURCE_ASSETS;
@@ -84,6 +166,20 @@ TEST(LevelRules, TheGamesOwnLevelFilesPassAndABrokenOneIsRefusedWithItsName) {
   int raw = std::system((tool + " " + assets + " " + broken.string() + " >" + out.string() + " 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 1);
   EXPECT_EQ(testing_support::readAll(out), broken.string() + ": object \"Water\": water must sit at the origin (is at 3, 0)\n");
+
+  // A multiplayer level with one of its four creatures missing.
+  Json level = Json::parse(testing_support::readAll(std::filesystem::path(assets) / "scenes" / "MultiplayerLevel_0.json"));
+  auto& objects = level["objects"];
+  for (auto it = objects.begin(); it != objects.end(); ++it)
+    if (it->value("name", "") == "Player4") {
+      objects.erase(it);
+      break;
+    }
+  auto cut = dir.path() / "MultiplayerLevel_0.json";
+  std::ofstream(cut) << level.dump();
+  raw = std::system((tool + " " + assets + " " + cut.string() + " >" + out.string() + " 2>&1").c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(testing_support::readAll(out), cut.string() + ": multiplayer level: has 3 creatures, needs exactly 4\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "level_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace level_check {
@@ -121,15 +123,133 @@ class Checker {
   const PrefabLookup& prefabs_;
 };
 
+// An object as the level loads it: an instance with its prefab's components and children.
+struct View {
+  std::string name, tag;
+  std::vector<Json> components;
+  std::vector<Json> children;
+
+  const Json* component(const char* kind) const {
+    for (const Json& c : components)
+      if (c.value("kind", "") == kind) return &c;
+    return nullptr;
+  }
+};
+
+View viewOf(const Json& object, const PrefabLookup& prefabs, int depth = 0) {
+  View view;
+  if (object.contains("prefab") && object["prefab"].is_string() && depth < Checker::kMaxDepth)
+    if (auto root = prefabs(object["prefab"].get<std::string>())) view = viewOf(*root, prefabs, depth + 1);
+  if (object.contains("name") && object["name"].is_string()) view.name = object["name"].get<std::string>();
+  if (object.contains("tag") && object["tag"].is_string()) view.tag = object["tag"].get<std::string>();
+  if (object.contains("components") && object["components"].is_array())
+    for (const Json& c : object["components"]) {
+      if (!c.is_object()) continue;
+      Json* same = nullptr;
+      for (Json& mine : view.components)
+        if (mine.value("kind", "") == c.value("kind", "")) same = &mine;
+      if (same) same->update(c);
+      else view.components.push_back(c);
+    }
+  if (object.contains("children") && object["children"].is_array())
+    for (const Json& child : object["children"]) view.children.push_back(child);
+  return view;
+}
+
+class MultiplayerChecker {
+ public:
+  MultiplayerChecker(const PrefabLookup& prefabs, const PrefabLookup& animators) : prefabs_(prefabs), animators_(animators) {}
+
+  static bool holdsTurnManager(const Json& object, const PrefabLookup& prefabs, int depth = 0) {
+    if (!object.is_object() || depth > Checker::kMaxDepth) return false;
+    View view = viewOf(object, prefabs);
+    if (view.component("MultiplayerManager")) return true;
+    for (const Json& child : view.children)
+      if (holdsTurnManager(child, prefabs, depth + 1)) return true;
+    return false;
+  }
+
+  void collect(const Json& object, const std::string& parentPath, int depth = 0) {
+    if (!object.is_object() || depth > Checker::kMaxDepth) return;
+    View view = viewOf(object, prefabs_);
+    const std::string path = parentPath.empty() ? view.name : parentPath + "/" + view.name;
+    if (view.component("PlayerController")) checkCreature(view, path);
+    if (view.tag == "StartPosition") ++startPlaces_;
+    if (view.tag == "ShootText" && view.component("Text")) shootText_ = true;
+    for (const char* tag : {"PlayerGrid", "RankGrid", "WinsGrid"})
+      if (view.tag == tag) grids_[tag] = std::max(grids_[tag], count(object, tag == std::string("WinsGrid") ? "HorizontalLayoutGroup" : "Text"));
+    for (const Json& child : view.children) collect(child, path, depth + 1);
+  }
+
+  std::vector<std::string> problems() {
+    if (creatures_ != 4) report("has " + std::to_string(creatures_) + " creatures, needs exactly 4");
+    if (startPlaces_ < 4)
+      report("has " + std::to_string(startPlaces_) + " objects tagged \"StartPosition\", needs at least 4");
+    if (!shootText_) report("has no text tagged \"ShootText\"");
+    for (const char* tag : {"PlayerGrid", "RankGrid"})
+      if (grids_[tag] < 5) report("\"" + std::string(tag) + "\" holds " + std::to_string(grids_[tag]) + " texts, needs at least 5");
+    if (grids_["WinsGrid"] < 4)
+      report("\"WinsGrid\" holds " + std::to_string(grids_["WinsGrid"]) + " horizontal layout groups, needs at least 4");
+    return problems_;
+  }
+
+ private:
+  void report(const std::string& what) { problems_.push_back("multiplayer level: " + what); }
+
+  int count(const Json& object, const char* kind, int depth = 0) {
+    if (!object.is_object() || depth > Checker::kMaxDepth) return 0;
+    View view = viewOf(object, prefabs_);
+    int n = view.component(kind) ? 1 : 0;
+    for (const Json& child : view.children) n += count(child, kind, depth + 1);
+    return n;
+  }
+
+  void checkCreature(const View& creature, const std::string& path) {
+    ++creatures_;
+    const Json* animator = creature.component("Animator");
+    bool blinks = false;
+    if (animator && animator->contains("controller") && (*animator)["controller"].is_string() && animators_)
+      if (auto states = animators_((*animator)["controller"].get<std::string>()))
+        blinks = states->contains("states") && (*states)["states"].is_object() && (*states)["states"].contains("Blink");
+    if (!blinks) report("creature \"" + path + "\" has no animator with a \"Blink\" state");
+
+    const Json* controller = creature.component("PlayerController");
+    const std::string arrow = controller->value("directionArrow", "");
+    bool marker = false;
+    if (!creature.children.empty()) {
+      View first = viewOf(creature.children.front(), prefabs_);
+      marker = first.component("SpriteRenderer") && first.name != arrow;
+    }
+    if (!marker) report("creature \"" + path + "\" has no turn marker (a first child with a sprite, before the direction arrow)");
+  }
+
+  const PrefabLookup& prefabs_;
+  const PrefabLookup& animators_;
+  int creatures_ = 0;
+  int startPlaces_ = 0;
+  bool shootText_ = false;
+  std::map<std::string, int> grids_;
+  std::vector<std::string> problems_;
+};
+
 }  // namespace
 
-std::vector<std::string> checkLevelFile(const Json& document, FileKind kind, const PrefabLookup& prefabs) {
+std::vector<std::string> checkLevelFile(const Json& document, FileKind kind, const PrefabLookup& prefabs,
+                                        const PrefabLookup& animators, const std::string& sceneName) {
   Checker checker(kind, prefabs);
   if (kind == FileKind::Prefab) {
     checker.walk(document, "", {});
-  } else if (document.contains("objects") && document["objects"].is_array()) {
-    for (const Json& object : document["objects"]) checker.walk(object, "", {});
+    return checker.problems;
   }
+  if (!document.contains("objects") || !document["objects"].is_array()) return checker.problems;
+  for (const Json& object : document["objects"]) checker.walk(object, "", {});
+
+  bool multiplayer = sceneName.rfind("MultiplayerLevel_", 0) == 0;
+  for (const Json& object : document["objects"]) multiplayer = multiplayer || MultiplayerChecker::holdsTurnManager(object, prefabs);
+  if (!multiplayer) return checker.problems;
+  MultiplayerChecker rules(prefabs, animators);
+  for (const Json& object : document["objects"]) rules.collect(object, "");
+  for (std::string& p : rules.problems()) checker.problems.push_back(std::move(p));
   return checker.problems;
 }
 

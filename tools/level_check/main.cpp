@@ -3,7 +3,8 @@
 //   check_levels ASSETS_DIR            every scene and prefab file of the folder
 //   check_levels ASSETS_DIR FILE...    only these files (scenes, or prefabs under prefabs/)
 //
-// Prints one line per problem, "FILE: object \"PATH\": what is wrong", and exits with 1
+// Prints one line per problem, "FILE: object \"PATH\": what is wrong" (or "FILE: multiplayer
+// level: what is wrong"), and exits with 1
 // when there is any, 2 when a file cannot be read, 0 otherwise.
 #include <filesystem>
 #include <fstream>
@@ -41,16 +42,21 @@ int main(int argc, char** argv) {
   }
   const fs::path assets = argv[1];
   const fs::path prefabFolder = assets / "prefabs";
-  std::map<std::string, std::optional<Json>> cache;
-  level_check::PrefabLookup prefabs = [&](const std::string& name) -> std::optional<Json> {
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    Json root;
-    std::string error;
-    std::optional<Json> found;
-    if (readJson(prefabFolder / (name + ".json"), root, error)) found = root;
-    return cache[name] = found;
+  std::map<fs::path, std::optional<Json>> cache;
+  auto lookupIn = [&cache](fs::path folder) {
+    return [&cache, folder](const std::string& name) -> std::optional<Json> {
+      const fs::path file = folder / (name + ".json");
+      auto it = cache.find(file);
+      if (it != cache.end()) return it->second;
+      Json root;
+      std::string error;
+      std::optional<Json> found;
+      if (readJson(file, root, error)) found = root;
+      return cache[file] = found;
+    };
   };
+  level_check::PrefabLookup prefabs = lookupIn(prefabFolder);
+  level_check::PrefabLookup animators = lookupIn(assets / "animators");
 
   std::vector<fs::path> files;
   for (int i = 2; i < argc; ++i) files.emplace_back(argv[i]);
@@ -71,7 +77,8 @@ int main(int argc, char** argv) {
     }
     const bool isPrefab = file.parent_path().filename() == "prefabs";
     auto problems =
-        level_check::checkLevelFile(document, isPrefab ? level_check::FileKind::Prefab : level_check::FileKind::Scene, prefabs);
+        level_check::checkLevelFile(document, isPrefab ? level_check::FileKind::Prefab : level_check::FileKind::Scene, prefabs,
+                                    animators, file.stem().string());
     for (const std::string& p : problems) std::cout << file.string() << ": " << p << "\n";
     if (!problems.empty() && status == 0) status = 1;
   }

@@ -1,7 +1,7 @@
 """The tutorials of the first three levels: an overlay tagged "Tutorial" (the win sequence
 hides it) with the tip panels at the top of the screen, between the restart and home buttons
-and the leaves. Nothing of it takes clicks, so the level's buttons and the shot see every
-touch; its canvas is drawn below the level's buttons."""
+and the leaves. Its canvas is drawn over the level's buttons and under the win screen, and
+nothing of it takes clicks, so the buttons and the shot still get every click and touch."""
 
 WOOD_TEXT = [1.0, 0.965, 0.902, 1]
 OUTLINE = [0.29, 0.184, 0.102, 1]
@@ -22,7 +22,7 @@ def tip_panel(name, tip, active=True):
 
 def overlay(component, panels):
     return {"name": "Tutorial", "tag": "Tutorial",
-            "components": [{"kind": "Canvas", "sortingOrder": 4}, component], "children": panels}
+            "components": [{"kind": "Canvas", "sortingOrder": 6}, component], "children": panels}
 
 
 def first_level():

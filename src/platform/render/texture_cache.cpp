@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
@@ -50,13 +54,40 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
 // a stretched sprite blurry along its longer side. This asks for the size that covers the
 // drawn width and height instead: the side that needs the larger scale decides, the other
 // side is left free (asked as large as allowed).
-SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height) {
-  SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
-  if (!probe) return nullptr;
-  double aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
-  SDL_FreeSurface(probe);
+// `aspect` is the picture's width over height, found by a small probe when not known yet (0).
+SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height, double& aspect) {
+  if (aspect <= 0) {
+    SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
+    if (!probe) return nullptr;
+    aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
+    SDL_FreeSurface(probe);
+  }
   bool widthDecides = static_cast<double>(width) / std::max(1, height) >= aspect;
   return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
+}
+
+// An SVG with a viewBox drawn at exactly width x height: its root is told that size and to
+// fill it whatever its proportions, so it is rasterised once at the drawn size (a ground strip
+// of a square picture is not rasterised square and then squeezed). None when the file has no
+// viewBox or cannot be read; the caller then rasterises it covering.
+SDL_Surface* rasteriseStretched(const std::filesystem::path& file, int width, int height) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t open = text.find("<svg");
+  std::size_t close = open == std::string::npos ? open : text.find('>', open);
+  if (close == std::string::npos) return nullptr;
+  std::string root = text.substr(open, close - open);
+  if (root.find("viewBox") == std::string::npos) return nullptr;
+  static const std::regex sizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+  root = std::regex_replace(root, sizing, "");
+  root.insert(4, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                     "\" preserveAspectRatio=\"none\"");
+  text.replace(open, close - open, root);
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* out = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return out;
 }
 
 }  // namespace
@@ -85,7 +116,8 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
   if (std::filesystem::exists(svg, ec)) {
-    loaded = rasteriseCovering(svg, widthPx, heightPx);
+    loaded = rasteriseStretched(svg, widthPx, heightPx);
+    if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
   } else {

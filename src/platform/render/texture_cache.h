@@ -77,6 +77,7 @@ class TextureCache {
   // The frame each picture was last made in: made again in a later frame soon after, it
   // is changing size.
   std::map<std::string, long, std::less<>> lastMade_;
+  std::map<std::string, double, std::less<>> aspects_;  // of the SVG pictures, once probed
   std::set<std::string, std::less<>> missing_;
   TexturePtr white_;
   long frame_ = 0;

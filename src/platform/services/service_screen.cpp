@@ -176,10 +176,15 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
       if (row.dimmed) picture->color = kDimmed;
       textLeft = 70;
     }
-    GameObject* name = uiObject(engine, "Name", line, {0, 0}, {0.55f, 1}, {-textLeft, 0}, {textLeft / 2, 0});
-    Text* nameText = addText(name, row.title, 24, TextAnchor::MiddleLeft, kBuiltinFont);
-    GameObject* detail = uiObject(engine, "Detail", line, {0.55f, 0}, {1, 1}, {-16, 0}, {-8, 0});
-    Text* detailText = addText(detail, row.detail, 20, TextAnchor::MiddleRight, kBuiltinFont);
+    // A picked row names a saved game at length: its name above its detail, both in full.
+    const bool twoLines = layout.pickable;
+    GameObject* name = twoLines ? uiObject(engine, "Name", line, {0, 0.5f}, {1, 1}, {-2 * textLeft, 0}, {0, -2})
+                                : uiObject(engine, "Name", line, {0, 0}, {0.55f, 1}, {-textLeft, 0}, {textLeft / 2, 0});
+    Text* nameText = addText(name, row.title, twoLines ? 21 : 24, TextAnchor::MiddleLeft, kBuiltinFont);
+    GameObject* detail = twoLines ? uiObject(engine, "Detail", line, {0, 0}, {1, 0.5f}, {-2 * textLeft, 0}, {0, 3})
+                                  : uiObject(engine, "Detail", line, {0.55f, 0}, {1, 1}, {-16, 0}, {-8, 0});
+    Text* detailText = addText(detail, row.detail, twoLines ? 17 : 20,
+                               twoLines ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, kBuiltinFont);
     detailText->outlineWidth = 0;
     if (row.dimmed) {
       nameText->color = kDimmedText;

@@ -61,7 +61,7 @@ void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const U
   if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
   // Interface pictures are never turned, so a plain copy of a part does (much cheaper than
   // triangles on the software renderer). The source runs up the picture, SDL's rows down.
-  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   SDL_Rect from{static_cast<int>(std::lround(source.x * fw)),
                 static_cast<int>(std::lround((1 - source.y - source.height) * fh)),
                 static_cast<int>(std::lround(source.width * fw)), static_cast<int>(std::lround(source.height * fh))};
@@ -152,16 +152,17 @@ void DevicePainter::drawText(const TextRun& run) {
   if (!f || run.text.empty()) return;
   Cached* letters = renderedText(f, run, 0, run.color);
   if (!letters) return;
-  float x = std::round(run.rect.x + (run.rect.width - static_cast<float>(letters->width)) * horizontalShare(run.alignment));
-  float y = std::round(run.rect.y + (run.rect.height - static_cast<float>(letters->height)) * verticalShare(run.alignment));
+  const float lettersW = static_cast<float>(letters->width), lettersH = static_cast<float>(letters->height);
+  const float outline = static_cast<float>(run.outlinePixels);
+  float x = std::round(run.rect.x + (run.rect.width - lettersW) * horizontalShare(run.alignment));
+  float y = std::round(run.rect.y + (run.rect.height - lettersH) * verticalShare(run.alignment));
   // The outline's glyphs are larger by its width on every side.
   if (run.outlinePixels > 0)
     if (Cached* rim = renderedText(f, run, run.outlinePixels, run.outlineColor))
-      device_.drawTexture(rim->texture.get(), {x - static_cast<float>(run.outlinePixels), y - static_cast<float>(run.outlinePixels),
+      device_.drawTexture(rim->texture.get(), {x - outline, y - outline,
                                                static_cast<float>(rim->width), static_cast<float>(rim->height)},
                           {1, 1, 1, run.outlineColor.a});
-  device_.drawTexture(letters->texture.get(), {x, y, static_cast<float>(letters->width),
-                                               static_cast<float>(letters->height)}, {1, 1, 1, run.color.a});
+  device_.drawTexture(letters->texture.get(), {x, y, lettersW, lettersH}, {1, 1, 1, run.color.a});
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {

@@ -32,6 +32,7 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
       {"at 2.50 key up space", key(2.5, Key::Space, false)},
       {"at 0 key down F11", key(0, Key::F11, true)},
       {"at 0 key up f3", key(0, Key::F3, false)},
+      {"at 0 key up f3", key(0, Key::F3, false)},
       {"at 0 key down Backspace", key(0, Key::Backspace, true)},
       {"at 3.00 click 300 200", click(3.0, {300, 200})},
       {"  at\t3.00   click 300 200   # trailing comment", click(3.0, {300, 200})},

@@ -177,6 +177,23 @@ TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
   EXPECT_EQ(journal, (Lines{"edited"}));
 }
 
+// A one-line field takes no line breaks, tabs, escapes or DEL, typed or set from code.
+TEST_F(Clicks, ATextFieldDropsControlCharacters) {
+  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  clickAt(190, 110);
+  struct Case {
+    std::string typed, kept;
+  };
+  for (const Case& c : {Case{"A\tb", "Ab"}, Case{"\x1b[1m", "[1m"}, Case{"\n\r\x7f", ""}, Case{"\xc3\xa9", "\xc3\xa9"}}) {
+    field->SetText("");
+    engine().input().queueText(c.typed);
+    driver.step();
+    EXPECT_EQ(field->text, c.kept) << c.typed;
+    field->SetText("x" + c.typed);
+    EXPECT_EQ(field->text, "x" + c.kept) << c.typed;
+  }
+}
+
 TEST_F(Clicks, TextTypedIntoTheWindowReachesTheFocusedField) {
   eng::SdlInput window(engine().input());
   startDrawing(&window);
