@@ -25,6 +25,7 @@ constexpr int kMemoryRuns = 3;
 struct Run {
   bool ok = false;
   double seconds = 0;     // wall clock, start to exit
+  double cpuSeconds = 0;  // processor time of the process, user and system
   double peakMb = 0;      // peak resident size
 };
 
@@ -56,6 +57,8 @@ Run runGame(const std::vector<std::string>& arguments, bool headless) {
   if (wait4(child, &status, 0, &usage) != child) return run;
   run.seconds = bench_support::secondsOf(std::chrono::steady_clock::now() - start);
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  run.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::filesystem::remove_all(data);
   return run;
@@ -63,11 +66,11 @@ Run runGame(const std::vector<std::string>& arguments, bool headless) {
 
 struct Figures {
   bool ok = true;
-  double seconds = 0, peakMb = 0;
+  double seconds = 0, cpuSeconds = 0, peakMb = 0;
 };
 
 Figures repeat(const std::vector<std::string>& arguments, bool headless, int runs) {
-  std::vector<double> seconds, peaks;
+  std::vector<double> seconds, cpu, peaks;
   Figures f;
   for (int i = 0; i < runs; ++i) {
     Run r = runGame(arguments, headless);
@@ -76,9 +79,11 @@ Figures repeat(const std::vector<std::string>& arguments, bool headless, int run
       return f;
     }
     seconds.push_back(r.seconds);
+    cpu.push_back(r.cpuSeconds);
     peaks.push_back(r.peakMb);
   }
   f.seconds = bench_support::median(seconds);
+  f.cpuSeconds = bench_support::median(cpu);
   f.peakMb = bench_support::median(peaks);
   return f;
 }
@@ -91,16 +96,15 @@ int main() {
               bench_support::machineLoad().c_str());
   // One frame: the run stops once the first frame is shown.
   const std::vector<std::string> firstFrame{"--scene", "StartScreen", "--until", "0.001"};
-  Figures headless = repeat(firstFrame, true, kStartRuns);
-  std::printf("start to first frame, headless:  %s\n",
-              headless.ok ? (std::to_string(static_cast<int>(headless.seconds * 1e3 + 0.5)) + " ms").c_str() : "failed");
-  if (display) {
-    Figures window = repeat(firstFrame, false, kStartRuns);
-    if (window.ok) std::printf("start to first frame, in a window: %.0f ms (goal at most 150 ms)\n", window.seconds * 1e3);
-    else std::printf("start to first frame, in a window: failed\n");
-  } else {
-    std::printf("start to first frame, in a window: no display (run under xvfb-run)\n");
-  }
+  // On a busy machine the wall clock mostly shows the wait for a core; the processor time
+  // the program used is printed with it.
+  auto print = [](const char* what, const Figures& f, const char* goal) {
+    if (!f.ok) std::printf("%s: failed\n", what);
+    else std::printf("%s: %.0f ms (processor time %.0f ms) %s\n", what, f.seconds * 1e3, f.cpuSeconds * 1e3, goal);
+  };
+  print("start to first frame, headless", repeat(firstFrame, true, kStartRuns), "");
+  if (display) print("start to first frame, in a window", repeat(firstFrame, false, kStartRuns), "(goal at most 150 ms)");
+  else std::printf("start to first frame, in a window: no display (run under xvfb-run)\n");
   const std::vector<std::string> level{"--scene", "Level_1", "--until", "5"};
   if (display) {
     Figures window = repeat(level, false, kMemoryRuns);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level scenes described below (Level_7 on) into assets/scenes/.
+"""Writes the level scenes described below (all 60) into assets/scenes/.
 
     python3 tools/make_levels.py            # every level described here
     python3 tools/make_levels.py Level_9    # just one
@@ -269,13 +269,16 @@ def _mirror(obj, top):
             child["scale"] = [-child.get("scale", [1, 1])[0], child.get("scale", [1, 1])[1]]
 
 
-def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False):
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False,
+         creature_name="Player"):
     """The parts every level has around its own objects. A level drawn from left to right is
     turned round with right_to_left."""
     if right_to_left:
         objects, start = mirrored(objects), (-start[0], start[1])
-    creature = {"prefab": "Creature", "name": "Player", "position": list(start),
+    creature = {"prefab": "Creature", "position": list(start),
                 "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
+    if creature_name:
+        creature["name"] = creature_name
     if creature_children:
         creature["children"] = creature_children
     hud = {"prefab": "LevelHud"}
@@ -308,6 +311,68 @@ LEVELS = {}
 def level(function):
     LEVELS[function.__name__.replace("level_", "Level_")] = function
     return function
+
+
+# The first levels carry the tutorials, whose hooks name the creature by its prefab's name.
+@level
+def level_1():
+    # The first shot: flat ground and a wide finish a short way ahead.
+    return room(1, 1, [
+        block("Ground", 0, -4, 18, 1),
+        finish(3, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_2():
+    # A log stands in the way: the first arc over something.
+    return room(2, 1, [
+        block("Ground", 0, -4, 18, 1),
+        shelf("Log", -1, -2.5, 1, 2),
+        finish(4, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_3():
+    # Up onto a high ledge: a steeper, stronger shot.
+    return room(3, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 5, -1.5, 7, 4),
+        finish(5, 1, 3),
+    ], creature_name=None)
+
+
+@level
+def level_4():
+    # The first thorns: a strip of them between the creature and the finish.
+    return room(4, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 4),
+        finish(5, -3, 3),
+    ], creature_name=None)
+
+
+@level
+def level_5():
+    # A slope up to a plateau: a shot that lands and rolls on.
+    return room(5, 2, [
+        block("Ground", 0, -4, 18, 1),
+        slope("Slope", -2, 3, -3.5, 2),
+        block("Plateau", 6, -2.5, 6, 2),
+        finish(6, -1, 3),
+    ], creature_name=None)
+
+
+@level
+def level_6():
+    # A shelf in the air over a long strip of thorns.
+    return room(6, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 3, -3.3, 10),
+        shelf("Shelf", 4, 0, 4),
+        finish(4, 0.8, 2.5),
+    ], creature_name=None)
 
 
 @level
@@ -909,11 +974,12 @@ def level_40():
 @level
 def level_41():
     # A tunnel: rock hangs from the ceiling down to just above a floor of thorns, so only a
-    # long flat shot slips through to the finish beyond.
+    # long flat shot slips through to the finish beyond, where spike balls drop now and then.
     return room(41, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Roof", 0.5, 2.3, 7, 6.6),
         thorns("Thorns", 0.5, -3.3, 7.5),
+        prefab("SpikeSpawnPoint", "Drip", 6.5, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2.5)]),
         finish(6.5, -3, 2.5),
     ])
 
@@ -995,12 +1061,14 @@ def level_46():
 
 @level
 def level_47():
-    # Two presses stamp down on the way to the finish: pass between them, or over them.
+    # Two presses stamp down on the way to the finish: pass between them, or over them; a pipe
+    # drips coolant by the finish.
     return room(47, 2, [
         block("Ground", 0, -4, 18, 1),
         *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5),
         *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2),
         block("Roof", 0.5, 4.5, 7, 2.2),
+        drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
         thorns("Thorns", 5, -3.3, 1.5),
         finish(7, -3, 2),
     ])
@@ -1024,12 +1092,13 @@ def level_48():
 @level
 def level_49():
     # A road of cars: a garage at the foot of the finish step sends a car to the left again
-    # and again; jump from the ledge over the road onto the step.
+    # and again; jump from the ledge over the road onto the step, under a dripping pipe.
     return room(49, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Ledge", -6.75, -2.5, 4.3, 2),
         drip("Garage", 3.5, "Car", 2.2, 0, y=-3),
         prefab("CarCol", "CarStop", -4.4, -2.75),
+        drip("Pipe", -1.5, "ToxicDrop", 1.0, 0.4),
         block("Step", 6.5, -2.5, 4.8, 2),
         finish(6.8, -1),
     ], start=(-6.5, -1.1))
@@ -1101,11 +1170,13 @@ def level_53():
 
 @level
 def level_54():
-    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in.
+    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in, clear of
+    # the spike balls dropping by the start.
     return room(54, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("ThornsLeft", -4, -3.3, 2.5),
         thorns("ThornsRight", 5, -3.3, 5),
+        prefab("SpikeSpawnPoint", "Drip", -4, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2)]),
         block("Basin", 0, -2.25, 5, 2.5),
         shelf("RimLeft", -2.2, 0, 0.4, 2),
         shelf("RimRight", 2.2, 0, 0.4, 2),
@@ -1135,12 +1206,14 @@ def level_55():
 
 @level
 def level_56():
-    # A saw-toothed floor: the creature starts high on a tower and the finish is the shelf
-    # of a second tower, with a stamping press between and thorns in every dip.
+    # Tower to tower: the creature starts high on one and the finish is the top
+    # of a second tower, with a stamping press between, a crate floating in the air that springs
+    # back when hit, and thorns below.
     return room(56, 2, [
         block("Ground", 0, -4, 18, 1),
         block("TowerStart", -6.5, -1.5, 2.5, 4),
         thorns("Thorns", 0, -3.3, 10),
+        prefab("Cambino", "Crate", -2.5, 2.5),
         *stamp("Press", 0, 3.5, -1.5, speed=1.6),
         block("TowerFinish", 6, -0.5, 2.8, 6),
         finish(6, 3),
@@ -1183,11 +1256,12 @@ def level_58():
 @level
 def level_59():
     # A gauntlet: three lasers blink out of step across the thorns; the lever over the start
-    # removes a fourth that stands before the finish shelf.
+    # removes a fourth that stands before the finish shelf, and a crate floats over the way.
     return room(59, 3, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -5.1, -1.7, components=[component("LaserButton", door="ShelfLaser")]),
         thorns("Thorns", 1, -3.3, 11),
+        prefab("Cambino", "Crate", 1.8, 3.6),
         *blinking_laser("LaserOne", -2, 1.0, 1.5),
         *blinking_laser("LaserTwo", 0.5, 1.6, 1.5),
         *blinking_laser("LaserThree", 3, 2.2, 1.5),
@@ -1215,10 +1289,34 @@ def level_60():
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
-# The first levels are laid out by hand in their scene files.
-HAND_WRITTEN = [f"Level_{n}" for n in range(1, 7)]
+def flower_on_arrival(area_at, flower_at):
+    """A flower that comes out of hiding when the creature reaches area_at, and then grows."""
+    return [{**prefab("GrowFlower", "Blossom", *flower_at), "active": False},
+            prefab("ActivateByhCollider", "BlossomArea", *area_at, components=[component("ActivateByhCollider", toActivateObject="Blossom")])]
 
-LEVELS_ORDER = [f"Level_{n}" for n in range(7, 61)]
+
+# Scenery that answers the creature without changing its flight (every one of these is a
+# trigger area): flowers, bushes to see through, leaf piles, lights.
+SCENERY = {
+    4: [prefab("GrowFlower", "Flower", 2.5, -2.75), prefab("LeavePile", "Leaves", -3.5, -3.1)],
+    5: [prefab("GrowFlower", "Flower", -4.5, -2.75), prefab("FadeAway", "Bush", 8, -0.75)],
+    6: [prefab("GrowFlower", "Flower", -3.2, -2.75)],
+    7: flower_on_arrival((6.5, -2.5), (5, -2.75)),
+    16: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    24: [prefab("FadeAway", "Bush", -7.6, -2.75)],
+    41: [prefab("FadeAway", "Bush", 7.9, -2.75), prefab("PinBallEffect", "Light", -4, 3)],
+    43: [prefab("LeavePile", "Leaves", 7.6, 1.9), prefab("PinBallEffect", "Light", -0.5, 3)],
+    46: [prefab("PinBallEffect", "Light", 2, 3)],
+    52: flower_on_arrival((0, 1), (1.2, 1.25)),
+    57: flower_on_arrival((7.4, 0.5), (8.3, 0.75)),
+}
+
+
+# Levels laid out by hand in their scene files: the script brings only their surroundings
+# and hook objects up to date.
+HAND_WRITTEN = []
+
+LEVELS_ORDER = [f"Level_{n}" for n in range(1, 61)]
 
 
 def write_scene(name, objects):
@@ -1238,7 +1336,7 @@ def main():
         use_chapter(number)
         CURRENT["number"] = number
         if name in LEVELS:
-            objects = LEVELS[name]()["objects"]
+            objects = LEVELS[name]()["objects"] + SCENERY.get(number, [])
         elif name in HAND_WRITTEN:
             # Written by hand: only the surroundings and the hooks' objects are brought up to date.
             objects = json.loads((SCENES / f"{name}.json").read_text())["objects"]

@@ -1,5 +1,7 @@
 #include "level/back_navigation.h"
 
+#include <algorithm>
+
 #include "level/loading_screen.h"
 #include "level/quit_dialog.h"
 #include "platform/core/engine.h"
@@ -28,7 +30,7 @@ std::string BackNavigation::backTarget(const std::string& sceneName, int buildIn
 
 void BackNavigation::Update() {
   const bool serviceScreenWasOpen = serviceScreenWasOpen_;
-  serviceScreenWasOpen_ = engine().findObjectOfType<eng::ServiceScreen>() != nullptr;
+  serviceScreenWasOpen_ = serviceScreenOpen();
   // The scene asked for has replaced the one left: the key works again there.
   if (leavingScene_ != engine().activeSceneIndex()) leavingScene_ = -1;
   if (!engine().input().GetKeyDown(eng::Key::Escape)) return;
@@ -40,6 +42,12 @@ void BackNavigation::Update() {
     return;
   }
   GoBack();
+}
+
+bool BackNavigation::serviceScreenOpen() {
+  const auto& screens = serviceScreens_.all(engine());
+  return std::any_of(screens.begin(), screens.end(),
+                     [](const eng::ServiceScreen* s) { return eng::ComponentsOfType<eng::ServiceScreen>::isFindable(*s); });
 }
 
 void BackNavigation::GoBack() {

@@ -13,6 +13,11 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/components_of_type.h"
+
+namespace eng {
+class ServiceScreen;
+}  // namespace eng
 
 namespace brindle {
 
@@ -36,8 +41,12 @@ class BackNavigation : public eng::Component {
   bool screenIsBusy() const;
   bool closeOpenPage();
   void openQuitDialog();
+  bool serviceScreenOpen();
+
   // A game service's screen closes itself on the key, possibly before this runs in the frame.
   bool serviceScreenWasOpen_ = false;
+  // Looked at every frame: kept, not searched for.
+  eng::ComponentsOfType<eng::ServiceScreen> serviceScreens_;
   // A scene change asked for and not yet done: a second press must not ask again.
   int leavingScene_ = -1;
 };

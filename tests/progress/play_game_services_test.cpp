@@ -427,7 +427,7 @@ TEST(Achievements, ALevelsWinReportsItsAchievementOnlyWhereTheSceneHoldsTheTrigg
     const char* id;  // empty: none is reported
   } cases[] = {{"Level_3", "brindle-achieve-01"}, {"Level_11", "brindle-achieve-02"},
                {"Level_22", "brindle-achieve-03"}, {"Level_33", "brindle-achieve-04"},
-               {"Level_44", "brindle-achieve-05"}, {"Level_4", ""}};
+               {"Level_44", "brindle-achieve-05"}, {"Level_60", "brindle-achieve-06"}, {"Level_4", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     GameRun run;

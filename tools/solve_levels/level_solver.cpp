@@ -287,9 +287,11 @@ LevelReport LevelSolver::solve(const Grid& grid) {
   if (candidates.size() > 12) candidates.resize(12);
 
   const Grid second{std::max(12, grid.angles * 3 / 5), std::max(8, grid.holds / 2)};
+  // At once, and again after a wait: a door may open or a hazard move on while the creature rests.
+  for (const long wait : {12L, 150L})
   for (std::size_t i : candidates) {
     const ShotResult& rest = results[i];
-    const std::vector<Shot> nexts = gridShots(second, rest.endFrame + 12, rest.restPixel);
+    const std::vector<Shot> nexts = gridShots(second, rest.endFrame + wait, rest.restPixel);
     std::vector<bool> secondWins;
     std::vector<long> winFrames;
     for (const Shot& shot : nexts) {

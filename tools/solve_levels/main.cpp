@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level_solver.h"
+#include "platform/input/replay.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ std::string replayName(const std::string& scene) {
   return std::filesystem::path(scene).stem().string() + ".replay";
 }
 
+// The shots a replay fires: each release of W, each lifted touch.
+int shotsIn(const std::filesystem::path& replay) {
+  eng::ReplayParseResult parsed = eng::loadReplayFile(replay);
+  int shots = 0;
+  for (const eng::ReplayEvent& e : parsed.replay.events)
+    shots += (e.kind == eng::ReplayEvent::Kind::Key && e.key == eng::Key::W && !e.down) ||
+             (e.kind == eng::ReplayEvent::Kind::Touch && e.phase == eng::TouchPhase::Ended);
+  return shots;
+}
+
 nlohmann::json shotJson(const solver::Shot& s) {
   return {{"aimFrame", s.aimFrame}, {"x", s.creaturePixel.x}, {"y", s.creaturePixel.y},
           {"angle", s.angleDegrees}, {"hold", s.holdFrames}};
@@ -107,6 +118,10 @@ nlohmann::json solveOne(const Options& o, const std::string& scene) {
   out["winningShare"] = report.firstShotsTried ? double(report.firstShotWins) / report.firstShotsTried : 0.0;
   out["fewestShots"] = report.fewestShots;
   out["keptReplay"] = keep;
+  // A level the search cannot win (one that needs a wait or exact timing) is still proven by
+  // a replay of its own that wins; its shots are counted from that replay.
+  out["byReplay"] = keep && report.fewestShots == 0;
+  if (out["byReplay"]) out["fewestShots"] = shotsIn(existing);
   out["shots"] = nlohmann::json::array();
   for (const auto& s : report.winningShots) out["shots"].push_back(shotJson(s));
   out["winFrame"] = report.winFrame;
@@ -199,7 +214,8 @@ int main(int argc, char** argv) {
                    r.value("error", std::string()).empty() ? "" : ": ", r.value("error", std::string()).c_str());
       continue;
     }
-    std::fprintf(stderr, "%s: %d shot(s); %d of %d first shots win (%.1f %%); %.1f s\n", scene.c_str(), fewest,
+    std::fprintf(stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%); %.1f s\n", scene.c_str(), fewest,
+                 r.value("byReplay", false) ? " by its own replay, none found by the search" : "",
                  r.value("firstShotWins", 0), r.value("tried", 0), 100.0 * r.value("winningShare", 0.0),
                  r.value("seconds", 0.0));
     if (!o.replays.empty() && !r.value("keptReplay", false)) {

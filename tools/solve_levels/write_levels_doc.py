@@ -105,6 +105,8 @@ def main():
                 continue
             h = hardness(level)
             shots = level.get("fewestShots", 0) or "none found"
+            if level.get("byReplay"):
+                shots = f"{shots} (its own replay; the search found none)"
             share = f"{100 * level.get('winningShare', 0.0):.2f} %"
             bar = "█" * max(1, round(h * 2)) if h is not None else ""
             out.append(f"| {n} | ![{scene}]({picture(scene)}) | {idea(scene)} | {objects_of(scene)} | "

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
@@ -62,6 +66,30 @@ SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int
   return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
 }
 
+// An SVG with a viewBox drawn at exactly width x height: its root is told that size and to
+// fill it whatever its proportions, so it is rasterised once at the drawn size (a ground strip
+// of a square picture is not rasterised square and then squeezed). None when the file has no
+// viewBox or cannot be read; the caller then rasterises it covering.
+SDL_Surface* rasteriseStretched(const std::filesystem::path& file, int width, int height) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t open = text.find("<svg");
+  std::size_t close = open == std::string::npos ? open : text.find('>', open);
+  if (close == std::string::npos) return nullptr;
+  std::string root = text.substr(open, close - open);
+  if (root.find("viewBox") == std::string::npos) return nullptr;
+  static const std::regex sizing(R"re(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+  root = std::regex_replace(root, sizing, "");
+  root.insert(4, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                     "\" preserveAspectRatio=\"none\"");
+  text.replace(open, close - open, root);
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* out = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return out;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder)
@@ -88,7 +116,8 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
   if (std::filesystem::exists(svg, ec)) {
-    loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
+    loaded = rasteriseStretched(svg, widthPx, heightPx);
+    if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
   } else {

@@ -170,3 +170,17 @@ TEST_F(SpritePicture, TheSavedPictureIsAPngOfTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpritePicture, AStretchedPictureFillsItsWholeRectangleEdgeToEdge) {
+  // The square picture drawn 160 x 8 pixels, and 6 x 90: made at exactly those sizes.
+  addSprite("Strip", {0, -3}, {16, 0.8f});
+  addSprite("Post", {-9, 0}, {0.6f, 9});
+  auto picture = frame();
+  EXPECT_EQ(count(*picture, isRed, 20, 16, 180, 24), 160 * 8);
+  EXPECT_EQ(count(*picture, isRed, 7, 5, 13, 95), 6 * 90);
+  EXPECT_EQ(count(*picture, isRed), 160 * 8 + 6 * 90);
+}
+
+}  // namespace
