@@ -89,8 +89,9 @@ void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std
     for (std::size_t b = a + 1; b < texts.size(); ++b)
       EXPECT_FALSE(overlaps(texts[a].rect, texts[b].rect)) << texts[a].name << " and " << texts[b].name;
     for (const Shown& control : pressable)
-      if (!isWithin(*texts[a].object, *control.object))
+      if (!isWithin(*texts[a].object, *control.object)) {
         EXPECT_FALSE(overlaps(texts[a].rect, control.rect)) << texts[a].name << " over " << control.name;
+      }
   }
   EXPECT_FALSE(pressable.empty()) << page;
 }
