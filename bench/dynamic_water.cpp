@@ -45,7 +45,7 @@ struct Pond {
   }
   // A splash in the middle, as a body falling in at 10 units a second would make.
   void disturb() {
-    for (int i = kColumns / 2 - 20; i < kColumns / 2 + 20; ++i) water->velocities[i] = -0.4f;
+    for (int i = kColumns / 2 - 20; i < kColumns / 2 + 20; ++i) water->velocities[static_cast<std::size_t>(i)] = -0.4f;
     water->timer = brindle::DynamicWater2D::kSimulationSeconds;
   }
 };

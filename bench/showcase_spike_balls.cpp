@@ -31,7 +31,7 @@ eng::EngineConfig benchConfig() {
 int topUp(eng::Engine& engine, const eng::GameObject& ball, std::array<eng::Ref<eng::GameObject>, kBalls>& places,
           bool floating) {
   int refilled = 0;
-  for (int i = 0; i < kBalls; ++i) {
+  for (std::size_t i = 0; i < places.size(); ++i) {
     if (places[i]) continue;
     const float x = -7.6f + 0.8f * static_cast<float>(i % 20);
     const float y = -3.0f + 0.8f * static_cast<float>(i / 20);

@@ -120,26 +120,29 @@ def start_page():
                      "Quit", 42)]}
 
 
-def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=True):
+def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=True, caption=None):
     """A wooden plate that switches; its icon (music and sound: shown while on, over the
-    crossed-out icon) and, to its right, the "On"/"Off" label or a check box."""
+    crossed-out icon) and, to its right, the "On"/"Off" label, or a check box with the
+    switch's caption after it."""
     plate_children = []
     if on_image:
         plate_children.append(image("OffIcon", on_image, [62, 62]))
     plate_children.append(image("Icon", icon, [62, 62]))
-    row_children = [{"name": "Plate", "position": [-55, 0], "components": [
+    row_children = [{"name": "Plate", "position": [-100, 0], "components": [
         rect([90, 90]),
         {"kind": "Image", "sprite": "button"},
         {"kind": "Switch", "isOn": is_on, "targetGraphic": f"{OPTIONS_PATH}/Panel/{name}/Plate",
          **({} if state_label else {"graphic": f"{OPTIONS_PATH}/Panel/{name}/Check/Mark"}),
          "onValueChanged": [call(operation)]}], "children": plate_children}]
     if state_label:
-        row_children.append(text("State", [110, 64], 40, "On" if is_on else "Off", [70, 0], alignment="MiddleLeft"))
+        row_children.append(text("State", [110, 64], 40, "On" if is_on else "Off", [20, 0], alignment="MiddleLeft"))
     else:
-        row_children.append({"name": "Check", "position": [50, 0], "components": [
+        row_children.append({"name": "Check", "position": [-5, 0], "components": [
             rect([56, 56]), {"kind": "Image", "sprite": "check_box", "raycastTarget": False}],
             "children": [image("Mark", "check_mark", [52, 52])]})
-    return {"name": name, "position": [-360, y], "components": [rect([240, 96])], "children": row_children}
+        # From the check box to the middle column's buttons.
+        row_children.append(text("Caption", [170, 64], 28, caption, [120, 0], alignment="MiddleLeft"))
+    return {"name": name, "position": [-345, y], "components": [rect([290, 96])], "children": row_children}
 
 
 OPTIONS_PATH = f"{ROOT_NAME}/Options"
@@ -172,28 +175,30 @@ def options_page():
         dim(), panel("Panel", [900, 580]),
         text("Title", [700, 70], 52, "Language", [0, 205]),
         *language_buttons,
-        label_button("BackButton", [300, 84], [0, -205], language_toggle, "Back", 40)]}
+        label_button("BackButton", [300, 84], [0, -190], language_toggle, "Back", 40)]}
     colour_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/ColorButton", kind="PageToggle")]
     panel_obj = panel("Panel", [1060, 600])
     panel_obj["children"] = [
-        text("Title", [700, 70], 52, "Options", [0, 250]),
+        text("Title", [440, 70], 52, "Options", [0, 250]),
         switch_row("Music", 140, "icon_music", "SaveMusicSetting", on_image="icon_music_off", state_label=True),
         switch_row("Sound", 35, "icon_sound", "SaveSoundSetting", on_image="icon_sound_off", state_label=True),
-        switch_row("Control", -70, "icon_control", "SaveControlSetting", is_on=False),
-        switch_row("ShotPath", -175, "icon_shot_path", "SaveShotPathSetting"),
-        label_button("LanguageButton", [330, 84], [0, 140], language_toggle, "Language", 38,
+        switch_row("Control", -70, "icon_control", "SaveControlSetting", is_on=False, caption="Invert aim"),
+        switch_row("ShotPath", -175, "icon_shot_path", "SaveShotPathSetting", caption="Shot path"),
+        label_button("LanguageButton", [310, 84], [30, 140], language_toggle, "Language", 38,
                      [{"kind": "PageToggle", "page": LANGUAGE_PATH}]),
-        label_button("ColorButton", [330, 84], [0, 35], colour_toggle, "Color Change", 32,
+        label_button("ColorButton", [310, 84], [30, 35], colour_toggle, "Color Change", 32,
                      [{"kind": "PageToggle", "page": COLOUR_PATH}]),
-        label_button("BackButton", [330, 84], [0, -175], toggle_pages, "Back", 40),
-        service_button("LogInButton", [310, 84], [345, 140], "GoogleLogInButton", "icon_login", "Log In"),
-        service_button("SaveButton", [150, 84], [265, 35], "GooglePlaySaveButton", "icon_save", "Save", 28),
-        service_button("LoadButton", [150, 84], [425, 35], "GooglePlayLoadButton", "icon_load", "Load", 28),
-        service_button("AchievementsButton", [150, 84], [265, -70], "GooglePlayShowAchievmentButton", "icon_trophy"),
-        service_button("SavedGamesButton", [150, 84], [425, -70], "GooglePlayShowSavedGamesButton", "icon_saves"),
-        button("RateButton", [330, 84], [0, -70], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
+        label_button("BackButton", [310, 84], [30, -175], toggle_pages, "Back", 40),
+        service_button("LogInButton", [310, 84], [355, 140], "GoogleLogInButton", "icon_login", "Log In"),
+        # Full width, so each language's word for save and load fits beside its icon.
+        service_button("SaveButton", [310, 84], [355, 35], "GooglePlaySaveButton", "icon_save", "Save"),
+        service_button("LoadButton", [310, 84], [355, -70], "GooglePlayLoadButton", "icon_load", "Load"),
+        service_button("AchievementsButton", [150, 84], [275, -175], "GooglePlayShowAchievmentButton", "icon_trophy"),
+        service_button("SavedGamesButton", [150, 84], [435, -175], "GooglePlayShowSavedGamesButton", "icon_saves"),
+        button("RateButton", [310, 84], [30, -70], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
                [image("Icon", "icon_rate", [60, 60])]),
-        text("SavedTime", [320, 60], 24, "", [345, -160], font=ARIAL, outline=0)]
+        # Top right, clear of the toast along the bottom.
+        text("SavedTime", [280, 40], 24, "", [370, 250], font=ARIAL, outline=0)]
     return {"name": "Options", "components": [{"kind": "Canvas", "enabled": False}],
             "children": [dim(), panel_obj, language_page]}
 
@@ -201,7 +206,7 @@ def options_page():
 def colour_page():
     swatches = []
     for i, colour in enumerate(CREATURE_COLOURS):
-        x, y = (i % 4 - 1.5) * 170, 60 - (i // 4) * 160
+        x, y = (i % 4 - 1.5) * 170, 85 - (i // 4) * 155
         swatches.append({"name": f"Frame{i}", "position": [x, y], "components": [
             rect([140, 140]), {"kind": "Image", "sprite": "swatch_frame", "raycastTarget": False}],
             "children": [image("Tile", "swatch_tile", [120, 120]), {"name": "Swatch", "components": [
@@ -213,13 +218,14 @@ def colour_page():
         dim(), panel("Panel", [900, 580]),
         text("Title", [700, 70], 52, "Color Change", [0, 210]),
         *swatches,
-        label_button("BackButton", [300, 84], [0, -215], colour_toggle, "Back", 40)]}
+        label_button("BackButton", [300, 84], [0, -190], colour_toggle, "Back", 40)]}
 
 
 def toast():
-    return {"name": "Toast", "active": False, "position": [0, 100], "components": [
-        rect([640, 90], (0.5, 0)), {"kind": "Image", "sprite": "panel_strip", "raycastTarget": False}],
-            "children": [text("Text", [600, 70], 36, "")]}
+    # Along the bottom of every page, below its lowest button even on the widest screens.
+    return {"name": "Toast", "active": False, "position": [0, -264], "components": [
+        rect([560, 56]), {"kind": "Image", "sprite": "panel_strip", "raycastTarget": False}],
+            "children": [text("Text", [530, 46], 30, "")]}
 
 
 def labels():
@@ -256,7 +262,8 @@ def option():
         "googlePlaySaveButton": f"{p}/SaveButton", "googlePlaySaveText": f"{p}/SaveButton/Text",
         "googlePlayLoadButton": f"{p}/LoadButton", "googlePlayLoadText": f"{p}/LoadButton/Text",
         "saveImage": f"{p}/SaveButton/Icon", "loadImage": f"{p}/LoadButton/Icon",
-        "shotPathToggle": f"{p}/ShotPath/Plate"})
+        "shotPathToggle": f"{p}/ShotPath/Plate",
+        "controlText": f"{p}/Control/Caption", "shotPathText": f"{p}/ShotPath/Caption"})
     return fields
 
 

@@ -1,7 +1,27 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test through CTest.
+#
+# In CI (CI=true), or with BRINDLE_CHECKS=1, warnings are errors, and a second build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/, no benchmarks) runs
+# every test again, the replays of tests/replays/ among them; any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh
+checks=false
+[[ "${CI:-}" == true || "${BRINDLE_CHECKS:-}" == 1 ]] && checks=true
+jobs="$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+if $checks; then export BRINDLE_WERROR=ON; fi
+bash tools/build.sh
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+if $checks; then
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCH=OFF \
+    -DBRINDLE_WERROR=ON >/dev/null
+  cmake --build build-sanitize -j "$jobs"
+  # Every report is an error; leaks of the libraries' own start-up are not ours to fix.
+  export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 600
+fi

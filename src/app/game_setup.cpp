@@ -52,7 +52,7 @@ HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options) {
   run.dumpFile = options.dumpFile;
   run.screenGiven = options.screenGiven();
   run.onEngineReady = [options](eng::Engine& engine) {
-    applyServiceModes(options, engine);
+    if (auto error = applyServiceModes(options, engine); !error.empty()) engine.log().write(error);
     if (options.touch) engine.input().setMobile(true);
   };
   // After the services are set, so the picture hook chains onto the hook above.

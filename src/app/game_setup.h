@@ -9,13 +9,13 @@
 namespace app {
 
 // Fills config (assets, data folder, seed, screen); returns an error text or empty.
-std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfig& config);
+[[nodiscard]] std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfig& config);
 // The run's options; once the engine exists it applies the service modes and --touch.
 HeadlessRunOptions headlessOptionsFrom(const CommandLineOptions& options);
 // Whether every --service NAME=MODE names a known service and mode; error text or empty.
-std::string checkServiceModes(const CommandLineOptions& options);
+[[nodiscard]] std::string checkServiceModes(const CommandLineOptions& options);
 // Applies --service NAME=MODE settings to the engine's service stand-ins; error text or empty.
 // The engine must be the current one.
-std::string applyServiceModes(const CommandLineOptions& options, eng::Engine& engine);
+[[nodiscard]] std::string applyServiceModes(const CommandLineOptions& options, eng::Engine& engine);
 
 }  // namespace app

@@ -88,7 +88,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   eng::Engine engine(windowConfig);
   eng::SdlInput input(engine.input(), options.touch);
   auto pass = installDrawing(engine, *device, &input);
-  applyServiceModes(options, engine);
+  if (auto modeError = applyServiceModes(options, engine); !modeError.empty()) engine.log().write(modeError);
 
   error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
   if (!error.empty()) {

@@ -138,10 +138,17 @@ void Option::ChangeAllTextsToCorrectLangugage() {
     setText(changeColorButton, *row.colour);
     setText(changeColorText, *row.colour);
   }
+  const OptionCaptions& captionRow = optionCaptionsFor(language);
+  setText(googlePlaySaveText, captionRow.save);
+  setText(googlePlayLoadText, captionRow.load);
+  setText(controlText, captionRow.invertControl);
+  setText(shotPathText, captionRow.shotPath);
   if (language == language::Portuguese) {
     for (eng::Text* label : labels()) label->font = arialFont;
+    for (eng::Text* caption : captions()) caption->font = arialFont;
   } else {
     ChangeFontToTree();
+    for (eng::Text* caption : captions()) caption->font = treeFont;
   }
 }
 
@@ -154,6 +161,13 @@ std::vector<eng::Text*> Option::labels() const {
   for (const auto* ref : {&startButtonText, &optionsButtonText, &optionsText, &exitButtonText, &languageButtonText,
                           &languageText, &backButtonText, &backButtonTextTwo, &changeColorButton, &changeColorText,
                           &backButtonColorText})
+    if (eng::Text* t = ref->get()) all.push_back(t);
+  return all;
+}
+
+std::vector<eng::Text*> Option::captions() const {
+  std::vector<eng::Text*> all;
+  for (const auto* ref : {&googlePlaySaveText, &googlePlayLoadText, &controlText, &shotPathText})
     if (eng::Text* t = ref->get()) all.push_back(t);
   return all;
 }
@@ -272,6 +286,8 @@ ENG_KIND(Option) {
   k.field("saveImage", &Option::saveImage);
   k.field("loadImage", &Option::loadImage);
   k.field("shotPathToggle", &Option::shotPathToggle);
+  k.field("controlText", &Option::controlText);
+  k.field("shotPathText", &Option::shotPathText);
   k.op("SaveMusicSetting", &Option::SaveMusicSetting);
   k.op("SaveSoundSetting", &Option::SaveSoundSetting);
   k.op("SaveControlSetting", &Option::SaveControlSetting);

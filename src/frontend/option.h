@@ -20,8 +20,6 @@ class Text;
 
 namespace brindle {
 
-class PlayGameServices;
-
 class GameManager;
 class PlayGameServices;
 
@@ -80,6 +78,9 @@ class Option : public eng::Component {
   eng::Ref<eng::Image> loadImage;
   // Whether the previous shot's dots are drawn in a level ("ShotPathOn", 1 by default).
   eng::Ref<eng::Switch> shotPathToggle;
+  // The captions beside the control and shot-path check boxes.
+  eng::Ref<eng::Text> controlText;
+  eng::Ref<eng::Text> shotPathText;
 
   void Start() override;
 
@@ -109,6 +110,8 @@ class Option : public eng::Component {
   // The scene's game service; none (logged once) while the scene has none.
   PlayGameServices* gameService();
   std::vector<eng::Text*> labels() const;
+  // The cloud buttons' words and the check boxes' captions, which follow the labels' font.
+  std::vector<eng::Text*> captions() const;
   bool reportedNoService_ = false;
 };
 

@@ -23,8 +23,22 @@ const std::array<std::pair<int, OptionLabels>, 6> kRows{{
 
 const OptionLabels kFallback{"Start", "Options", "Quit", "Language", "Back", std::nullopt};
 
+// Short enough for one line beside the icon or the check box at every screen shape.
+const std::array<std::pair<int, OptionCaptions>, 6> kCaptionRows{{
+    {English, {"Save", "Load", "Invert aim", "Shot path"}},
+    {French, {"Sauver", "Charger", "Inverser", "Trajet"}},
+    {German, {"Sichern", "Laden", "Umkehren", "Flugbahn"}},
+    {Italian, {"Salva", "Carica", "Inverti", "Traccia"}},
+    {Portuguese, {"Gravar", "Carregar", "Inverter", "Trajeto"}},
+    {Spanish, {"Guardar", "Cargar", "Invertir", "Trayecto"}},
+}};
+
 }  // namespace
 
 const OptionLabels& optionLabelsFor(int number) { return language::rowFor(kRows, kFallback, number); }
+
+const OptionCaptions& optionCaptionsFor(int number) {
+  return language::rowFor(kCaptionRows, kCaptionRows[0].second, number);
+}
 
 }  // namespace brindle

@@ -1,6 +1,8 @@
 #pragma once
 // The start and options screen's labels in each language. The colour page's label is
 // missing from the fallback row: under another language that page keeps what it showed.
+// The cloud buttons' words and the two check boxes' captions have a row of their own, with
+// English for any other language.
 #include <optional>
 #include <string>
 
@@ -15,7 +17,15 @@ struct OptionLabels {
   std::optional<std::string> colour;
 };
 
+struct OptionCaptions {
+  std::string save;
+  std::string load;
+  std::string invertControl;
+  std::string shotPath;
+};
+
 // The row of the language number, or the fallback row for any number without one.
 const OptionLabels& optionLabelsFor(int language);
+const OptionCaptions& optionCaptionsFor(int language);
 
 }  // namespace brindle

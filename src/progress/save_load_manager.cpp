@@ -99,12 +99,13 @@ void SaveLoadManager::Save() {
 
 void SaveLoadManager::UnlockNextLevel(int level) {
   if (level < -1 || level + 1 >= static_cast<int>(finishedLevel.size())) return;
-  finishedLevel[level + 1] = 1;
+  finishedLevel[static_cast<std::size_t>(level + 1)] = 1;
 }
 
 void SaveLoadManager::SaveStars(int level, int stars) {
   if (level < 0 || level >= static_cast<int>(starsLevel.size())) return;
-  if (stars > starsLevel[level]) starsLevel[level] = stars;
+  const auto at = static_cast<std::size_t>(level);
+  if (stars > starsLevel[at]) starsLevel[at] = stars;
 }
 
 void SaveLoadManager::SetPlayerData(PlayerData data) {

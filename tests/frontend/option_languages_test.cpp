@@ -105,6 +105,47 @@ TEST(OptionLanguages, EachLanguageButtonRelabelsAtOnceAndShowsItselfChosen) {
   EXPECT_EQ(fonts(run.option()), std::vector<std::string>(11, kTree));
 }
 
+// The cloud buttons' words and the check boxes' captions, pressed language by language and
+// back to one without a row of its own, which shows them in English.
+TEST(OptionLanguages, TheCloudButtonsAndCheckBoxCaptionsFollowTheLanguageInItsFont) {
+  struct Captions {
+    int number;
+    std::vector<std::string> texts;  // save, load, control, shot path
+    const char* font;
+  };
+  const std::array<Captions, 7> cases{{
+      {15, {"Sichern", "Laden", "Umkehren", "Flugbahn"}, kTree},
+      {34, {"Guardar", "Cargar", "Invertir", "Trayecto"}, kTree},
+      {14, {"Sauver", "Charger", "Inverser", "Trajet"}, kTree},
+      {21, {"Salva", "Carica", "Inverti", "Traccia"}, kTree},
+      {28, {"Gravar", "Carregar", "Inverter", "Trajeto"}, kArial},
+      {10, {"Save", "Load", "Invert aim", "Shot path"}, kTree},
+      {22, {"Save", "Load", "Invert aim", "Shot path"}, kTree},
+  }};
+  StartScreenRun run;
+  run.start(settledLanguage(28));
+  ASSERT_EQ(run.option().googlePlayLoadText->text, "Carregar");
+  run.openLanguagePage();
+  for (const Captions& c : cases) {
+    SCOPED_TRACE(c.number);
+    if (c.number == 22) {
+      run.option().SetGameLanguage(22);
+      run.option().ChangeActiveLanguageButtons();
+    } else {
+      run.press("Options/LanguagePage/Language" + std::to_string(c.number));
+    }
+    brindle::Option& o = run.option();
+    std::vector<std::string> texts, fontsUsed;
+    for (const auto* text : {&o.googlePlaySaveText, &o.googlePlayLoadText, &o.controlText, &o.shotPathText}) {
+      ASSERT_TRUE(*text);
+      texts.push_back((*text)->text);
+      fontsUsed.push_back((*text)->font);
+    }
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(fontsUsed, std::vector<std::string>(4, c.font));
+  }
+}
+
 TEST(OptionLanguages, TheButtonsMarkingIsNotRefreshedAtStart) {
   StartScreenRun run;
   run.start(settledLanguage(15));

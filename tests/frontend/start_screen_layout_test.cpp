@@ -35,13 +35,30 @@ std::string describe(const eng::UiRect& r) {
          std::to_string(r.height);
 }
 
+bool overlaps(const eng::UiRect& p, const eng::UiRect& q) {
+  return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
+}
+
+bool isWithin(const eng::GameObject& object, const eng::GameObject& ancestor) {
+  for (const eng::GameObject* o = &object; o; o = o->transform().parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+struct Shown {
+  std::string name;
+  eng::UiRect rect;
+  const eng::GameObject* object;
+};
+
 // Everything shown lies on the screen; every text fits its rectangle on one line, its
-// outline included; every control that can be pressed overlaps no other such control.
+// outline included; no control that can be pressed overlaps another, and no text overlaps
+// another text or a control it does not belong to. A page's dimmed cover hides all below it.
 void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std::string& page) {
   const int w = engine.screenWidth(), h = engine.screenHeight();
   const eng::UiRect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
   auto& ui = engine.extension<eng::UserInterface>();
-  std::vector<std::pair<std::string, eng::UiRect>> pressable;
+  std::vector<Shown> pressable, texts;
   for (eng::Canvas* canvas : eng::canvasesInDrawOrder(engine)) {
     eng::walkCanvas(*canvas, w, h, [&](eng::GameObject& object, const eng::UiPlacement& placement) {
       const auto* graphic = object.GetComponent<eng::Graphic>();
@@ -49,6 +66,7 @@ void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std
       const eng::UiRect r = placement.screen();
       const std::string name = eng::objectPath(object) + " on the " + page;
       EXPECT_TRUE(inside(r, screen)) << name << " at " << describe(r);
+      if (object.name == "Dim") texts.clear();
       if (auto* text = object.GetComponent<eng::Text>(); text && !text->text.empty()) {
         const int px = text->pixelSize(placement.pixelsPerUnit());
         const eng::Vec2 size = painter.measureText(text->fontFile(), px, text->text);
@@ -56,19 +74,25 @@ void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std
         EXPECT_GT(size.x, 0) << name;
         EXPECT_LE(size.x + rim, r.width + 0.5f) << name << " \"" << text->text << "\"";
         EXPECT_LE(size.y + rim, r.height + 0.5f) << name << " \"" << text->text << "\"";
+        texts.push_back({name, r, &object});
       }
       if (auto* control = object.GetComponent<eng::Selectable>()) {
         const eng::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        if (ui.controlAt(centre) == control) pressable.emplace_back(name, r);
+        if (ui.controlAt(centre) == control) pressable.push_back({name, r, &object});
       }
     });
   }
   for (std::size_t a = 0; a < pressable.size(); ++a)
-    for (std::size_t b = a + 1; b < pressable.size(); ++b) {
-      const eng::UiRect &p = pressable[a].second, &q = pressable[b].second;
-      const bool overlap = p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
-      EXPECT_FALSE(overlap) << pressable[a].first << " and " << pressable[b].first;
+    for (std::size_t b = a + 1; b < pressable.size(); ++b)
+      EXPECT_FALSE(overlaps(pressable[a].rect, pressable[b].rect)) << pressable[a].name << " and " << pressable[b].name;
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    for (std::size_t b = a + 1; b < texts.size(); ++b)
+      EXPECT_FALSE(overlaps(texts[a].rect, texts[b].rect)) << texts[a].name << " and " << texts[b].name;
+    for (const Shown& control : pressable) {
+      if (isWithin(*texts[a].object, *control.object)) continue;
+      EXPECT_FALSE(overlaps(texts[a].rect, control.rect)) << texts[a].name << " over " << control.name;
     }
+  }
   EXPECT_FALSE(pressable.empty()) << page;
 }
 

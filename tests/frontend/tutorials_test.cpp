@@ -217,7 +217,7 @@ TEST_F(Tutorials, TheRestartAndHomeButtonsWorkWithEveryTipShown) {
     }
     for (const char* button : {"LevelHud/Buttons/RestartButton", "LevelHud/Buttons/HomeButton"}) {
       const eng::Vec2 centre = screen_test::centreOf(engine(), *engine().find(button));
-      const eng::UiRect over = eng::placementOf(*overlay->transform().children()[c.tip >= 2 ? c.tip - 1 : 0],
+      const eng::UiRect over = eng::placementOf(*overlay->transform().children()[static_cast<std::size_t>(c.tip >= 2 ? c.tip - 1 : 0)],
                                                 engine().screenWidth(), engine().screenHeight())->screen();
       ASSERT_TRUE(over.contains(centre)) << button;
     }

@@ -68,8 +68,8 @@ TEST_F(StarRating, TheStarDisplayAgreesWithTheLeafRuleAfterEveryShot) {
       const int leaves = StarCalculation::leavesFor(shoots, bonus);
       ASSERT_EQ(stars->counter, leaves) << bonus << " extra, " << shoots << " shots";
       for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(intact[i]->activeSelf(), i < leaves) << shoots << " shots, star " << i;
-        EXPECT_EQ(broken[i]->activeSelf(), i >= leaves) << shoots << " shots, star " << i;
+        EXPECT_EQ(intact[static_cast<std::size_t>(i)]->activeSelf(), i < leaves) << shoots << " shots, star " << i;
+        EXPECT_EQ(broken[static_cast<std::size_t>(i)]->activeSelf(), i >= leaves) << shoots << " shots, star " << i;
       }
     }
   }

@@ -95,7 +95,7 @@ TEST_F(ObjectRoomShowcase, WaterRoomSplashesWhenTheCrateFallsInAndPutsOutTheCrea
   driver.stepSeconds(2);
   EXPECT_GT(water->timer, 0.0f);
   bool moved = false;
-  for (int i = 0; i < water->quality; ++i) moved |= water->vertices[i].y != water->bound.top;
+  for (int i = 0; i < water->quality; ++i) moved |= water->vertices[static_cast<std::size_t>(i)].y != water->bound.top;
   EXPECT_TRUE(moved);
   auto* creature = driver.get<brindle::PlayerCollider>();
   creature->isOnFire = true;

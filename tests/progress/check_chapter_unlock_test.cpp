@@ -64,8 +64,8 @@ class ChapterGateTest : public ::testing::Test {
 
   void setTotal(int total) {
     for (int i = 0; total > 0; ++i) {
-      save->starsLevel[i] = std::min(total, 3);
-      total -= save->starsLevel[i];
+      save->starsLevel[static_cast<std::size_t>(i)] = std::min(total, 3);
+      total -= save->starsLevel[static_cast<std::size_t>(i)];
     }
   }
 

@@ -90,7 +90,7 @@ class LevelSelectTest : public ::testing::Test {
         parts.number = addText("Number", holder);
         parts.number->text = std::to_string(level);
         parts.lock = addImage("Lock", "Locket", holder);
-        for (int s = 0; s < 3; ++s) parts.leaves[s] = addImage("Leaf" + std::to_string(s + 1), "Star" + std::to_string(s + 1), holder);
+        for (int s = 0; s < 3; ++s) parts.leaves[static_cast<std::size_t>(s)] = addImage("Leaf" + std::to_string(s + 1), "Star" + std::to_string(s + 1), holder);
         buttons.push_back(parts);
         manager->levelButton.emplace_back(parts.button);
       }
@@ -118,10 +118,10 @@ class LevelSelectTest : public ::testing::Test {
 
   // Opens levels 1 to `opened` and spreads `total` leaves over them, three a level.
   void setProgress(int opened, int total) {
-    for (int i = 0; i < opened; ++i) save->finishedLevel[i] = 1;
+    for (int i = 0; i < opened; ++i) save->finishedLevel[static_cast<std::size_t>(i)] = 1;
     for (int i = 0; total > 0; ++i) {
-      save->starsLevel[i] = std::min(total, 3);
-      total -= save->starsLevel[i];
+      save->starsLevel[static_cast<std::size_t>(i)] = std::min(total, 3);
+      total -= save->starsLevel[static_cast<std::size_t>(i)];
     }
   }
 
@@ -183,9 +183,9 @@ TEST_F(LevelSelectTest, OpenLevelsReactAndLoseTheirLockLockedOnesHideTheirNumber
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i + 1);
     const bool open = i < 3;
-    EXPECT_EQ(buttons[i].button->interactable, open);
-    EXPECT_EQ(shown(buttons[i].lock), !open);
-    EXPECT_EQ(shown(buttons[i].number), open);
+    EXPECT_EQ(buttons[static_cast<std::size_t>(i)].button->interactable, open);
+    EXPECT_EQ(shown(buttons[static_cast<std::size_t>(i)].lock), !open);
+    EXPECT_EQ(shown(buttons[static_cast<std::size_t>(i)].number), open);
   }
   EXPECT_FALSE(buttons[59].button->interactable);
 }

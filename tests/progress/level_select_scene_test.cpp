@@ -43,10 +43,10 @@ class LevelSelectSceneTest : public ::testing::Test {
     ASSERT_EQ(driver->loadScene("LevelSelect"), "");
     SaveLoadManager* save = SaveLoadManager::saveLoadManager.get();
     ASSERT_NE(save, nullptr);
-    for (int i = 0; i < opened; ++i) save->finishedLevel[i] = 1;
+    for (int i = 0; i < opened; ++i) save->finishedLevel[static_cast<std::size_t>(i)] = 1;
     for (int i = 0; total > 0; ++i) {
-      save->starsLevel[i] = std::min(total, 3);
-      total -= save->starsLevel[i];
+      save->starsLevel[static_cast<std::size_t>(i)] = std::min(total, 3);
+      total -= save->starsLevel[static_cast<std::size_t>(i)];
     }
     driver->step();
     manager = driver->get<LevelManager>();
@@ -65,7 +65,7 @@ class LevelSelectSceneTest : public ::testing::Test {
     driver->click(centreOf(widget));
     driver->step();
   }
-  eng::Button* levelButton(int level) { return manager->levelButton[level - 1].get(); }
+  eng::Button* levelButton(int level) { return manager->levelButton[static_cast<std::size_t>(level - 1)].get(); }
 };
 
 TEST_F(LevelSelectSceneTest, SixtyLevelButtonsOnFourChapterPagesEachWithNumberLockAndLeaves) {
@@ -75,7 +75,7 @@ TEST_F(LevelSelectSceneTest, SixtyLevelButtonsOnFourChapterPagesEachWithNumberLo
                                           manager->canvasLevel3.get(), manager->canvasLevel4.get()};
   const std::array<int, 4> firstLevel{1, 16, 31, 45};
   const std::array<int, 4> size{15, 15, 14, 16};
-  for (int p = 0; p < 4; ++p) {
+  for (std::size_t p = 0; p < 4; ++p) {
     ASSERT_NE(pages[p], nullptr);
     for (int level = firstLevel[p]; level < firstLevel[p] + size[p]; ++level) {
       SCOPED_TRACE(level);
@@ -211,7 +211,9 @@ TEST_F(LevelSelectSceneTest, AClosedChaptersArrowSaysWhyInThePlayersLanguage) {
     auto* hint = engine().find("LevelSelect/NextHint")->GetComponent<eng::Text>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->enabled(), *c.hint != 0);
-    if (*c.hint) EXPECT_EQ(hint->text, c.hint);
+    if (*c.hint) {
+      EXPECT_EQ(hint->text, c.hint);
+    }
   }
 }
 
@@ -263,8 +265,8 @@ void expectPageReadsWell(eng::Engine& engine, int page) {
       const eng::UiRect r = placement.screen();
       EXPECT_GE(r.x, 0) << object.name << " on page " << page;
       EXPECT_GE(r.y, 0) << object.name << " on page " << page;
-      EXPECT_LE(r.x + r.width, w + 0.5f) << object.name << " on page " << page;
-      EXPECT_LE(r.y + r.height, h + 0.5f) << object.name << " on page " << page;
+      EXPECT_LE(r.x + r.width, static_cast<float>(w) + 0.5f) << object.name << " on page " << page;
+      EXPECT_LE(r.y + r.height, static_cast<float>(h) + 0.5f) << object.name << " on page " << page;
       const eng::GameObject* parent = object.transform().parent();
       const bool insideAControl = parent && (parent->GetComponent<eng::Button>() || parent->name == "LeafTotal");
       if (!insideAControl) blocks.push_back({eng::objectPath(object), r});

@@ -76,24 +76,26 @@ void DynamicWater2D::Start() {
 }
 
 void DynamicWater2D::InitializePhysics() {
-  velocities.assign(quality, 0.0f);
-  accelerations.assign(quality, 0.0f);
-  leftDeltas.assign(quality, 0.0f);
-  rightDeltas.assign(quality, 0.0f);
+  const auto columns = static_cast<std::size_t>(quality);
+  velocities.assign(columns, 0.0f);
+  accelerations.assign(columns, 0.0f);
+  leftDeltas.assign(columns, 0.0f);
+  rightDeltas.assign(columns, 0.0f);
 }
 
 void DynamicWater2D::GenerateMesh() {
   const float spacing = (bound.right - bound.left) / static_cast<float>(quality - 1);
-  vertices.assign(2 * quality, eng::Vec3{});
-  for (int i = 0; i < quality; ++i) {
+  const auto columns = static_cast<std::size_t>(quality);
+  vertices.assign(2 * columns, eng::Vec3{});
+  for (std::size_t i = 0; i < columns; ++i) {
     const float x = bound.left + spacing * static_cast<float>(i);
     vertices[i] = {x, bound.top, 0};
-    vertices[quality + i] = {x, bound.bottom, 0};
+    vertices[columns + i] = {x, bound.bottom, 0};
   }
   // Six slots cycled in order, each raised by one after it is written: per column gap k
   // the triangles (q+k, k, q+k+1) and (k, k+1, q+k+1).
   int slots[6] = {quality, 0, quality + 1, 0, 1, quality + 1};
-  tris.assign(6 * (quality - 1), 0);
+  tris.assign(6 * (columns - 1), 0);
   for (std::size_t i = 0; i < tris.size(); ++i) tris[i] = slots[i % 6]++;
 
   auto* renderer = gameObject().AddComponent<eng::MeshRenderer>();
@@ -109,8 +111,8 @@ void DynamicWater2D::GenerateMesh() {
 void DynamicWater2D::FixedUpdate() {
   if (timer <= 0) return;
   timer -= static_cast<float>(eng::Time::kFixedDeltaTime);
-  const int n = static_cast<int>(velocities.size());
-  for (int i = 0; i < n; ++i) {
+  const std::size_t n = velocities.size();
+  for (std::size_t i = 0; i < n; ++i) {
     float& y = vertices[i].y;
     accelerations[i] = -(springconstant * (y - bound.top) + velocities[i] * damping);
     y += velocities[i];
@@ -118,12 +120,12 @@ void DynamicWater2D::FixedUpdate() {
   }
   // One pass: it reads heights only and changes velocities only, so the column order
   // does not matter.
-  for (int i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) {
       leftDeltas[i] = spread * (vertices[i].y - vertices[i - 1].y);
       velocities[i - 1] += leftDeltas[i];
     }
-    if (i < n - 1) {
+    if (i + 1 < n) {
       rightDeltas[i] = spread * (vertices[i].y - vertices[i + 1].y);
       velocities[i + 1] += rightDeltas[i];
     }
@@ -134,7 +136,7 @@ void DynamicWater2D::FixedUpdate() {
 void DynamicWater2D::pushShape() {
   // Same sizes as at the build, so these copies reuse the buffers they have.
   if (mesh) std::copy(vertices.begin(), vertices.end(), mesh->mesh.vertices.begin());
-  if (line) std::copy_n(vertices.begin(), std::min<std::size_t>(quality, line->positions.size()), line->positions.begin());
+  if (line) std::copy_n(vertices.begin(), std::min(static_cast<std::size_t>(quality), line->positions.size()), line->positions.begin());
 }
 
 void DynamicWater2D::OnTriggerEnter2D(eng::Collider2D& other) { crossed(other, true); }
@@ -160,8 +162,7 @@ void DynamicWater2D::Splash(eng::Collider2D& col, float force) {
   eng::Engine& engine = eng::Engine::current();
   if (splash) engine.destroy(engine.instantiate(*splash, {point.x, point.y, 0}, kSplashRotation), kSplashLifetime);
   if (splash2) engine.destroy(engine.instantiate(*splash2, {point.x, point.y, 0}, kSplash2Rotation), kSplashLifetime);
-  const int n = static_cast<int>(velocities.size());
-  for (int i = 0; i < n; ++i)
+  for (std::size_t i = 0; i < velocities.size(); ++i)
     if (PointInsideCircle(vertices[i].xy(), point, width)) velocities[i] = force;
 }
 

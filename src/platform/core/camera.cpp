@@ -22,16 +22,18 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   Engine& e = Engine::current();
   Vec3 eye = transform().position();
   Vec2 local = eng::rotate(world.xy() - eye.xy(), -transform().rotation());
-  float pixelsPerUnit = orthographicSize > 0 ? e.screenHeight() / (2 * orthographicSize) : 0;
-  return {e.screenWidth() * 0.5f + local.x * pixelsPerUnit, e.screenHeight() * 0.5f + local.y * pixelsPerUnit,
+  float pixelsPerUnit = orthographicSize > 0 ? static_cast<float>(e.screenHeight()) / (2 * orthographicSize) : 0;
+  return {static_cast<float>(e.screenWidth()) * 0.5f + local.x * pixelsPerUnit,
+          static_cast<float>(e.screenHeight()) * 0.5f + local.y * pixelsPerUnit,
           world.z - eye.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   Engine& e = Engine::current();
   Vec3 eye = transform().position();
-  float unitsPerPixel = e.screenHeight() > 0 ? 2 * orthographicSize / e.screenHeight() : 0;
-  Vec2 local{(screen.x - e.screenWidth() * 0.5f) * unitsPerPixel, (screen.y - e.screenHeight() * 0.5f) * unitsPerPixel};
+  float unitsPerPixel = e.screenHeight() > 0 ? 2 * orthographicSize / static_cast<float>(e.screenHeight()) : 0;
+  Vec2 local{(screen.x - static_cast<float>(e.screenWidth()) * 0.5f) * unitsPerPixel,
+             (screen.y - static_cast<float>(e.screenHeight()) * 0.5f) * unitsPerPixel};
   Vec2 xy = eye.xy() + eng::rotate(local, transform().rotation());
   return {xy.x, xy.y, eye.z + screen.z};
 }

@@ -78,7 +78,6 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
-  friend class SceneLoader;
   GameObject* owner_ = nullptr;
   const KindInfo* kind_ = nullptr;
   bool enabled_ = true;

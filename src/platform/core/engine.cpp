@@ -709,7 +709,7 @@ void Engine::endOfFrame() {
       return;
     }
   }
-  replaceScene(std::move(prepared->owned), prepared->roots, index, buildList_->names[index]);
+  replaceScene(std::move(prepared->owned), prepared->roots, index, buildList_->names[static_cast<std::size_t>(index)]);
 }
 
 int Engine::sceneCountInBuildSettings() const { return static_cast<int>(buildList_->names.size()); }
@@ -717,7 +717,7 @@ int Engine::sceneCountInBuildSettings() const { return static_cast<int>(buildLis
 std::string Engine::prepareScene(int buildIndex, PreparedScene& out) {
   if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings())
     return "Scene with build index " + std::to_string(buildIndex) + " is not in the build list";
-  auto file = config_.assetsDir / "scenes" / (buildList_->names[buildIndex] + ".json");
+  auto file = config_.assetsDir / "scenes" / (buildList_->names[static_cast<std::size_t>(buildIndex)] + ".json");
   return ::eng::loadSceneFile(file, *prefabs_, layers_, out);
 }
 
@@ -778,7 +778,8 @@ std::string Engine::loadSceneNow(int buildIndex) {
   PreparedScene prepared;
   std::string error = prepareScene(buildIndex, prepared);
   if (!error.empty()) return error;
-  replaceScene(std::move(prepared.owned), prepared.roots, buildIndex, buildList_->names[buildIndex]);
+  replaceScene(std::move(prepared.owned), prepared.roots, buildIndex,
+               buildList_->names[static_cast<std::size_t>(buildIndex)]);
   return {};
 }
 

@@ -116,10 +116,10 @@ class Engine {
   std::shared_ptr<SceneLoadOperation> loadSceneAsync(int buildIndex);
   std::shared_ptr<SceneLoadOperation> loadSceneAsync(std::string_view name);
   // Replaces the scene now (start-up, tests). On error the old scene stays; the message is returned.
-  std::string loadSceneNow(int buildIndex);
-  std::string loadSceneNow(std::string_view nameOrIndex);
+  [[nodiscard]] std::string loadSceneNow(int buildIndex);
+  [[nodiscard]] std::string loadSceneNow(std::string_view nameOrIndex);
   // Loads a scene file outside the build list (tests, tools).
-  std::string loadSceneFile(const std::filesystem::path& file, int buildIndex = -1);
+  [[nodiscard]] std::string loadSceneFile(const std::filesystem::path& file, int buildIndex = -1);
 
   // --- Objects.
   GameObject* createObject(std::string name, GameObject* parent = nullptr);
@@ -189,7 +189,7 @@ class Engine {
   void replaceScene(std::vector<std::shared_ptr<GameObject>> owned, const std::vector<GameObject*>& roots,
                     int buildIndex, const std::string& name);
   void destroySceneObjects();
-  std::string prepareScene(int buildIndex, struct PreparedScene& out);
+  [[nodiscard]] std::string prepareScene(int buildIndex, struct PreparedScene& out);
   void rebuildOrder();
   void collectOrder(GameObject& object);
   bool isFindable(const GameObject& object) const;

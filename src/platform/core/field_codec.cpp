@@ -56,7 +56,9 @@ void FieldCodec<Color>::load(Color& c, const Json& j, RefResolver&) {
     bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!hex) throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
-    auto channel = [&](int at) { return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.0f; };
+    auto channel = [&](std::size_t at) {
+      return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     c = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     return;
   }

@@ -140,7 +140,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static Json save(const E& v, const RefWriter&) {
     if constexpr (EnumNames<E>::named) {
       int i = static_cast<int>(v);
-      if (i >= 0 && i < static_cast<int>(EnumNames<E>::names.size())) return EnumNames<E>::names[i];
+      if (i >= 0 && i < static_cast<int>(EnumNames<E>::names.size()))
+        return EnumNames<E>::names[static_cast<std::size_t>(i)];
     }
     return static_cast<int>(v);
   }

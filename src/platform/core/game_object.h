@@ -52,7 +52,6 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Transform;
-  friend class SceneLoader;
   enum class Home { Detached, Scene, Kept };
   void onParentChanged();
 

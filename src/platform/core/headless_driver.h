@@ -16,7 +16,7 @@ class HeadlessDriver {
   Engine& engine() { return engine_; }
 
   // Loads a scene of the build list by name or index now; returns an error text or empty.
-  std::string loadScene(std::string_view nameOrIndex);
+  [[nodiscard]] std::string loadScene(std::string_view nameOrIndex);
 
   void touchDown(Vec2 pixel, int finger = 0) { engine_.input().queueTouch(finger, TouchPhase::Began, pixel); }
   void touchMove(Vec2 pixel, int finger = 0) { engine_.input().queueTouch(finger, TouchPhase::Moved, pixel); }

@@ -29,13 +29,13 @@ std::string Layers::loadFile(const std::filesystem::path& file) {
 int Layers::nameToLayer(std::string_view name) const {
   if (name.empty()) return -1;
   for (int i = 0; i < kCount; ++i)
-    if (names_[i] == name) return i;
+    if (names_[static_cast<std::size_t>(i)] == name) return i;
   return -1;
 }
 
 const std::string& Layers::layerToName(int layer) const {
   static const std::string none;
-  return layer >= 0 && layer < kCount ? names_[layer] : none;
+  return layer >= 0 && layer < kCount ? names_[static_cast<std::size_t>(layer)] : none;
 }
 
 }  // namespace eng

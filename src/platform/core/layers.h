@@ -13,7 +13,7 @@ class Layers {
   static constexpr int kCount = 32;
   Layers();
   // Returns an error text, or empty.
-  std::string loadFile(const std::filesystem::path& file);
+  [[nodiscard]] std::string loadFile(const std::filesystem::path& file);
   // -1 for an unknown name.
   int nameToLayer(std::string_view name) const;
   const std::string& layerToName(int layer) const;

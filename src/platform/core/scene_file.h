@@ -58,9 +58,9 @@ class PrefabLibrary {
 };
 
 // Returns an error text, or empty; objects are detached (not live) until adopted.
-std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
+[[nodiscard]] std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
                           PreparedScene& out);
-std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
+[[nodiscard]] std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
                           const Layers& layers, PreparedScene& out);
 
 // Copies a tree of objects with its components; references inside the tree point into the copy.
@@ -77,7 +77,7 @@ Json dumpWorld(Engine& engine);
 // scene named N is the file assets/scenes/N.json.
 struct BuildList {
   std::vector<std::string> names;
-  std::string load(const std::filesystem::path& file);
+  [[nodiscard]] std::string load(const std::filesystem::path& file);
   int indexOf(std::string_view name) const;
 };
 

@@ -42,7 +42,7 @@ class Transform {
   void setParent(GameObject* parent, bool worldPositionStays = true);
   const std::vector<GameObject*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
-  GameObject* child(int index) const { return children_.at(index); }
+  GameObject* child(int index) const { return children_.at(static_cast<std::size_t>(index)); }
   // A direct child by name, or a path of names separated by '/'.
   GameObject* find(std::string_view path) const;
   bool isChildOf(const GameObject& ancestor) const;

@@ -67,7 +67,7 @@ class Input {
  private:
   struct KeyState { bool down = false, up = false, held = false; };
   struct PendingTouch { int fingerId; TouchPhase phase; Vec2 position; };
-  static int index(Key k) { return static_cast<int>(k); }
+  static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
 
   std::array<KeyState, static_cast<int>(Key::Count)> keys_{};
   std::vector<std::pair<Key, bool>> pendingKeys_;

@@ -202,7 +202,7 @@ std::string_view phaseWord(TouchPhase phase) {
 
 std::string_view keyName(Key key) {
   int i = static_cast<int>(key);
-  return i >= 0 && i < static_cast<int>(kKeyNames.size()) ? kKeyNames[i] : std::string_view("?");
+  return i >= 0 && i < static_cast<int>(kKeyNames.size()) ? kKeyNames[static_cast<std::size_t>(i)] : std::string_view("?");
 }
 
 std::optional<Key> keyFromName(std::string_view name) {

@@ -99,7 +99,7 @@ bool SdlInput::handle(const SDL_Event& event) {
                          : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                       : TouchPhase::Moved;
       input_.queueTouch(id, phase, p);
-      if (event.type == SDL_FINGERUP) used_[number] = false;
+      if (event.type == SDL_FINGERUP) used_[static_cast<std::size_t>(number)] = false;
       break;
     }
     case SDL_KEYDOWN:

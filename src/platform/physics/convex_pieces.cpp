@@ -32,7 +32,7 @@ std::vector<ConvexPiece> convexPieces(const std::vector<Vec2>& outline) {
   std::vector<ConvexPiece> pieces;
   if (ring.size() < 3) {
     ConvexPiece p;
-    for (Vec2 v : ring) p.points[p.count++] = v;
+    for (Vec2 v : ring) p.points[static_cast<std::size_t>(p.count++)] = v;
     pieces.push_back(p);
     return pieces;
   }
@@ -50,7 +50,7 @@ std::vector<ConvexPiece> convexPieces(const std::vector<Vec2>& outline) {
     if (cross(ring[i], ring[(i + 1) % n], ring[(i + 2) % n]) < 0) convex = false;
   if (convex && n <= 8) {
     ConvexPiece p;
-    for (Vec2 v : ring) p.points[p.count++] = v;
+    for (Vec2 v : ring) p.points[static_cast<std::size_t>(p.count++)] = v;
     pieces.push_back(p);
     return pieces;
   }

@@ -277,7 +277,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
       contact->GetWorldManifold(&manifold);
       ev.pointCount = std::min(contact->GetManifold()->pointCount, Collision2D::kMaxContacts);
       for (int i = 0; i < ev.pointCount; ++i)
-        ev.points[i] = ContactPoint2D{fromB2(manifold.points[i]), fromB2(manifold.normal), manifold.separations[i]};
+        ev.points[static_cast<std::size_t>(i)] =
+            ContactPoint2D{fromB2(manifold.points[i]), fromB2(manifold.normal), manifold.separations[i]};
     }
   }
 
@@ -628,11 +629,11 @@ struct PhysicsWorld::Impl : b2ContactListener {
       collision.relativeVelocity = sideA ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
       collision.contactCount = ev.pointCount;
       for (int i = 0; i < ev.pointCount; ++i) {
-        ContactPoint2D p = ev.points[i];
+        ContactPoint2D p = ev.points[static_cast<std::size_t>(i)];
         if (sideA) p.normal = -p.normal;  // from the other collider towards this one
         p.collider = other;
         p.otherCollider = self;
-        collision.contacts[i] = p;
+        collision.contacts[static_cast<std::size_t>(i)] = p;
       }
       toComponents(receiver, [&](Component& c) {
         if (ev.begin) c.OnCollisionEnter2D(collision);
@@ -788,7 +789,7 @@ int PhysicsWorld::contactsOf(const Rigidbody2D& rb, std::span<ContactPoint2D> ou
   if (!rb.body_) return 0;
   int n = 0;
   auto add = [&](const ContactPoint2D& p) {
-    if (n < static_cast<int>(out.size())) out[n++] = p;
+    if (n < static_cast<int>(out.size())) out[static_cast<std::size_t>(n++)] = p;
   };
   for (const b2ContactEdge* e = rb.body_->GetContactList(); e; e = e->next) {
     const b2Contact* c = e->contact;

@@ -23,10 +23,10 @@ float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (
 // then needs a hull with a real area.
 bool acceptablePolygon(const b2Vec2* points, int count) {
   std::array<b2Vec2, b2_maxPolygonVertices> welded;
-  int n = 0;
+  std::size_t n = 0;
   for (int i = 0; i < count; ++i) {
     bool unique = true;
-    for (int j = 0; j < n; ++j)
+    for (std::size_t j = 0; j < n; ++j)
       if (b2DistanceSquared(points[i], welded[j]) < kWeldDistance * kWeldDistance) { unique = false; break; }
     if (unique) welded[n++] = points[i];
   }
@@ -34,20 +34,21 @@ bool acceptablePolygon(const b2Vec2* points, int count) {
   // Area of the convex hull (monotone chain).
   // Insertion sort: at most 8 points (std::sort trips a false bounds warning of GCC 12 here).
   auto before = [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
-  for (int i = 1; i < n; ++i)
-    for (int j = i; j > 0 && before(welded[j], welded[j - 1]); --j) std::swap(welded[j], welded[j - 1]);
+  for (std::size_t i = 1; i < n; ++i)
+    for (std::size_t j = i; j > 0 && before(welded[j], welded[j - 1]); --j) std::swap(welded[j], welded[j - 1]);
   std::array<b2Vec2, 2 * b2_maxPolygonVertices> hull;
-  int k = 0;
-  for (int i = 0; i < n; ++i) {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n; ++i) {
     while (k >= 2 && cross(hull[k - 2], hull[k - 1], welded[i]) <= 0) --k;
     hull[k++] = welded[i];
   }
-  for (int i = n - 2, lower = k + 1; i >= 0; --i) {
+  // The upper half, from the second-last point down to the first.
+  for (std::size_t i = n - 1, lower = k + 1; i-- > 0;) {
     while (k >= lower && cross(hull[k - 2], hull[k - 1], welded[i]) <= 0) --k;
     hull[k++] = welded[i];
   }
   float twiceArea = 0;
-  for (int i = 0; i + 1 < k; ++i) twiceArea += hull[i].x * hull[i + 1].y - hull[i + 1].x * hull[i].y;
+  for (std::size_t i = 0; i + 1 < k; ++i) twiceArea += hull[i].x * hull[i + 1].y - hull[i + 1].x * hull[i].y;
   return 0.5f * twiceArea > kMinPolygonArea;
 }
 
@@ -101,12 +102,12 @@ void ShapeBuilder::addCircle(Vec2 center, float radius) {
 void ShapeBuilder::addPolygon(const Vec2* points, int count) {
   count = std::min(count, static_cast<int>(b2_maxPolygonVertices));
   std::array<b2Vec2, b2_maxPolygonVertices> body;
-  for (int i = 0; i < count; ++i) body[i] = toB2(toBody(points[i]));
+  for (int i = 0; i < count; ++i) body[static_cast<std::size_t>(i)] = toB2(toBody(points[i]));
   if (count < 3 || !acceptablePolygon(body.data(), count)) {
     b2Vec2 centroid(frame_.position.x, frame_.position.y);
     if (count > 0) {
       centroid.SetZero();
-      for (int i = 0; i < count; ++i) centroid += body[i];
+      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) centroid += body[i];
       centroid *= 1.0f / static_cast<float>(count);
     }
     addSliver({centroid.x, centroid.y});

@@ -58,8 +58,8 @@ struct AnimatorController {
 };
 
 // Reads the animator's states and every clip they name; returns an error text or empty.
-std::string loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name,
+[[nodiscard]] std::string loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name,
                                    AnimatorController& out);
-std::string parseAnimationClip(const Json& document, AnimationClip& out);
+[[nodiscard]] std::string parseAnimationClip(const Json& document, AnimationClip& out);
 
 }  // namespace eng

@@ -25,14 +25,14 @@ ENG_KIND(LineRenderer) {
 
 LineRenderer::~LineRenderer() = default;
 
-void LineRenderer::setPositionCount(int count) { positions.resize(count < 0 ? 0 : count); }
+void LineRenderer::setPositionCount(int count) { positions.resize(count < 0 ? 0 : static_cast<std::size_t>(count)); }
 
 void LineRenderer::SetPosition(int index, Vec3 position) {
-  if (index >= 0 && index < positionCount()) positions[index] = position;
+  if (index >= 0 && index < positionCount()) positions[static_cast<std::size_t>(index)] = position;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
-  return index >= 0 && index < positionCount() ? positions[index] : Vec3{};
+  return index >= 0 && index < positionCount() ? positions[static_cast<std::size_t>(index)] : Vec3{};
 }
 
 float LineRenderer::widthAt(float along) const {

@@ -103,7 +103,7 @@ class RenderDevice {
   // The current picture as a 32-bit RGBA surface (tests read pixels from it).
   SurfacePtr readPixels() const;
   // Writes the current picture as PNG; returns an error text or empty.
-  std::string savePng(const std::filesystem::path& file) const;
+  [[nodiscard]] std::string savePng(const std::filesystem::path& file) const;
 
  private:
   RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}

@@ -10,7 +10,8 @@ namespace eng {
 RenderFrame::RenderFrame(RenderDevice& device, TextureCache& textures, const Camera& camera)
     : device_(device), textures_(textures), camera_(camera) {
   const Engine& engine = Engine::current();
-  pixelsPerUnit_ = camera.orthographicSize > 0 ? engine.screenHeight() / (2 * camera.orthographicSize) : 0;
+  pixelsPerUnit_ =
+      camera.orthographicSize > 0 ? static_cast<float>(engine.screenHeight()) / (2 * camera.orthographicSize) : 0;
   // The view's bounding box in the world, rotation included.
   Vec2 half = camera.halfExtents();
   float radius = std::sqrt(half.x * half.x + half.y * half.y);

@@ -20,7 +20,7 @@ std::filesystem::path defaultDataFolder();
 std::filesystem::path dataFolderFrom(std::string_view xdgDataHome, std::string_view home);
 
 // Creates the folder and its parents when missing. Returns an error text, or empty.
-std::string ensureFolder(const std::filesystem::path& folder);
+[[nodiscard]] std::string ensureFolder(const std::filesystem::path& folder);
 
 // The folder as components receive it: no trailing slash, so "/Name.dat" can be appended.
 std::string dataFolderString(const std::filesystem::path& folder);

@@ -20,8 +20,8 @@ void Canvas::Awake() {
 
 float Canvas::scaleFactor(int screenWidth, int screenHeight) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
-  float byWidth = std::log2(screenWidth / referenceResolution.x);
-  float byHeight = std::log2(screenHeight / referenceResolution.y);
+  float byWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
+  float byHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
   return std::exp2(lerp(byWidth, byHeight, clamp01(matchWidthOrHeight)));
 }
 

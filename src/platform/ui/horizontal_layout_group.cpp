@@ -27,7 +27,7 @@ std::vector<std::optional<UiRect>> HorizontalLayoutGroup::arrange(const UiRect& 
     ++count;
   }
   if (count == 0) return out;
-  total += spacing * (count - 1);
+  total += spacing * static_cast<float>(count - 1);
   const float left = padding[0], right = padding[1], top = padding[2], bottom = padding[3];
   const float innerWidth = own.width - left - right, innerHeight = own.height - top - bottom;
   float x = own.x + left + (innerWidth - total) * horizontalShare(childAlignment);

@@ -24,7 +24,7 @@ ENG_KIND(Text) {
 const std::string& Text::fontFile() const { return Engine::current().extension<UserInterface>().fonts().resolve(font); }
 
 int Text::pixelSize(float pixelsPerUnit) const {
-  return std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
 }
 
 void Text::draw(UiPainter& painter, const UiRect& dest, float pixelsPerUnit) {

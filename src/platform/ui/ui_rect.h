@@ -48,8 +48,8 @@ struct EnumNames<TextAnchor> {
 };
 
 // 0 left, 0.5 centre, 1 right.
-inline float horizontalShare(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
+inline float horizontalShare(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
 // 0 bottom, 0.5 middle, 1 top.
-inline float verticalShare(TextAnchor a) { return 1.0f - static_cast<int>(a) / 3 * 0.5f; }
+inline float verticalShare(TextAnchor a) { return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace eng

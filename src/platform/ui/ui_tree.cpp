@@ -14,7 +14,7 @@ namespace {
 
 UiPlacement rootPlacement(const Canvas& canvas, int screenWidth, int screenHeight) {
   float s = canvas.scaleFactor(screenWidth, screenHeight);
-  return {{0, 0, screenWidth / s, screenHeight / s}, {{0, 0}, {s, s}}};
+  return {{0, 0, static_cast<float>(screenWidth) / s, static_cast<float>(screenHeight) / s}, {{0, 0}, {s, s}}};
 }
 
 // The child's placement inside its parent; `slot` is the rectangle a layout group gave it.
@@ -86,7 +86,7 @@ std::optional<UiPlacement> placementOf(const GameObject& object, int screenWidth
   const auto& siblings = parent->transform().children();
   auto at = std::find(siblings.begin(), siblings.end(), &object);
   std::optional<UiRect> slot;
-  if (at != siblings.end()) slot = slots[at - siblings.begin()];
+  if (at != siblings.end()) slot = slots[static_cast<std::size_t>(at - siblings.begin())];
   return placeChild(*above, object, slot);
 }
 

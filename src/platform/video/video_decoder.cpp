@@ -111,15 +111,17 @@ bool VideoDecoder::nextFrame(PixelImage& out, double& seconds) {
   AVFrame* frame = state_->reader.frame;
   AVStream* stream = state_->reader.format->streams[state_->reader.stream];
   int64_t pts = frame->best_effort_timestamp;
-  seconds = pts == AV_NOPTS_VALUE ? 0 : (pts - (stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time)) *
-                                            av_q2d(stream->time_base);
+  seconds = pts == AV_NOPTS_VALUE
+                ? 0
+                : static_cast<double>(pts - (stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time)) *
+                      av_q2d(stream->time_base);
   state_->scaler = sws_getCachedContext(state_->scaler, frame->width, frame->height,
                                         static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!state_->scaler) return false;
   out.width = frame->width;
   out.height = frame->height;
-  out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
+  out.rgba.resize(static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4);
   uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
   int strides[4] = {frame->width * 4, 0, 0, 0};
   sws_scale(state_->scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
@@ -147,10 +149,10 @@ std::vector<std::int16_t> VideoDecoder::decodeSound(const std::string& path, int
     AVFrame* frame = reader.frame;
     int room = swr_get_out_samples(resampler, frame->nb_samples);
     std::size_t at = samples.size();
-    samples.resize(at + static_cast<std::size_t>(room) * channels);
+    samples.resize(at + static_cast<std::size_t>(room) * static_cast<std::size_t>(channels));
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data() + at)};
     int made = swr_convert(resampler, out, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-    samples.resize(at + static_cast<std::size_t>(std::max(made, 0)) * channels);
+    samples.resize(at + static_cast<std::size_t>(std::max(made, 0)) * static_cast<std::size_t>(channels));
   }
   swr_free(&resampler);
   av_channel_layout_uninit(&outLayout);

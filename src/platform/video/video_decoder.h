@@ -18,7 +18,7 @@ class VideoDecoder {
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
   // Opens the file for its pictures; an error text, or empty.
-  std::string open(const std::string& path);
+  [[nodiscard]] std::string open(const std::string& path);
   // The next picture into `out` with its time in seconds; false at the end or on an error.
   bool nextFrame(PixelImage& out, double& seconds);
   // Back to the first picture.

@@ -12,7 +12,7 @@ struct ReadError {
 };
 
 template <class T>
-class ReadResult {
+class [[nodiscard]] ReadResult {
  public:
   ReadResult(T value) : value_(std::move(value)) {}
   ReadResult(ReadError error) : error_(std::move(error.text)) {}

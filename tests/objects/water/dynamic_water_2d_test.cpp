@@ -35,7 +35,7 @@ class Water : public objects_test::ObjectRoom {
   }
   static std::vector<float> heights(const DynamicWater2D& w) {
     std::vector<float> h;
-    for (int i = 0; i < w.quality; ++i) h.push_back(w.vertices[i].y);
+    for (int i = 0; i < w.quality; ++i) h.push_back(w.vertices[static_cast<std::size_t>(i)].y);
     return h;
   }
 };
@@ -128,7 +128,7 @@ TEST_F(Water, BodyEnteringAtTenUnitsASecondKicksOnlyTheColumnsUnderIt) {
   for (int i = 0; i < 11; ++i) {
     const float x = -5.0f + static_cast<float>(i);
     const bool under = std::abs(x - 0.2f) < 1.5f;
-    EXPECT_FLOAT_EQ(w->velocities[i], under ? -10 * 0.04f : 0.01f) << "column at " << x;
+    EXPECT_FLOAT_EQ(w->velocities[static_cast<std::size_t>(i)], under ? -10 * 0.04f : 0.01f) << "column at " << x;
   }
   int splashes = 0;
   for (GameObject* o : engine.rootObjects())

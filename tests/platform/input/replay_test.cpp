@@ -15,10 +15,10 @@ using eng::TouchPhase;
 using eng::Vec2;
 using Kind = ReplayEvent::Kind;
 
-ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch, phase, at, Key::W, false}; }
-ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false}; }
-ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false}; }
-ReplayEvent key(double t, Key k, bool down) { return {t, Kind::Key, TouchPhase::Began, {}, k, down}; }
+ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch, phase, at, Key::W, false, {}}; }
+ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false, {}}; }
+ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false, {}}; }
+ReplayEvent key(double t, Key k, bool down) { return {t, Kind::Key, TouchPhase::Began, {}, k, down, {}}; }
 ReplayEvent typed(double t, std::string text) { return {t, Kind::Text, TouchPhase::Began, {}, Key::W, false, std::move(text)}; }
 
 TEST(ReplayParse, GoodLinesGiveTheirEvents) {

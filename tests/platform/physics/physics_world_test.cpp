@@ -115,7 +115,7 @@ TEST_F(Physics, ContactEndWhileAnotherRemainsKeepsTheBodyTouching) {
   EXPECT_EQ(rec(crate).events.back(), "exit floor");
   int n = rb->GetContacts(contacts);
   ASSERT_GT(n, 0);
-  for (int i = 0; i < n; ++i) EXPECT_EQ(&contacts[i].collider->gameObject(), wall);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(&contacts[static_cast<std::size_t>(i)].collider->gameObject(), wall);
 }
 
 TEST_F(Physics, ColliderGrowsWithItsObjectsScaleWithoutNewReports) {

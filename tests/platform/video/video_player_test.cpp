@@ -33,7 +33,9 @@ class Video : public ::testing::Test {
   // The colour of the picture's middle pixel.
   static std::array<int, 3> middle(const eng::VideoPlayer& p) {
     const eng::PixelImage* f = p.frame();
-    std::size_t i = (static_cast<std::size_t>(f->height / 2) * f->width + f->width / 2) * 4;
+    std::size_t i = (static_cast<std::size_t>(f->height / 2) * static_cast<std::size_t>(f->width) +
+                     static_cast<std::size_t>(f->width / 2)) *
+                    4;
     return {f->rgba[i], f->rgba[i + 1], f->rgba[i + 2]};
   }
 
