@@ -16,8 +16,10 @@ bash tools/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if $checks; then
+  # Warnings are already errors in the plain build; with the sanitizers GCC 12 adds false
+  # "may be used uninitialized" warnings inside the standard library's <regex>.
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCH=OFF \
-    -DBRINDLE_WERROR=ON >/dev/null
+    -DBRINDLE_WERROR=OFF >/dev/null
   cmake --build build-sanitize -j "$jobs"
   # Every report (a bad access, undefined behaviour, a leak) ends the test that made it.
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
