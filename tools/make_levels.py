@@ -1238,12 +1238,14 @@ def level_57():
 
 @level
 def level_58():
-    # Right to left: the portal on the floor at the right drops the creature through the key
-    # onto the bars over the finish pit at the left.
+    # Right to left: the portal on a shelf over the thorns, behind a fast spinning bar, drops the
+    # creature through the key onto the bars over the finish pit at the left.
     return room(58, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 6),
-        *portal((5.5, -3), (-6, 3.5)),
+        prefab("RotationEnemy", "Spinner", 4, 0.5, components=[component("RotationEnemy", revSpeed=90)]),
+        shelf("PortalShelf", 1, -0.8, 1.6),
+        *portal((1, 0), (-6, 3.5)),
         block("Wall", -3, 1, 1, 9),
         prefab("Key", "Key", -6, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
         block("HillRight", -4, -2.5, 1.2, 2),

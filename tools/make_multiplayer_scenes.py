@@ -334,7 +334,7 @@ def result_screen():
         rect([400, 58]), {"kind": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleLeft"}]}
         for k in range(PLAYERS)]
     panel = {"name": "Panel", "components": [
-        rect([1000, 600]),
+        rect([900, 600]),
         {"kind": "Image", "sprite": "panel", "type": "Sliced", "border": [20, 20, 20, 20]}], "children": [
         text("WinnerLabel", [300, 60], 38, (-150, 240), "Round winner:", alignment="MiddleRight"),
         text("RoundWinner", [360, 60], 44, (190, 240), "", tag="RoundWinner", alignment="MiddleLeft", outline=3),
@@ -348,7 +348,11 @@ def result_screen():
                     anchor=(0.5, 0.5)),
     ]}
     return {"name": RESULT, "tag": "WinScreen",
-            "components": [{"kind": "Canvas", "sortingOrder": 10, "enabled": False}], "children": [panel]}
+            "components": [{"kind": "Canvas", "sortingOrder": 10, "enabled": False}], "children": [
+                # Over the level and its turn line, which no longer applies; also keeps the
+                # level's own home button from being pressed through the result.
+                {"name": "Dim", "components": [stretch(), {"kind": "Image", "color": [0.17, 0.11, 0.06, 0.55]}]},
+                panel]}
 
 
 def multiplayer_level(objects, starts):

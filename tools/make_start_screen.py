@@ -123,26 +123,35 @@ def start_page():
 def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=True, caption=None):
     """A wooden plate that switches; its icon (music and sound: shown while on, over the
     crossed-out icon) and, to its right, the "On"/"Off" label, or a check box with the
-    switch's caption after it."""
+    switch's caption after it. Label, box and caption belong to the plate and take clicks,
+    so a press on any of them switches."""
     plate_children = []
     if on_image:
         plate_children.append(image("OffIcon", on_image, [62, 62]))
     plate_children.append(image("Icon", icon, [62, 62]))
-    row_children = [{"name": "Plate", "position": [-100, 0], "components": [
+    if state_label:
+        plate_children.append(clickable(text("State", [110, 64], 40, "On" if is_on else "Off", [120, 0],
+                                             alignment="MiddleLeft")))
+    else:
+        plate_children.append({"name": "Check", "position": [95, 0], "components": [
+            rect([56, 56]), {"kind": "Image", "sprite": "check_box"}],
+            "children": [image("Mark", "check_mark", [52, 52])]})
+        # From the check box to the middle column's buttons.
+        plate_children.append(clickable(text("Caption", [170, 64], 28, caption, [220, 0], alignment="MiddleLeft")))
+    plate = {"name": "Plate", "position": [-100, 0], "components": [
         rect([90, 90]),
         {"kind": "Image", "sprite": "button"},
         {"kind": "Switch", "isOn": is_on, "targetGraphic": f"{OPTIONS_PATH}/Panel/{name}/Plate",
-         **({} if state_label else {"graphic": f"{OPTIONS_PATH}/Panel/{name}/Check/Mark"}),
-         "onValueChanged": [call(operation)]}], "children": plate_children}]
-    if state_label:
-        row_children.append(text("State", [110, 64], 40, "On" if is_on else "Off", [20, 0], alignment="MiddleLeft"))
-    else:
-        row_children.append({"name": "Check", "position": [-5, 0], "components": [
-            rect([56, 56]), {"kind": "Image", "sprite": "check_box", "raycastTarget": False}],
-            "children": [image("Mark", "check_mark", [52, 52])]})
-        # From the check box to the middle column's buttons.
-        row_children.append(text("Caption", [170, 64], 28, caption, [120, 0], alignment="MiddleLeft"))
-    return {"name": name, "position": [-345, y], "components": [rect([290, 96])], "children": row_children}
+         **({} if state_label else {"graphic": f"{OPTIONS_PATH}/Panel/{name}/Plate/Check/Mark"}),
+         "onValueChanged": [call(operation)]}], "children": plate_children}
+    return {"name": name, "position": [-345, y], "components": [rect([290, 96])], "children": [plate]}
+
+
+def clickable(obj):
+    for component in obj["components"]:
+        if component["kind"] == "Text":
+            component["raycastTarget"] = True
+    return obj
 
 
 OPTIONS_PATH = f"{ROOT_NAME}/Options"
@@ -247,8 +256,8 @@ def option():
     p = OPTIONS_PATH + "/Panel"
     fields = {
         "kind": "Option",
-        "musicToggle": f"{p}/Music/Plate", "musicOnImage": f"{p}/Music/Plate/Icon", "musicText": f"{p}/Music/State",
-        "soundToggle": f"{p}/Sound/Plate", "soundOnImage": f"{p}/Sound/Plate/Icon", "soundText": f"{p}/Sound/State",
+        "musicToggle": f"{p}/Music/Plate", "musicOnImage": f"{p}/Music/Plate/Icon", "musicText": f"{p}/Music/Plate/State",
+        "soundToggle": f"{p}/Sound/Plate", "soundOnImage": f"{p}/Sound/Plate/Icon", "soundText": f"{p}/Sound/Plate/State",
         "controlToggle": f"{p}/Control/Plate",
         "treeFont": TREE_FONT,
         "startPanel": f"{ROOT_NAME}/StartPanel", "optionCanvas": OPTIONS_PATH,
@@ -263,7 +272,7 @@ def option():
         "googlePlayLoadButton": f"{p}/LoadButton", "googlePlayLoadText": f"{p}/LoadButton/Text",
         "saveImage": f"{p}/SaveButton/Icon", "loadImage": f"{p}/LoadButton/Icon",
         "shotPathToggle": f"{p}/ShotPath/Plate",
-        "controlText": f"{p}/Control/Caption", "shotPathText": f"{p}/ShotPath/Caption"})
+        "controlText": f"{p}/Control/Plate/Caption", "shotPathText": f"{p}/ShotPath/Plate/Caption"})
     return fields
 
 

@@ -100,6 +100,27 @@ TEST(OptionScreen, TheSwitchesStoreTheirSettingAndTheChoiceSurvivesARestart) {
   EXPECT_EQ(run.engine().prefs().getInt("MusicOn", -1), 1);
 }
 
+// A player clicks the check box or the words beside a plate as often as the plate itself.
+TEST(OptionScreen, AClickOnASwitchsLabelCheckBoxOrCaptionSwitchesIt) {
+  struct Press {
+    const char* part;
+    const char* key;
+    int stored;
+  };
+  StartScreenRun run;
+  run.start();
+  run.openOptions();
+  for (Press p : {Press{"Music/Plate/State", "MusicOn", 0}, Press{"Sound/Plate/State", "SoundOn", 0},
+                  Press{"Control/Plate/Check", "ControlOn", 1}, Press{"Control/Plate/Caption", "ControlOn", 0},
+                  Press{"ShotPath/Plate/Check", "ShotPathOn", 0}, Press{"ShotPath/Plate/Caption", "ShotPathOn", 1}}) {
+    SCOPED_TRACE(p.part);
+    run.press(std::string("Options/Panel/") + p.part);
+    EXPECT_EQ(run.engine().prefs().getInt(p.key, -1), p.stored);
+  }
+  EXPECT_EQ(run.option().musicText->text, "Off");
+  EXPECT_FALSE(run.option().controlToggle->isOn);
+}
+
 TEST(OptionScreen, StoredMusicOffMutesFromTheStartBeforeAnySwitchIsTouched) {
   StartScreenRun run;
   run.start([](eng::Engine& engine) { engine.prefs().setInt("MusicOn", 0); });

@@ -8,6 +8,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
+#include "platform/ui/user_interface.h"
 
 namespace {
 
@@ -92,6 +94,33 @@ TEST(RoundResult, TheScreenShowsWinnerRanksNamesAndOneTrophyPerWinOfTheSeries) {
   ASSERT_NE(run.result(), result);
   EXPECT_FALSE(run.result()->winCanvas->enabled());
   EXPECT_EQ(statistics->matchesWins, (brindle::MulitplayerMatchStatistic::Wins{0, 3, 3, 1}));
+}
+
+// The result stands on its own over the level at every screen shape: the level's home button
+// behind it cannot be pressed through it, and the result's own buttons can.
+TEST(RoundResult, TheResultCoversTheLevelsOwnControlsAtEveryScreenShape) {
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    MatchRun run(width, height);
+    run.openLevel(0, {{"MultiPlayer", 4}}, {{"Player1Name", "Ann"}, {"Player2Name", "Bo"}});
+    run.result()->HandleWin(1, run.manager()->playerNames);
+    run.driver().step();
+    auto& ui = run.engine().extension<eng::UserInterface>();
+    eng::GameObject* home = run.engine().find("Hud/HomeButton");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(ui.controlAt(run.centreOf(*home)), nullptr);
+    eng::GameObject* panel = run.engine().find("WinScreen/Panel");
+    ASSERT_NE(panel, nullptr);
+    const eng::UiRect r = eng::placementOf(*panel, width, height)->screen();
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.width, static_cast<float>(width));
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.y + r.height, static_cast<float>(height));
+    // The result's own buttons still take the press.
+    eng::GameObject* next = run.engine().find("WinScreen/Panel/NextRound");
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(ui.controlAt(run.centreOf(*next)), nullptr);
+  }
 }
 
 TEST(RoundResult, TwoPlayersShowTwoRowsAndTheOthersAreDeactivated) {

@@ -9,12 +9,6 @@ GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_.parent())
-    if (!o->activeSelf_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (isLive() && !isDestroyed()) Engine::current().setActive(*this, active);
   else activeSelf_ = active;

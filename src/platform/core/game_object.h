@@ -27,7 +27,7 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const;  // inline below: every frame asks it of every component
   // Activation runs awake (first time) and enable inside this call; see Engine.
   void SetActive(bool active);
 
@@ -108,6 +108,12 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     if (T* t = o->GetComponent<T>()) return t;
   }
   return nullptr;
+}
+
+inline bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->transform_.parent())
+    if (!o->activeSelf_) return false;
+  return true;
 }
 
 template <class T, class... Args>

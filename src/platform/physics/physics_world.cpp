@@ -56,6 +56,12 @@ std::shared_ptr<const Object> keep(const Object* object) {
   return object ? object->weak_from_this().lock() : nullptr;
 }
 
+// World pose of an object at the top of the tree read straight from its local values: most
+// bodies and colliders are such objects, and the sync reads them for every body every step.
+Vec2 worldPositionOf(const Transform& t) { return t.parent() ? t.position().xy() : t.localPosition().xy(); }
+float worldRotationOf(const Transform& t) { return t.parent() ? t.rotation() : t.localRotation(); }
+Vec3 worldScaleOf(const Transform& t) { return t.parent() ? t.lossyScale() : t.localScale(); }
+
 // Where the collider's object sits in the frame of the body's object: the local transforms
 // from the body's object down, so the result is exact and does not jitter as the body moves.
 ShapeFrame relativeFrame(const GameObject& bodyObject, const GameObject& colliderObject) {
@@ -70,7 +76,7 @@ ShapeFrame relativeFrame(const GameObject& bodyObject, const GameObject& collide
     rotation += t.localRotation();
     scale = {scale.x * s.x, scale.y * s.y};
   }
-  Vec3 bodyScale = bodyObject.transform().lossyScale();
+  Vec3 bodyScale = worldScaleOf(bodyObject.transform());
   frame.position = {position.x * bodyScale.x, position.y * bodyScale.y};
   frame.rotation = rotation;
   frame.scale = {scale.x * bodyScale.x, scale.y * bodyScale.y};
@@ -381,8 +387,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
   // Code that moved the object moves the body.
   void followTransform(Rigidbody2D& rb) {
     const Transform& t = rb.gameObject().transform();
-    Vec2 p = t.position().xy();
-    float r = t.rotation();
+    Vec2 p = worldPositionOf(t);
+    float r = worldRotationOf(t);
     if (p == rb.writtenPosition_ && r == rb.writtenRotation_) return;
     rb.body_->SetTransform(toB2(p), r * kDegToRad);
     rb.body_->SetAwake(true);
@@ -394,9 +400,18 @@ struct PhysicsWorld::Impl : b2ContactListener {
     b2Body* body = rb.body_;
     if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) return;
     Transform& t = rb.gameObject().transform();
-    Vec3 old = t.position();
-    t.setPosition({body->GetPosition().x, body->GetPosition().y, old.z});
-    t.setRotation(body->GetAngle() * kRadToDeg);
+    const Vec2 p = fromB2(body->GetPosition());
+    const float r = body->GetAngle() * kRadToDeg;
+    if (!t.parent()) {
+      t.setLocalPosition({p.x, p.y, t.localPosition().z});
+      t.setLocalRotation(r);
+      rb.writtenPosition_ = p;
+      rb.writtenRotation_ = r;
+      return;
+    }
+    t.setPosition({p.x, p.y, t.position().z});
+    t.setRotation(r);
+    // Read back: under a parent the round trip through the local values may round.
     rb.writtenPosition_ = t.position().xy();
     rb.writtenRotation_ = t.rotation();
   }
@@ -404,15 +419,15 @@ struct PhysicsWorld::Impl : b2ContactListener {
   // --- Shapes.
   ShapeFrame frameOf(const Collider2D& c) const {
     if (c.hostRigidbody_) return relativeFrame(c.hostRigidbody_->gameObject(), c.gameObject());
-    Vec3 s = c.gameObject().transform().lossyScale();
+    Vec3 s = worldScaleOf(c.gameObject().transform());
     return ShapeFrame{{}, 0, {s.x, s.y}};
   }
 
   void followTransform(Collider2D& c) {
     if (!c.ownsHost_) return;
     const Transform& t = c.gameObject().transform();
-    b2Vec2 p = toB2(t.position().xy());
-    float angle = t.rotation() * kDegToRad;
+    b2Vec2 p = toB2(worldPositionOf(t));
+    float angle = worldRotationOf(t) * kDegToRad;
     if (p == c.host_->GetPosition() && angle == c.host_->GetAngle()) return;
     c.host_->SetTransform(p, angle);
   }

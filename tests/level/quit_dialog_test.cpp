@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "level/quit_dialog.h"
+#include "level_test_support.h"
+#include "platform/core/scene_file.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_tree.h"
+
+namespace {
+
+// The width over the height the art was drawn at, from the picture's own file.
+double artShape(const std::string& sprite) {
+  std::ifstream file(std::string(BRINDLE_SOURCE_ASSETS) + "/sprites/" + sprite + ".svg");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::smatch m;
+  const std::string svg = text.str();
+  if (!std::regex_search(svg, m, std::regex(R"(width="([0-9.]+)\"\s+height="([0-9.]+)\")"))) return 0;
+  return std::stod(m[1]) / std::stod(m[2]);
+}
+
+// A plate stretched whole over its rectangle (no border kept at its corners) shows its
+// rims as drawn only when the rectangle has about the art's shape.
+TEST(QuitDialog, EveryPlateIsDrawnInTheShapeOfItsArt) {
+  level_test::GameRun run;
+  run.load("StartScreen");
+  run.driver().keyDown(eng::Key::Escape);
+  run.driver().keyUp(eng::Key::Escape);
+  run.driver().step(2);
+  auto* dialog = run.driver().get<brindle::QuitDialog>();
+  ASSERT_NE(dialog, nullptr);
+  int plates = 0;
+  for (eng::Image* image : dialog->gameObject().GetComponentsInChildren<eng::Image>()) {
+    const bool keepsCorners =
+        image->type == eng::ImageType::Sliced && image->border != std::array<float, 4>{0, 0, 0, 0};
+    if (image->sprite.empty()) continue;
+    ++plates;
+    if (keepsCorners) continue;
+    auto placed = eng::placementOf(image->gameObject(), run.engine().screenWidth(), run.engine().screenHeight());
+    ASSERT_TRUE(placed.has_value());
+    const eng::UiRect r = placed->screen();
+    const double shape = artShape(image->sprite);
+    ASSERT_GT(shape, 0) << image->sprite;
+    EXPECT_NEAR(r.width / r.height / shape, 1.0, 0.2) << eng::objectPath(image->gameObject()) << " " << image->sprite;
+  }
+  EXPECT_EQ(plates, 3);  // the panel and its two buttons
+}
+
+}  // namespace
