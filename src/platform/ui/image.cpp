@@ -1,5 +1,7 @@
 #include "platform/ui/image.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/core/kind_registry.h"
@@ -68,8 +70,12 @@ void Image::drawSliced(UiPainter& painter, const std::string& picture, const UiR
   float fitX = left + right > dest.width && left + right > 0 ? dest.width / (left + right) : 1;
   float fitY = top + bottom > dest.height && top + bottom > 0 ? dest.height / (top + bottom) : 1;
   left *= fitX; right *= fitX; top *= fitY; bottom *= fitY;
-  const float dx[4] = {dest.x, dest.x + left, dest.x + dest.width - right, dest.x + dest.width};
-  const float dy[4] = {dest.y, dest.y + bottom, dest.y + dest.height - top, dest.y + dest.height};
+  // The nine pieces meet on whole pixels, so no row or column of the screen is left between two
+  // of them or drawn by both.
+  const float dx[4] = {std::round(dest.x), std::round(dest.x + left), std::round(dest.x + dest.width - right),
+                       std::round(dest.x + dest.width)};
+  const float dy[4] = {std::round(dest.y), std::round(dest.y + bottom), std::round(dest.y + dest.height - top),
+                       std::round(dest.y + dest.height)};
   const float sx[4] = {0, border[0] / size.x, 1 - border[1] / size.x, 1};
   const float sy[4] = {0, border[3] / size.y, 1 - border[2] / size.y, 1};
   for (int row = 0; row < 3; ++row)

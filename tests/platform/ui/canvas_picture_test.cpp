@@ -197,4 +197,27 @@ TEST_F(Pictures, ASlicedImageKeepsItsBordersWhileTheCentreStretches) {
   for (int y : {285, 435}) EXPECT_GT(at(*pic, 640, y).b, 200) << y;
 }
 
+// Drawn at sizes and places between whole pixels, the nine pieces still meet: no column or row
+// across the panel shows what lies behind it.
+TEST_F(Pictures, ASlicedImageBetweenWholePixelsLeavesNoSeams) {
+  auto* canvas = engine().createObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* panel = engine().createObject("Panel", canvas);
+  auto* rect = panel->AddComponent<eng::RectTransform>();
+  auto* image = panel->AddComponent<eng::Image>();
+  image->sprite = "frame";
+  image->type = eng::ImageType::Sliced;
+  image->border = {20.4f, 19.7f, 20.3f, 19.6f};
+  startDrawing();
+  for (float fraction : {0.1f, 0.25f, 0.37f, 0.5f, 0.63f, 0.75f, 0.9f}) {
+    panel->transform().setLocalPosition({fraction, 1 - fraction, 0});
+    rect->sizeDelta = {400 + fraction, 200 + 2 * fraction};
+    driver.step();
+    auto pic = picture();
+    auto behind = [&](int x, int y) { return at(*pic, x, y).r < 40 && at(*pic, x, y).b < 40; };
+    for (int x = 442; x <= 838; ++x) EXPECT_FALSE(behind(x, 360)) << "column " << x << " at " << fraction;
+    for (int y = 262; y <= 458; ++y) EXPECT_FALSE(behind(640, y)) << "row " << y << " at " << fraction;
+  }
+}
+
 }  // namespace
