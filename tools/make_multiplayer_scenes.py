@@ -22,6 +22,11 @@ Nothing here acts on "the first creature of the scene" (no torch, mushroom, port
 sticky wall), since a multiplayer level has four."""
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+# The parts a level is made of come from the single-player level script.
+from make_levels import component, finish, prefab, thorns  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -222,39 +227,6 @@ def block(name, x, y, width, height):
             "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0}],
             "children": tiles(width, height)}
 
-
-def thorns(name, x, y, width):
-    count = max(1, round(width / 0.833))
-    piece = width / count
-    return {"name": name, "tag": "Enemy", "position": [x, y],
-            "components": [{"kind": "BoxCollider2D", "size": [width, 0.4]}],
-            "children": [{"name": f"S{i}", "position": [round(-width / 2 + (i + 0.5) * piece, 3), 0],
-                          "components": [{"kind": "SpriteRenderer", "sprite": "spike",
-                                          "size": [round(piece, 3), 0.4], "sortingOrder": 2}]}
-                         for i in range(count)]}
-
-
-def finish(x, y, width=2.5):
-    return {"name": "Finish", "tag": "Finish", "position": [x, y],
-            "components": [{"kind": "BoxCollider2D", "size": [width, 1], "isTrigger": True}],
-            "children": [{"name": "Flag", "position": [0, 0.3],
-                          "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2],
-                                          "sortingOrder": 1}]}]}
-
-
-def prefab(name, instance, x=None, y=None, **extra):
-    line = {"prefab": name, **({"name": instance} if instance else {})}
-    if x is not None:
-        line["position"] = [x, y]
-    line.update(extra)
-    return line
-
-
-def component(kind, **values):
-    return {"kind": kind, **values}
-
-
-# --------------------------------------------------------------- creature and its blink
 
 def creature_prefab():
     """The creature of the single-player levels with a turn marker as its first child (so

@@ -16,12 +16,13 @@ bash tools/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if $checks; then
+  # Warnings are already errors in the plain build; with the sanitizers GCC 12 adds false
+  # "may be used uninitialized" warnings inside the standard library's <regex>.
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCH=OFF \
-    -DBRINDLE_WERROR=ON >/dev/null
+    -DBRINDLE_WERROR=OFF >/dev/null
   cmake --build build-sanitize -j "$jobs"
-  # Every report is an error; leaks of the libraries' own start-up are not ours to fix.
-  export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1"
+  # Every report (a bad access, undefined behaviour, a leak) ends the test that made it.
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 600
 fi

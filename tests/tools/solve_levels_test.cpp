@@ -65,6 +65,15 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   EXPECT_EQ(levelReport(out / "r.json", 0)["keptReplay"], true);
   EXPECT_EQ(level_test::readFile(out / "Level_1.replay"), kept);
 
+  // A search that finds no win (one aim, straight up) still counts the kept replay's one shot.
+  run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 1 --holds 1 --replays " + out.path().string() +
+                                                              " --report " + (out / "r.json").string() + " Level_1");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const nlohmann::json byReplay = levelReport(out / "r.json", 0);
+  EXPECT_EQ(byReplay["searchShots"], 0);
+  EXPECT_EQ(byReplay["fewestShots"], 1);
+  EXPECT_EQ(byReplay["byReplay"], true);
+
   // A replay that no longer wins (the creature never shoots) is replaced.
   { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }
   run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " Level_1");

@@ -116,12 +116,14 @@ nlohmann::json solveOne(const Options& o, const std::string& scene) {
   out["tried"] = report.firstShotsTried;
   out["firstShotWins"] = report.firstShotWins;
   out["winningShare"] = report.firstShotsTried ? double(report.firstShotWins) / report.firstShotsTried : 0.0;
-  out["fewestShots"] = report.fewestShots;
+  out["searchShots"] = report.fewestShots;
   out["keptReplay"] = keep;
-  // A level the search cannot win (one that needs a wait or exact timing) is still proven by
-  // a replay of its own that wins; its shots are counted from that replay.
-  out["byReplay"] = keep && report.fewestShots == 0;
-  if (out["byReplay"]) out["fewestShots"] = shotsIn(existing);
+  // The grid can miss a narrow win that the level's own replay has (or a win that needs a wait
+  // or exact timing): the fewest shots known are the fewer of the two.
+  const int replayShots = keep ? shotsIn(existing) : 0;
+  const bool byReplay = keep && (report.fewestShots == 0 || replayShots < report.fewestShots);
+  out["byReplay"] = byReplay;
+  out["fewestShots"] = byReplay ? replayShots : report.fewestShots;
   out["shots"] = nlohmann::json::array();
   for (const auto& s : report.winningShots) out["shots"].push_back(shotJson(s));
   out["winFrame"] = report.winFrame;
@@ -143,19 +145,17 @@ std::string describe(const std::vector<solver::Shot>& shots) {
 
 struct Child {
   pid_t pid;
-  int pipe;
   std::string scene;
-  std::string output;
+  std::filesystem::path resultFile;
 };
 
-// The result a child wrote before it ended (its output is one small JSON object, well within
-// a pipe's buffer, so it never waits for the parent to read).
-nlohmann::json finished(Child& child, int status) {
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(child.pipe, buffer, sizeof buffer)) > 0) child.output.append(buffer, static_cast<std::size_t>(n));
-  close(child.pipe);
-  nlohmann::json result = nlohmann::json::parse(child.output, nullptr, false);
+// The result a child left in its file before it ended.
+nlohmann::json finished(const Child& child, int status) {
+  std::ifstream in(child.resultFile);
+  nlohmann::json result = nlohmann::json::parse(in, nullptr, false);
+  in.close();
+  std::error_code ignored;
+  std::filesystem::remove(child.resultFile, ignored);
   if (result.is_discarded() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     result = {{"scene", child.scene}, {"error", "the search crashed"}, {"fewestShots", 0}};
   return result;
@@ -171,21 +171,18 @@ int main(int argc, char** argv) {
   std::size_t next = 0;
   while (next < o.scenes.size() || !running.empty()) {
     while (next < o.scenes.size() && static_cast<int>(running.size()) < o.jobs) {
-      int fds[2];
-      if (pipe(fds) != 0) usage("cannot make a pipe");
+      const std::filesystem::path resultFile = std::filesystem::temp_directory_path() /
+          ("solve_levels." + std::to_string(getpid()) + "." + std::to_string(next) + ".json");
       const pid_t pid = fork();
+      if (pid < 0) usage("cannot start a search process");
       if (pid == 0) {
-        close(fds[0]);
-        const std::string text = solveOne(o, o.scenes[next]).dump();
-        ssize_t ignored = write(fds[1], text.data(), text.size());
-        (void)ignored;
+        std::ofstream(resultFile) << solveOne(o, o.scenes[next]).dump();
         _exit(0);
       }
-      close(fds[1]);
-      running.push_back({pid, fds[0], o.scenes[next], {}});
+      running.push_back({pid, o.scenes[next], resultFile});
       ++next;
     }
-    // Children write once, at their end: read whichever ends first.
+    // Each child leaves its result in a file of its own: read whichever ends first.
     int status = 0;
     const pid_t done = waitpid(-1, &status, WNOHANG);
     if (done <= 0) {

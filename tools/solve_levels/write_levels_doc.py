@@ -91,8 +91,8 @@ def main():
            f"the finish; {len(levels)} levels in {report['seconds']:.0f} s with {report['jobs']} jobs).",
            "",
            "*Winning share* is the part of the first-shot grid that wins with three leaves at once; "
-           "*shots* is the fewest shots of the three-leaf win the solver found (its replay is "
-           "`tests/replays/<level>.replay`). The bar shows how hard the level is: the rarer a first-shot "
+           "*shots* is the fewest shots of a three-leaf win: the solver's, or those of the level's replay "
+           "(`tests/replays/<level>.replay`) when it wins with fewer. The bar shows how hard the level is: the rarer a first-shot "
            "win, the longer; a level that needs two shots is longer than any one-shot level.", ""]
     for title, first, last in CHAPTERS:
         out += [f"## {title}: levels {first} to {last}", "",
@@ -106,7 +106,8 @@ def main():
             h = hardness(level)
             shots = level.get("fewestShots", 0) or "none found"
             if level.get("byReplay"):
-                shots = f"{shots} (its own replay; the search found none)"
+                found = level.get("searchShots", 0)
+                shots = f"{shots} (its replay; the search: {found or 'none'})"
             share = f"{100 * level.get('winningShare', 0.0):.2f} %"
             bar = "█" * max(1, round(h * 2)) if h is not None else ""
             out.append(f"| {n} | ![{scene}]({picture(scene)}) | {idea(scene)} | {objects_of(scene)} | "

@@ -98,6 +98,8 @@ Engine::~Engine() {
   sceneRoots_.clear();
   keptRoots_.clear();
   ordered_.clear();
+  orderedUpdating_.clear();
+  orderedFixedUpdating_.clear();
   scratch_.clear();
   objects_.clear();
   extensions_.clear();
@@ -147,8 +149,8 @@ void Engine::runFrame(double unscaledDeltaTime, std::optional<double> realClock)
   }
 
   runStarts();
-  const auto& order = componentsInSceneOrder();
-  scratch_.assign(order.begin(), order.end());
+  componentsInSceneOrder();
+  scratch_.assign(orderedUpdating_.begin(), orderedUpdating_.end());
   for (Component* c : scratch_)
     if (!c->isDestroyed() && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->Update();
   updatePhasePassed_ = true;
@@ -164,8 +166,8 @@ void Engine::runFixedStep() {
   time_.inFixedStep = true;
   float savedDelta = time_.deltaTime;
   time_.deltaTime = static_cast<float>(Time::kFixedDeltaTime);
-  const auto& order = componentsInSceneOrder();
-  scratch_.assign(order.begin(), order.end());
+  componentsInSceneOrder();
+  scratch_.assign(orderedFixedUpdating_.begin(), orderedFixedUpdating_.end());
   for (Component* c : scratch_)
     if (!c->isDestroyed() && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->FixedUpdate();
   physics_->step(static_cast<float>(Time::kFixedDeltaTime));
@@ -456,12 +458,16 @@ void Engine::collectOrder(GameObject& object) {
     if (c->isDestroyed()) continue;
     c->sceneOrder_ = static_cast<std::uint32_t>(ordered_.size());
     ordered_.push_back(c.get());
+    if (c->kind().updates) orderedUpdating_.push_back(c.get());
+    if (c->kind().fixedUpdates) orderedFixedUpdating_.push_back(c.get());
   }
   for (GameObject* child : object.transform_.children()) collectOrder(*child);
 }
 
 void Engine::rebuildOrder() {
   ordered_.clear();
+  orderedUpdating_.clear();
+  orderedFixedUpdating_.clear();
   orderedObjects_.clear();
   for (GameObject* r : sceneRoots_) collectOrder(*r);
   for (GameObject* r : keptRoots_) collectOrder(*r);

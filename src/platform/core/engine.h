@@ -215,6 +215,9 @@ class Engine {
   std::vector<GameObject*> sceneRoots_;
   std::vector<GameObject*> keptRoots_;
   std::vector<Component*> ordered_;
+  // The parts of ordered_ whose kinds have an Update / a FixedUpdate of their own.
+  std::vector<Component*> orderedUpdating_;
+  std::vector<Component*> orderedFixedUpdating_;
   std::vector<Component*> scratch_;
   std::vector<GameObject*> orderedObjects_;
   std::uint64_t structureVersion_ = 1;

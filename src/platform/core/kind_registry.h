@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <variant>
 #include <vector>
@@ -44,6 +45,10 @@ class KindInfo {
   std::string name;
   // Lower values start first; equal values start in scene order.
   int executionOrder = 0;
+  // False only where the class is known to keep the base's empty Update / FixedUpdate:
+  // the frame skips those components instead of asking each one every frame.
+  bool updates = true;
+  bool fixedUpdates = true;
   std::function<std::shared_ptr<Component>()> create;  // none for kinds only added from code
   std::vector<FieldInfo> fields;
   std::map<std::string, OpInfo, std::less<>> operations;
@@ -51,6 +56,20 @@ class KindInfo {
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* operation(std::string_view n) const;
 };
+
+// Whether the class (or a base between it and Component) overrides the frame's calls: a
+// pointer to an inherited member still has the type of the class that declared it.
+template <class T>
+constexpr bool overridesUpdate() {
+  if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else return true;
+}
+template <class T>
+constexpr bool overridesFixedUpdate() {
+  if constexpr (requires { &T::FixedUpdate; })
+    return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+  else return true;
+}
 
 template <class T>
 class Kind {
@@ -122,6 +141,8 @@ class KindRegistry {
   bool add(const char* name, void (*describe)(Kind<T>&)) {
     auto info = std::make_unique<KindInfo>();
     info->name = name;
+    info->updates = overridesUpdate<T>();
+    info->fixedUpdates = overridesFixedUpdate<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info->create = [] { return std::make_shared<T>(); };
     Kind<T> k(*info);

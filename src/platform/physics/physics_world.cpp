@@ -544,7 +544,6 @@ struct PhysicsWorld::Impl : b2ContactListener {
       body->SetTransform(body->GetPosition(), *rb->pendingRotation_ * kDegToRad);
       body->SetAngularVelocity(savedAngularVelocity);
     }
-    for (Rigidbody2D* rb : bodies) rb->pendingRotation_.reset();
   }
 
   // Box2D updates no contact between two bodies that are both asleep or static, so a shape
@@ -669,7 +668,11 @@ void PhysicsWorld::step(float seconds) {
   w.startTurns(seconds);
   w.world.Step(seconds, kVelocityIterations, kPositionIterations);
   w.finishTurns();
-  for (Rigidbody2D* rb : w.bodies) w.writeBack(*rb);
+  // One pass over the bodies after the step: each turn is done, and the pose goes back.
+  for (Rigidbody2D* rb : w.bodies) {
+    rb->pendingRotation_.reset();
+    w.writeBack(*rb);
+  }
   w.updateOverlaps();
   w.report();
 }

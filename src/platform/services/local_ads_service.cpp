@@ -5,7 +5,7 @@
 namespace eng {
 
 void LocalAdsService::post(std::function<void()> deliver) {
-  deliveries_.push_back({engine_.time().frameCount + 1, std::move(deliver)});
+  deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }
 
 void LocalAdsService::Initialize(const std::string& gameId, bool /*testMode*/,
@@ -86,15 +86,7 @@ void LocalAdsService::Show(const std::string& placementId, AdsListenerRef<AdsSho
 }
 
 void LocalAdsService::pump() {
-  const long frame = engine_.time().frameCount;
-  // Deliveries may post more; those wait for a later frame.
-  std::size_t due = 0;
-  while (due < deliveries_.size() && deliveries_[due].notBeforeFrame <= frame) ++due;
-  for (std::size_t i = 0; i < due; ++i) {
-    auto deliver = std::move(deliveries_.front().deliver);
-    deliveries_.pop_front();
-    deliver();
-  }
+  deliveries_.deliverDue(engine_.time().frameCount);
 
   if (!video_ || video_->endsAt < 0) return;
   bool skippedByPlayer = engine_.input().GetKeyDown(Key::Escape);

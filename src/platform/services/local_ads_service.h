@@ -3,13 +3,13 @@
 // real advert: a "video" is a fixed stretch of unscaled time that ends completed, or
 // skipped when the mode says so or the player presses Escape during it. Which step
 // fails, if any, is chosen by its mode, so every path of the game can be run here.
-#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "platform/services/ads_service.h"
+#include "platform/services/later_frame_deliveries.h"
 
 namespace eng {
 
@@ -34,10 +34,6 @@ class LocalAdsService : public AdsService {
   void pump();
 
  private:
-  struct Delivery {
-    long notBeforeFrame;
-    std::function<void()> deliver;
-  };
   struct Video {
     std::string placementId;
     AdsListenerRef<AdsShowListener> listener;
@@ -51,7 +47,7 @@ class LocalAdsService : public AdsService {
   bool initialized_ = false;
   std::set<std::string> loaded_;
   std::optional<Video> video_;
-  std::deque<Delivery> deliveries_;
+  LaterFrameDeliveries deliveries_;
 };
 
 }  // namespace eng

@@ -82,19 +82,11 @@ std::int64_t LocalGameService::nowUnix() const {
 }
 
 void LocalGameService::post(std::function<void()> deliver) {
-  deliveries_.push_back({engine_.time().frameCount + 1, std::move(deliver)});
+  deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }
 
 void LocalGameService::pump() {
-  const long frame = engine_.time().frameCount;
-  // Deliveries may post more; those wait for a later frame.
-  std::size_t due = 0;
-  while (due < deliveries_.size() && deliveries_[due].notBeforeFrame <= frame) ++due;
-  for (std::size_t i = 0; i < due; ++i) {
-    auto deliver = std::move(deliveries_.front().deliver);
-    deliveries_.pop_front();
-    deliver();
-  }
+  deliveries_.deliverDue(engine_.time().frameCount);
 }
 
 void LocalGameService::activate(bool /*savedGames*/) { activated_ = true; }

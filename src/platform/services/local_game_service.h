@@ -8,7 +8,6 @@
 // achievements themselves are set up in assets/services/achievements.json. Signing in needs
 // nothing but a usable folder; a chosen folder that is missing or not writable answers as a
 // network error would, since the cloud is out of reach.
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/services/game_service.h"
+#include "platform/services/later_frame_deliveries.h"
 
 namespace eng {
 
@@ -64,10 +64,6 @@ class LocalGameService : public GameService {
   void pump();
 
  private:
-  struct Delivery {
-    long notBeforeFrame;
-    std::function<void()> deliver;
-  };
   // Results never arrive in the frame of their request.
   void post(std::function<void()> deliver);
   // Why the folder cannot be used now, or empty. The default folder is created first
@@ -83,7 +79,7 @@ class LocalGameService : public GameService {
   std::optional<std::filesystem::path> chosenFolder_;
   bool activated_ = false;
   bool signedIn_ = false;
-  std::deque<Delivery> deliveries_;
+  LaterFrameDeliveries deliveries_;
   std::map<std::string, int> reports_;
 };
 
