@@ -345,32 +345,40 @@ def level_3():
 
 @level
 def level_4():
-    # The first thorns: a strip of them between the creature and the finish.
+    # The first thorns, and the first door: a wall comes down to a door before the finish; land
+    # past the thorns by the door, wait there until it slides up, and shoot again through it.
     return room(4, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 4),
-        finish(5, -3, 3),
+        thorns("Thorns", -1.5, -3.3, 3),
+        block("Wall", 3.5, 2, 1, 7),
+        prefab("OpenDoor", "Door", 3.5, -2.5),
+        finish(6, -3, 3),
     ], creature_name=None)
 
 
 @level
 def level_5():
-    # A slope up to a plateau: a shot that lands and rolls on.
+    # A slope up to a plateau: a shot that lands and rolls on, pushing the crate that stands at
+    # the plateau's edge into the finish, where it goes.
     return room(5, 2, [
         block("Ground", 0, -4, 18, 1),
         slope("Slope", -2, 3, -3.5, 2),
         block("Plateau", 6, -2.5, 6, 2),
+        prefab("Block", "Crate", 3.9, -1.05),
         finish(6, -1, 3),
     ], creature_name=None)
 
 
 @level
 def level_6():
-    # A shelf in the air over a long strip of thorns.
+    # A shelf in the air over a long strip of thorns, a crate at its near end to knock into the
+    # finish or climb over; space drops more crates from the sky to land on.
     return room(6, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 3, -3.3, 10),
         shelf("Shelf", 4, 0, 4),
+        prefab("Block", "Crate", 2.25, 0.75),
+        prefab("BoxSpawner", "Crates"),
         finish(4, 0.8, 2.5),
     ], creature_name=None)
 
@@ -406,13 +414,16 @@ def level_8():
 
 @level
 def level_9():
-    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau.
+    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau with a
+    # crate at its far end to stop a long roll, and space drops crates from the sky to land on.
     return room(9, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 5),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
         hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
+        prefab("Block", "Crate", 8.15, -1.05),
+        prefab("BoxSpawner", "Crates"),
         finish(6.2, -1),
     ])
 
@@ -986,14 +997,17 @@ def level_41():
 
 @level
 def level_42():
-    # Right to left: from a ledge on the right under a spinning bar, down to the finish in a
-    # hollow under an overhang on the left.
+    # Right to left: from a ledge on the right under a spinning bar, down to the door of the
+    # hollow under an overhang on the left; wait by the door until it opens and shoot again
+    # into the hollow, where the finish lies.
     return room(42, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Ledge", 7, -1.75, 3.8, 3.5),
         prefab("RotationEnemy", "Spinner", 1, 1, components=[component("RotationEnemy", revSpeed=60)]),
-        thorns("Thorns", 0.5, -3.3, 8),
+        thorns("Thorns", 1, -3.3, 7),
         block("Overhang", -7, 0.4, 3.8, 1),
+        block("DoorWall", -4.6, -0.3, 1, 2.4),
+        prefab("OpenDoor", "Door", -4.6, -2.5),
         finish(-7, -3, 2.6),
     ], start=(7, 0.4))
 
@@ -1001,7 +1015,8 @@ def level_42():
 @level
 def level_43():
     # Floating islands over a floor of thorns: from the low island on the left past a patrol
-    # on the middle one to the high island on the right.
+    # on the middle one to the high island on the right; crates dropped with space give a
+    # footing over the thorns.
     return room(43, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 16.5),
@@ -1011,6 +1026,7 @@ def level_43():
         prefab("PatrolTarget", "PatrolRight", 1.2, 0.5),
         prefab("PatrolEnemy", "Patrol", -0.5, 0.45, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2)]),
         island("IslandFinish", 6.3, 1.5, 3.4),
+        prefab("BoxSpawner", "Crates"),
         finish(6.3, 2),
     ], start=(-6.5, -1.1))
 
@@ -1107,11 +1123,13 @@ def level_49():
 @level
 def level_50():
     # A wall from the floor to the ceiling with a small hole: only a creature shrunk by the
-    # mushroom on the way flies through it to the finish.
+    # mushroom on the way flies through it to the finish, timed past a press that stamps down
+    # between the two.
     return room(50, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 5),
         *shrink((-2.5, 0.5)),
+        *stamp("Press", 0.7, 2.5, -2.5, speed=1.5),
         block("WallLow", 3, -1.75, 1, 3.5),
         block("WallHigh", 3, 3.35, 1, 4.5),
         finish(6.5, -3, 3),
