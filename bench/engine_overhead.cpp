@@ -5,6 +5,7 @@
 // the solver's work hides it. Prints the ratio engine / plain, that fixed cost, and the
 // heap allocations of a steady-state frame.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "allocation_counter.h"
 #include "bench_support.h"
 #include "platform/core/headless_driver.h"
+#include "platform/core/kind_registry.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/collision_2d.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr int kTriggers = 8;
 constexpr int kSteps = 250;  // 5 s of game time: the fall, the pile-up and the rest
 constexpr float kStep = 0.02f;
+// The engine's defaults for a collider and a body, given to the plain world too, so that both
+// worlds are the same and Box2D does the same work in each.
+constexpr float kFriction = 0.4f;
+constexpr float kMass = 1;
 
 // Where body i starts: a loose grid above the ground, alternately boxes and circles.
 b2Vec2 startOf(int i) { return {-20.0f + static_cast<float>(i % 40), 2.0f + 1.2f * static_cast<float>(i / 40)}; }
@@ -43,7 +49,10 @@ struct PlainWorld {
     b2Body* ground = world.CreateBody(&groundDef);
     b2PolygonShape groundShape;
     groundShape.SetAsBox(30, 0.5f);
-    ground->CreateFixture(&groundShape, 0);
+    b2FixtureDef groundFixture;
+    groundFixture.shape = &groundShape;
+    groundFixture.friction = kFriction;
+    ground->CreateFixture(&groundFixture);
     for (int i = 0; i < kTriggers; ++i) {
       b2BodyDef def;
       def.position = triggerAt(i);
@@ -66,9 +75,16 @@ struct PlainWorld {
       b2FixtureDef fixture;
       fixture.shape = i % 2 ? static_cast<b2Shape*>(&circle) : &box;
       fixture.density = 1;
-      fixture.friction = 0.4f;
+      fixture.friction = kFriction;
       body->CreateFixture(&fixture);
+      // The engine's bodies weigh their mass whatever their size: scale the mass the shape gives.
+      b2MassData mass;
+      body->GetMassData(&mass);
+      mass.I *= kMass / mass.mass;
+      mass.mass = kMass;
+      body->SetMassData(&mass);
     }
+    step();  // the first step is set-up in the engine's world, so here too
   }
   void step() { world.Step(kStep, 8, 3); }
 };
@@ -80,6 +96,8 @@ struct ContactCounter : eng::Component {
   void OnTriggerEnter2D(eng::Collider2D&) override { ++reports; }
   void OnTriggerExit2D(eng::Collider2D&) override { ++reports; }
 };
+// Registered like the game's components, so the frame knows it has no Update to call.
+ENG_KIND(ContactCounter) {}
 
 eng::EngineConfig quiet() {
   eng::EngineConfig config;
@@ -110,7 +128,9 @@ struct EngineWorld {
       else o->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
       o->AddComponent<ContactCounter>();
     }
-    driver.step(1);  // starts; the first fixed step happens in the timed loop
+    // Starts the components; the engine makes the Box2D bodies' fixtures at its first step,
+    // as it does for objects added during play: that step is set-up, as in the plain world.
+    step();
   }
   // One frame of one fixed step.
   void step() { driver.engine().runFrame(kStep); }
@@ -168,19 +188,25 @@ double allocationsPerSteadyFrame() {
 
 }  // namespace
 
-int main() {
+// With body counts on the command line, times only those (for a profiler: `engine_overhead 50`).
+int main(int argc, char** argv) {
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  const bool fullRun = counts.empty();
+  if (fullRun) counts = {10, 50, 100, 400};
   std::printf("A fall of N bodies onto ground through %d trigger areas, %d steps a run, each run through the\n"
               "engine paired with the same run as a plain Box2D loop (median of the pairs; processor time)\n",
               kTriggers, kSteps);
   std::printf("%s at the start\n", bench_support::machineLoad().c_str());
   std::printf("%7s %6s %10s %11s %7s %22s\n", "bodies", "pairs", "plain ms", "engine ms", "ratio", "engine cost a step us");
-  for (int bodies : {10, 50, 100, 400}) {
+  for (int bodies : counts) {
     PairResult r = interleaved(bodies, bodies >= 100 ? 4.0 : 2.0);
     const char* goal = bodies == 50 ? "(goal at most 1.15)" : (bodies == 400 ? "(goal at most 1.10)" : "");
     std::printf("%7d %6d %10.3f %11.3f %7.3f %22.2f  %s\n", bodies, r.pairs, r.plainMs, r.engineMs, r.ratio,
                 r.fixedCostUs, goal);
   }
   std::printf("%s at the end\n", bench_support::machineLoad().c_str());
-  std::printf("heap allocations per steady-state frame (400 bodies): %.2f (goal 0)\n", allocationsPerSteadyFrame());
+  if (fullRun)
+    std::printf("heap allocations per steady-state frame (400 bodies): %.2f (goal 0)\n", allocationsPerSteadyFrame());
   return 0;
 }

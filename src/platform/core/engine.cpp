@@ -299,6 +299,7 @@ void Engine::attach(std::shared_ptr<GameObject> object, GameObject* parent) {
   if (parent) {
     raw->transform_.parent_ = parent;
     parent->transform_.children_.push_back(raw);
+    raw->transform_.changed();
   } else {
     sceneRoots_.push_back(raw);
   }
@@ -335,8 +336,8 @@ GameObject* Engine::instantiate(const GameObject& original, Vec3 position, float
   auto root = cloneIntoWorld(original);
   if (!root) return nullptr;
   GameObject* raw = root.get();
-  raw->transform_.localPosition_ = position;
-  raw->transform_.localRotation_ = rotation;
+  raw->transform_.setLocalPosition(position);
+  raw->transform_.setLocalRotation(rotation);
   attach(root, nullptr);
   if (raw->activeInHierarchy()) activateTree(*raw);
   return raw;

@@ -36,7 +36,7 @@ Vec2 Transform::inverseTransformPoint(Vec2 world) const {
   return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f};
 }
 
-void Transform::setPosition(Vec3 world) {
+void Transform::placeAt(Vec3 world) {
   if (!parent_) {
     localPosition_ = world;
     return;
@@ -46,8 +46,41 @@ void Transform::setPosition(Vec3 world) {
   localPosition_ = {xy.x, xy.y, world.z - p.worldPose().position.z};
 }
 
-void Transform::setRotation(float worldDegrees) {
+void Transform::turnTo(float worldDegrees) {
   localRotation_ = parent_ ? worldDegrees - parent_->transform().rotation() : worldDegrees;
+}
+
+void Transform::setPosition(Vec3 world) {
+  placeAt(world);
+  changed();
+}
+
+void Transform::setRotation(float worldDegrees) {
+  turnTo(worldDegrees);
+  changed();
+}
+
+void Transform::setPoseFromBody(Vec2 worldPosition, float worldRotation) {
+  if (!parent_) {
+    localPosition_ = {worldPosition.x, worldPosition.y, localPosition_.z};
+    localRotation_ = worldRotation;
+  } else {
+    placeAt({worldPosition.x, worldPosition.y, position().z});
+    turnTo(worldRotation);
+  }
+  if (!children_.empty()) childrenMovedByBody();
+}
+
+void Transform::childrenChanged() {
+  for (GameObject* c : children_) c->transform_.changed();
+}
+
+void Transform::childrenMovedByBody() {
+  for (GameObject* c : children_) {
+    Transform& t = c->transform_;
+    ++t.ancestorBodyMoves_;
+    if (!t.children_.empty()) t.childrenMovedByBody();
+  }
 }
 
 void Transform::setParent(GameObject* parent, bool worldPositionStays) {
@@ -71,6 +104,7 @@ void Transform::setParent(GameObject* parent, bool worldPositionStays) {
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {divide(worldScale.x, ps.x), divide(worldScale.y, ps.y), divide(worldScale.z, ps.z)};
   }
+  changed();
 }
 
 GameObject* Transform::find(std::string_view path) const {

@@ -3,9 +3,11 @@
 // nearest ancestor; with none it sits on a hidden static body and counts as having no
 // rigid body. Shapes follow the object's scale (x and y) and are resized in place, so a
 // growing object keeps its contacts. Editor values take effect at the next physics step.
+#include <optional>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/transform.h"
 #include "platform/physics/bounds_2d.h"
 
 class b2Body;
@@ -63,6 +65,9 @@ class Collider2D : public Component {
   Vec2 framePosition_;
   float frameRotation_ = 0;
   Vec2 frameScale_{1, 1};
+  // The transform's counts when the frame and the hidden body's pose were last compared with
+  // it; none (a new host): compare.
+  std::optional<Transform::Counts> seenCounts_;
   bool registered_ = false;
 };
 

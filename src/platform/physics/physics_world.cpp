@@ -324,6 +324,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
   }
 
   void attach(Collider2D& c, Rigidbody2D* rb) {
+    c.seenCounts_.reset();
     if (rb) {
       c.host_ = rb->body_;
       c.hostRigidbody_ = rb;
@@ -384,9 +385,13 @@ struct PhysicsWorld::Impl : b2ContactListener {
     if (rb.simulated != rb.appliedSimulated_) body->SetEnabled(rb.appliedSimulated_ = rb.simulated);
   }
 
-  // Code that moved the object moves the body.
+  // Code that moved the object moves the body. With the transform's counts as they were at
+  // the last compare (or write back), the pose is the one written: nothing to read.
   void followTransform(Rigidbody2D& rb) {
     const Transform& t = rb.gameObject().transform();
+    const Transform::Counts counts = t.counts();
+    if (rb.seenCounts_ == counts) return;
+    rb.seenCounts_ = counts;
     Vec2 p = worldPositionOf(t);
     float r = worldRotationOf(t);
     if (p == rb.writtenPosition_ && r == rb.writtenRotation_) return;
@@ -402,15 +407,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
     Transform& t = rb.gameObject().transform();
     const Vec2 p = fromB2(body->GetPosition());
     const float r = body->GetAngle() * kRadToDeg;
+    t.setPoseFromBody(p, r);
     if (!t.parent()) {
-      t.setLocalPosition({p.x, p.y, t.localPosition().z});
-      t.setLocalRotation(r);
       rb.writtenPosition_ = p;
       rb.writtenRotation_ = r;
       return;
     }
-    t.setPosition({p.x, p.y, t.position().z});
-    t.setRotation(r);
     // Read back: under a parent the round trip through the local values may round.
     rb.writtenPosition_ = t.position().xy();
     rb.writtenRotation_ = t.rotation();
@@ -421,6 +423,16 @@ struct PhysicsWorld::Impl : b2ContactListener {
     if (c.hostRigidbody_) return relativeFrame(c.hostRigidbody_->gameObject(), c.gameObject());
     Vec3 s = worldScaleOf(c.gameObject().transform());
     return ShapeFrame{{}, 0, {s.x, s.y}};
+  }
+
+  // Whether the collider's object may have moved, turned or scaled since the last sync. A
+  // collider on a body is shaped in the body's frame, which the body's own moves leave as it
+  // is (and a body between the collider and its host would be the host).
+  static bool mayHaveMoved(Collider2D& c) {
+    const Transform::Counts now = c.gameObject().transform().counts();
+    const bool same = c.seenCounts_ && (c.hostRigidbody_ ? c.seenCounts_->changes == now.changes : *c.seenCounts_ == now);
+    c.seenCounts_ = now;
+    return !same;
   }
 
   void followTransform(Collider2D& c) {
@@ -447,10 +459,13 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
   }
 
-  void syncShapes(Collider2D& c) {
+  // The shapes, rebuilt when the collider's frame or its editor values changed. Unless the
+  // object may have moved, the frame is the one last stored.
+  void syncShapes(Collider2D& c, bool mayHaveMoved) {
+    const bool reshaped = c.geometryChanged();
+    if (!c.fixtures_.empty() && !mayHaveMoved && !reshaped) return;
     ShapeFrame frame = frameOf(c);
     bool moved = !(frame.position == c.framePosition_ && frame.rotation == c.frameRotation_ && frame.scale == c.frameScale_);
-    bool reshaped = c.geometryChanged();
     if (!c.fixtures_.empty() && !moved && !reshaped) return;
     c.framePosition_ = frame.position;
     c.frameRotation_ = frame.rotation;
@@ -516,8 +531,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
       followTransform(*rb);
     }
     for (Collider2D* c : colliders) {
-      followTransform(*c);
-      syncShapes(*c);
+      const bool moved = mayHaveMoved(*c);
+      if (moved) followTransform(*c);
+      syncShapes(*c, moved);
       syncMaterial(*c);
     }
   }
@@ -702,6 +718,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   rb.appliedSimulated_ = rb.simulated;
   rb.writtenPosition_ = t.position().xy();
   rb.writtenRotation_ = t.rotation();
+  rb.seenCounts_.reset();
   impl_->refreshMass(rb);
   impl_->bodies.push_back(&rb);
   impl_->hostsDirty = true;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/core/component.h"
+#include "platform/core/transform.h"
 #include "platform/core/field_codec.h"
 #include "platform/physics/contact_point_2d.h"
 
@@ -66,6 +67,8 @@ class Rigidbody2D : public Component {
   bool appliedFreezeRotation_ = false, appliedSimulated_ = true;
   Vec2 writtenPosition_;
   float writtenRotation_ = 0;
+  // The transform's counts when its pose was last compared with the written one; none: compare.
+  std::optional<Transform::Counts> seenCounts_;
   std::optional<float> pendingRotation_;
   // Kept while the object is inactive, so a velocity set then is not lost.
   Vec2 storedVelocity_;
