@@ -91,10 +91,10 @@ class Transform {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
-  GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
   std::uint32_t changes_ = 0;
   std::uint32_t ancestorBodyMoves_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
 };
 
 }  // namespace eng

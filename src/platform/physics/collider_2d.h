@@ -53,21 +53,21 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
-  b2Body* host_ = nullptr;          // the body the fixtures are on
+  // What the physics world reads at every step, side by side so that a step reads few lines.
   Rigidbody2D* hostRigidbody_ = nullptr;  // none for the hidden static body
-  bool ownsHost_ = false;
   std::vector<b2Fixture*> fixtures_;
-  std::uint64_t resolvedVersion_ = 0;
-  bool appliedTrigger_ = false;
-  float appliedFriction_ = -1, appliedBounciness_ = -1;
-  int appliedGroup_ = 0;
-  Vec2 appliedOffset_;
-  Vec2 framePosition_;
-  float frameRotation_ = 0;
-  Vec2 frameScale_{1, 1};
   // The transform's counts when the frame and the hidden body's pose were last compared with
   // it; none (a new host): compare.
   std::optional<Transform::Counts> seenCounts_;
+  bool appliedTrigger_ = false;
+  float appliedFriction_ = -1, appliedBounciness_ = -1;
+  int appliedGroup_ = 0;
+  // Read when the collider moved, changed shape or changed body.
+  b2Body* host_ = nullptr;  // the body the fixtures are on
+  bool ownsHost_ = false;
+  Vec2 framePosition_;
+  float frameRotation_ = 0;
+  Vec2 frameScale_{1, 1};
   bool registered_ = false;
 };
 

@@ -459,11 +459,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
   }
 
-  // The shapes, rebuilt when the collider's frame or its editor values changed. Unless the
-  // object may have moved, the frame is the one last stored.
-  void syncShapes(Collider2D& c, bool mayHaveMoved) {
-    const bool reshaped = c.geometryChanged();
-    if (!c.fixtures_.empty() && !mayHaveMoved && !reshaped) return;
+  // The shapes, rebuilt when the collider's frame or its editor values changed, or when it has
+  // none yet. Unless the object may have moved, the frame is the one last stored.
+  void syncShapes(Collider2D& c, bool reshaped) {
     ShapeFrame frame = frameOf(c);
     bool moved = !(frame.position == c.framePosition_ && frame.rotation == c.frameRotation_ && frame.scale == c.frameScale_);
     if (!c.fixtures_.empty() && !moved && !reshaped) return;
@@ -533,7 +531,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
     for (Collider2D* c : colliders) {
       const bool moved = mayHaveMoved(*c);
       if (moved) followTransform(*c);
-      syncShapes(*c, moved);
+      const bool reshaped = c->geometryChanged();
+      if (moved || reshaped || c->fixtures_.empty()) syncShapes(*c, reshaped);
       syncMaterial(*c);
     }
   }

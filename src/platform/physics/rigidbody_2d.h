@@ -65,11 +65,11 @@ class Rigidbody2D : public Component {
   RigidbodyType2D appliedType_ = RigidbodyType2D::Dynamic;
   float appliedMass_ = -1, appliedLinearDrag_ = -1, appliedAngularDrag_ = -1, appliedGravityScale_ = -1;
   bool appliedFreezeRotation_ = false, appliedSimulated_ = true;
-  Vec2 writtenPosition_;
-  float writtenRotation_ = 0;
   // The transform's counts when its pose was last compared with the written one; none: compare.
   std::optional<Transform::Counts> seenCounts_;
   std::optional<float> pendingRotation_;
+  Vec2 writtenPosition_;
+  float writtenRotation_ = 0;
   // Kept while the object is inactive, so a velocity set then is not lost.
   Vec2 storedVelocity_;
   float storedAngularVelocity_ = 0;
