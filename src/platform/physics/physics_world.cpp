@@ -460,7 +460,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
   }
 
   // The shapes, rebuilt when the collider's frame or its editor values changed, or when it has
-  // none yet. Unless the object may have moved, the frame is the one last stored.
+  // none yet.
   void syncShapes(Collider2D& c, bool reshaped) {
     ShapeFrame frame = frameOf(c);
     bool moved = !(frame.position == c.framePosition_ && frame.rotation == c.frameRotation_ && frame.scale == c.frameScale_);
@@ -531,6 +531,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     for (Collider2D* c : colliders) {
       const bool moved = mayHaveMoved(*c);
       if (moved) followTransform(*c);
+      // Unless the object may have moved, its frame is the one the shapes were built in.
       const bool reshaped = c->geometryChanged();
       if (moved || reshaped || c->fixtures_.empty()) syncShapes(*c, reshaped);
       syncMaterial(*c);
