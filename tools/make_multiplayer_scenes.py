@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 # The parts a level is made of come from the single-player level script.
-from make_levels import component, finish, prefab, thorns  # noqa: E402
+from level_parts import component, finish, prefab, thorns  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
