@@ -2,6 +2,8 @@
 // game plays to a win, keeps a replay that still wins, and says so when it finds none.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "../level/level_test_support.h"
@@ -48,6 +50,7 @@ TEST(SolveLevels, FindsAOneShotWinAndWritesAReplayThatWinsWithThreeLeaves) {
   EXPECT_GT(wins, 0);
   EXPECT_LT(wins, 72) << "most aims of the grid fall short of or over the finish";
   EXPECT_DOUBLE_EQ(report["winningShare"].get<double>(), wins / 72.0);
+  EXPECT_NEAR(report["hardness"].get<double>(), std::log10(72.0 / wins), 1e-9);
 
   const brindle::PlayerData record = playToTheEnd(kRoom, out / "Solver_Room.replay", data.path());
   ASSERT_EQ(record.starsLevel.size(), 101u);
@@ -73,6 +76,7 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   EXPECT_EQ(byReplay["searchShots"], 0);
   EXPECT_EQ(byReplay["fewestShots"], 1);
   EXPECT_EQ(byReplay["byReplay"], true);
+  EXPECT_EQ(byReplay["hardness"], 8) << "a level only its own replay wins is harder than any the search wins";
 
   // A replay that no longer wins (the creature never shoots) is replaced.
   { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }
@@ -87,6 +91,7 @@ TEST(SolveLevels, ALevelWithNoWinFailsAndWritesNoReplay) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Solver_Closed.json: no three-leaf win found"), std::string::npos) << run.err;
   EXPECT_EQ(levelReport(out / "r.json", 0)["fewestShots"], 0);
+  EXPECT_FALSE(levelReport(out / "r.json", 0).contains("hardness"));
   EXPECT_FALSE(std::filesystem::exists(out / "Solver_Closed.replay"));
 
   auto bad = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 0 Level_1");
