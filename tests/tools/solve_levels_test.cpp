@@ -68,9 +68,12 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   EXPECT_EQ(levelReport(out / "r.json", 0)["keptReplay"], true);
   EXPECT_EQ(level_test::readFile(out / "Level_1.replay"), kept);
 
-  // A search that finds no win (one aim, straight up) still counts the kept replay's one shot.
+  // A search that finds no win (one aim, straight up, in a room that allows no second shot)
+  // still counts the kept replay's one shot.
+  run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " " + kRoom);
+  ASSERT_EQ(run.status, 0) << run.err;
   run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 1 --holds 1 --replays " + out.path().string() +
-                                                              " --report " + (out / "r.json").string() + " Level_1");
+                                                              " --report " + (out / "r.json").string() + " " + kRoom);
   EXPECT_EQ(run.status, 0) << run.err;
   const nlohmann::json byReplay = levelReport(out / "r.json", 0);
   EXPECT_EQ(byReplay["searchShots"], 0);
