@@ -173,9 +173,7 @@ def level_13():
     return room(13, 2, [
         block("Ground", 0, -4, 18, 1),
         hill("Hill", [(-3, -3.5), (1, -3.5), (0, -1.5), (-2, -1.5)]),
-        prefab("TikiTorch", "Torch", -1, -1, components=[
-            component("BoxCollider2D", isTrigger=True, size=[1.2, 1.4], offset=[0, 1]),
-            component("TikiTorch", playerFire="Player/PlayerFire")]),
+        *torch(-1, -1.5, pillar=False),
         thorns("Thorns", 2.5, -3.3, 3),
         block("Rim", 4.75, -2.5, 1.5, 2),
         block("Floor", 7.2, -3.25, 3.4, 0.5),
@@ -192,9 +190,9 @@ def level_14():
     return room(14, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 7),
-        prefab("RotationEnemy", "Spinner", 2, 0.8, components=[component("RotationEnemy", revSpeed=-110)]),
-        island("Island", 7, 2.4, 2.6),
-        finish(7, 2.9, 1.8),
+        prefab("RotationEnemy", "Spinner", 4.4, 1, components=[component("RotationEnemy", revSpeed=-110)]),
+        island("Island", 7, 2.2, 2.2),
+        finish(7, 2.7, 1),
     ], start=(-6.5, -3.1))
 
 
