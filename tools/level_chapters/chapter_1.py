@@ -97,8 +97,8 @@ def level_7():
 
 @level
 def level_8():
-    # Spike balls drip from the ceiling over a thorn pit: pass between the drops to the
-    # plateau of the finish.
+    # Out from a nook under an overhang, between the spike balls that drip from the ceiling
+    # over a thorn pit, to the plateau of the finish.
     return room(8, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 5),
@@ -106,6 +106,7 @@ def level_8():
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
         hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
         finish(6.2, -1, 2.6),
+        block("Overhang", -8.05, -1.3, 5.9, 0.6),
     ], start=(-6.5, -3.1))
 
 
@@ -198,8 +199,8 @@ def level_14():
 
 @level
 def level_15():
-    # The end of the first chapter, in two shots: past the spinning bar and the blinking laser
-    # up onto the plateau, then wait for the door of the finish's cell and shoot through it.
+    # The end of the first chapter, in two shots: past the spinning bar, the blinking laser and
+    # the saw up onto the plateau, then wait for the door of the finish's cell and shoot through it.
     return room(15, 3, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 3.5),
@@ -207,6 +208,9 @@ def level_15():
         *blinking_laser("BlinkLaser", 1, 1.5, 1.5),
         block("Plateau", 5.2, -2, 7.4, 3),
         prefab("Block", "Crate", 2.2, -0.05),
+        prefab("PatrolTarget", "SawTop", 3, 4.5),
+        prefab("PatrolTarget", "SawBottom", 3, 1.6),
+        prefab("Sawmill", "Saw", 3, 3, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
         prefab("BoxSpawner", "Crates"),
         block("CellWall", 4.5, 3.55, 1, 4.1),
         door(4.5, 0.5),
