@@ -47,8 +47,8 @@ def level_4():
         block("Ground", 0, -4, 18, 1),
         block("Wall", -2, 2, 1, 7),
         door(-2, -2.5, reach=(9, 3)),
-        thorns("Thorns", 1, -3.3, 4),
-        finish(5.9, -3, 5.4),
+        thorns("Thorns", 0, -3.3, 2),
+        finish(5, -3, 7.4),
     ], creature_name=None)
 
 
