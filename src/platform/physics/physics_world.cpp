@@ -243,6 +243,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
   ShapeBuilder builder;
   std::uint64_t resolvedVersion = 0;
   bool hostsDirty = true;
+  // As of the last sync: enabled kinematic bodies (whose trigger overlaps the engine tests
+  // itself), and whether a body has a rotation to reach in the step.
+  int kinematicBodies = 0;
+  bool turnsPending = false;
 
   // --- Box2D callbacks (queue only: the world is locked).
   void BeginContact(b2Contact* contact) override { queueContact(contact, true); }
@@ -524,9 +528,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
   // Brings Box2D up to date with the objects: hosts, editor values, code moves, shapes.
   void sync() {
     resolveHosts();
+    kinematicBodies = 0;
+    turnsPending = false;
     for (Rigidbody2D* rb : bodies) {
       applyEditorValues(*rb);
       followTransform(*rb);
+      // Noted while the body is at hand, so the step need not pass over every body again.
+      if (rb->appliedType_ == RigidbodyType2D::Kinematic && rb->appliedSimulated_) ++kinematicBodies;
+      if (rb->pendingRotation_) turnsPending = true;
     }
     for (Collider2D* c : colliders) {
       const bool moved = mayHaveMoved(*c);
@@ -543,6 +552,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
   void startTurns(float dt) {
     turning.clear();
+    if (!turnsPending) return;
     for (Rigidbody2D* rb : bodies) {
       if (!rb->pendingRotation_) continue;
       b2Body* body = rb->body_;
@@ -574,6 +584,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
   // --- Trigger overlaps between bodies that are not dynamic.
   void updateOverlaps() {
+    if (kinematicBodies == 0 && overlaps.empty()) return;
     freshOverlaps.clear();
     for (Rigidbody2D* rb : bodies) {
       b2Body* body = rb->body_;
