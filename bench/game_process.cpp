@@ -94,8 +94,9 @@ int main() {
   const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
   std::printf("The game program, median of %d runs for start-up and %d for memory, %s\n", kStartRuns, kMemoryRuns,
               bench_support::machineLoad().c_str());
-  // One frame: the run stops once the first frame is shown.
-  const std::vector<std::string> firstFrame{"--scene", "StartScreen", "--until", "0.001"};
+  // One frame: the run stops once the first frame is shown. (A window's first frame takes no
+  // game time, so any end time above 0 would add a second frame and the wait before it.)
+  const std::vector<std::string> firstFrame{"--scene", "StartScreen", "--until", "0"};
   // On a busy machine the wall clock mostly shows the wait for a core; the processor time
   // the program used is printed with it.
   auto print = [](const char* what, const Figures& f, const char* goal) {
