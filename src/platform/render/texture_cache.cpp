@@ -128,8 +128,11 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
     log("Cannot read the sprite \"" + std::string(name) + "\": " + IMG_GetError());
     return nullptr;
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(loaded);
+  // SDL_image's SVG pictures come as RGBA32 already; a copy of a screen-sized one would cost
+  // a few milliseconds of the first frame.
+  SurfacePtr rgba(loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
+                                                                    : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+  if (rgba.get() != loaded) SDL_FreeSurface(loaded);
   if (!rgba || (rgba->w == widthPx && rgba->h == heightPx)) return rgba;
   // Brought to the drawn size once here, filtered, rather than scaled at every copy.
   SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
