@@ -70,9 +70,7 @@ SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int
 // fill it whatever its proportions, so it is rasterised once at the drawn size (a ground strip
 // of a square picture is not rasterised square and then squeezed). None when the file has no
 // viewBox or cannot be read; the caller then rasterises it covering.
-SDL_Surface* rasteriseStretched(const std::filesystem::path& file, int width, int height) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+SDL_Surface* rasteriseStretched(std::string text, int width, int height) {
   std::size_t open = text.find("<svg");
   std::size_t close = open == std::string::npos ? open : text.find('>', open);
   if (close == std::string::npos) return nullptr;
@@ -90,10 +88,22 @@ SDL_Surface* rasteriseStretched(const std::filesystem::path& file, int width, in
   return out;
 }
 
+// Brought to the drawn size once here, filtered, rather than scaled at every copy.
+bool bringToSize(SDL_Surface& from, SDL_Surface& to) {
+  SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE);
+  // SDL_image rounds its raster size up, so the last row or column of a larger raster is
+  // only partly covered: it is left out, or its thin edge would be squeezed into the picture
+  // and make an opaque one partly see-through.
+  SDL_Rect part{0, 0, from.w > to.w ? from.w - 1 : from.w, from.h > to.h ? from.h - 1 : from.h};
+  if (part.w == to.w && part.h == to.h) return SDL_BlitSurface(&from, &part, &to, nullptr) == 0;
+  return SDL_SoftStretchLinear(&from, &part, &to, nullptr) == 0 || SDL_BlitScaled(&from, &part, &to, nullptr) == 0;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder)
-    : device_(device), folder_(std::move(spritesFolder)) {}
+TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder,
+                           std::filesystem::path storedPicturesFolder)
+    : device_(device), folder_(std::move(spritesFolder)), stored_(std::move(storedPicturesFolder)) {}
 
 int TextureCache::rasterSize(int pixels) {
   if (pixels <= 8) return std::max(1, pixels);
@@ -115,8 +125,12 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   std::filesystem::path png = folder_ / (std::string(name) + ".png");
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
+  std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
-    loaded = rasteriseStretched(svg, widthPx, heightPx);
+    std::ifstream in(svg, std::ios::binary);
+    svgText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (SurfacePtr kept = stored_.find(svgText, widthPx, heightPx)) return kept;
+    loaded = rasteriseStretched(svgText, widthPx, heightPx);
     if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
@@ -133,21 +147,13 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   SurfacePtr rgba(loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
                                                                     : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
   if (rgba.get() != loaded) SDL_FreeSurface(loaded);
-  if (!rgba || (rgba->w == widthPx && rgba->h == heightPx)) return rgba;
-  // Brought to the drawn size once here, filtered, rather than scaled at every copy.
-  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!exact) return rgba;
-  SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
-  // SDL_image rounds its raster size up, so the last row or column of a larger raster is
-  // only partly covered: it is left out, or its thin edge would be squeezed into the picture
-  // and make an opaque one partly see-through.
-  SDL_Rect part{0, 0, rgba->w > widthPx ? rgba->w - 1 : rgba->w, rgba->h > heightPx ? rgba->h - 1 : rgba->h};
-  if (part.w == widthPx && part.h == heightPx) {
-    if (SDL_BlitSurface(rgba.get(), &part, exact.get(), nullptr) == 0) return exact;
-  } else if (SDL_SoftStretchLinear(rgba.get(), &part, exact.get(), nullptr) == 0 ||
-             SDL_BlitScaled(rgba.get(), &part, exact.get(), nullptr) == 0) {
-    return exact;
+  if (!rgba) return rgba;
+  if (rgba->w != widthPx || rgba->h != heightPx) {
+    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!exact || !bringToSize(*rgba, *exact)) return rgba;
+    rgba = std::move(exact);
   }
+  if (!svgText.empty()) stored_.keep(svgText, *rgba);
   return rgba;
 }
 

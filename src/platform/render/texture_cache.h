@@ -17,13 +17,16 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/render/picture_cache.h"
 #include "platform/render/render_device.h"
 
 namespace eng {
 
 class TextureCache {
  public:
-  TextureCache(RenderDevice& device, std::filesystem::path spritesFolder);
+  // Large SVG pictures are also kept in `storedPicturesFolder` for later runs (none: empty).
+  TextureCache(RenderDevice& device, std::filesystem::path spritesFolder,
+               std::filesystem::path storedPicturesFolder = {});
 
   // The picture NAME (NAME.svg, else NAME.png) for drawing about widthPx x heightPx
   // pixels, or none when there is no such file or it cannot be read (one line is logged
@@ -73,6 +76,7 @@ class TextureCache {
 
   RenderDevice& device_;
   std::filesystem::path folder_;
+  PictureCache stored_;
   std::map<Key, Entry> entries_;
   // The frame each picture was last made in: made again in a later frame soon after, it
   // is changing size.
