@@ -1,6 +1,7 @@
 // The game program as a player starts it:
 //  - start-up: from starting the process to its first frame, headless and in a window (the
-//    window needs a display: run under xvfb-run; without one the row says so). The program
+//    window needs a display: run under xvfb-run; without one the row says so), in a window
+//    also for a later start, with what the first start kept in the data folder. The program
 //    is asked to stop after that frame, so each figure also holds its quitting;
 //  - memory: the peak resident size of a level played for 5 s, in a window and headless.
 // Each run is repeated and the median printed; the machine's load is printed with them.
@@ -29,10 +30,16 @@ struct Run {
   double peakMb = 0;      // peak resident size
 };
 
-// Runs the game with these arguments in a fresh data folder, its output dropped.
-Run runGame(const std::vector<std::string>& arguments, bool headless) {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("brindle_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(data);
+std::filesystem::path benchData() {
+  return std::filesystem::temp_directory_path() / ("brindle_bench_" + std::to_string(getpid()));
+}
+
+// Runs the game with these arguments, its output dropped: in a fresh data folder, or with
+// `later` in the one the run before left (a player's later start: the pictures kept by the
+// first are there).
+Run runGame(const std::vector<std::string>& arguments, bool headless, bool later = false) {
+  std::filesystem::path data = benchData();
+  if (!later) std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   std::vector<std::string> all{BRINDLE_EXECUTABLE, "--data-dir", data.string()};
   if (headless) all.push_back("--headless");
@@ -60,7 +67,6 @@ Run runGame(const std::vector<std::string>& arguments, bool headless) {
   auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
   run.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  std::filesystem::remove_all(data);
   return run;
 }
 
@@ -69,11 +75,16 @@ struct Figures {
   double seconds = 0, cpuSeconds = 0, peakMb = 0;
 };
 
-Figures repeat(const std::vector<std::string>& arguments, bool headless, int runs) {
+// `later`: every run after one first run in the same data folder (that one is not counted).
+Figures repeat(const std::vector<std::string>& arguments, bool headless, int runs, bool later = false) {
   std::vector<double> seconds, cpu, peaks;
   Figures f;
+  if (later && !runGame(arguments, headless).ok) {
+    f.ok = false;
+    return f;
+  }
   for (int i = 0; i < runs; ++i) {
-    Run r = runGame(arguments, headless);
+    Run r = runGame(arguments, headless, later);
     if (!r.ok) {
       f.ok = false;
       return f;
@@ -104,8 +115,14 @@ int main() {
     else std::printf("%s: %.0f ms (processor time %.0f ms) %s\n", what, f.seconds * 1e3, f.cpuSeconds * 1e3, goal);
   };
   print("start to first frame, headless", repeat(firstFrame, true, kStartRuns), "");
-  if (display) print("start to first frame, in a window", repeat(firstFrame, false, kStartRuns), "(goal at most 150 ms)");
-  else std::printf("start to first frame, in a window: no display (run under xvfb-run)\n");
+  if (display) {
+    print("start to first frame, in a window", repeat(firstFrame, false, kStartRuns), "(goal at most 150 ms)");
+    // Large pictures are rasterised once and kept in the data folder for later starts.
+    print("start to first frame, in a window, a later start", repeat(firstFrame, false, kStartRuns, true),
+          "(goal at most 150 ms)");
+  } else {
+    std::printf("start to first frame, in a window: no display (run under xvfb-run)\n");
+  }
   const std::vector<std::string> level{"--scene", "Level_1", "--until", "5"};
   if (display) {
     Figures window = repeat(level, false, kMemoryRuns);
@@ -114,6 +131,7 @@ int main() {
   }
   Figures quiet = repeat(level, true, kMemoryRuns);
   if (quiet.ok) std::printf("peak memory, Level_1 for 5 s headless:    %.1f MB\n", quiet.peakMb);
+  std::filesystem::remove_all(benchData());
   std::printf("%s at the end\n", bench_support::machineLoad().c_str());
   return 0;
 }

@@ -120,7 +120,7 @@ float TextureCache::dissolveNoise(int x, int y, int width, int height) {
   return static_cast<float>(hash(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) & 0xffff) / 65536.0f;
 }
 
-SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx) {
+SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs) {
   std::filesystem::path svg = folder_ / (std::string(name) + ".svg");
   std::filesystem::path png = folder_ / (std::string(name) + ".png");
   SDL_Surface* loaded = nullptr;
@@ -153,7 +153,7 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
     if (!exact || !bringToSize(*rgba, *exact)) return rgba;
     rgba = std::move(exact);
   }
-  if (!svgText.empty()) stored_.keep(svgText, *rgba);
+  if (keepAs && !svgText.empty()) *keepAs = std::move(svgText);
   return rgba;
 }
 
@@ -176,7 +176,8 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
     found->second.lastUsed = frame_;
     return &found->second;
   }
-  SurfacePtr pixels = rasterise(name, w, h);
+  std::string keepAs;
+  SurfacePtr pixels = rasterise(name, w, h, &keepAs);
   if (!pixels) {
     missing_.emplace(name);  // said once, in rasterise
     return nullptr;
@@ -184,6 +185,8 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
   lastMade_[std::string(name)] = frame_;
   Entry entry{device_.createTexture(pixels.get()), nullptr, nullptr, frame_, pixels->w, pixels->h};
   if (entry.texture && isOpaque(*pixels)) RenderDevice::markOpaque(entry.texture.get());
+  if (!keepAs.empty() && static_cast<long>(pixels->w) * pixels->h >= PictureCache::kSmallestKept)
+    toKeep_.push_back({std::move(keepAs), std::move(pixels), frame_});
   return &(entries_[Key{std::string(name), w, h, -1}] = std::move(entry));
 }
 
@@ -252,7 +255,17 @@ SDL_Texture* TextureCache::white() {
   return white_.get();
 }
 
+TextureCache::~TextureCache() {
+  for (const ToKeep& k : toKeep_) stored_.keep(k.svg, *k.pixels);
+}
+
 void TextureCache::endFrame() {
+  // Written once the frame that made them is shown: the first picture does not wait for them.
+  std::erase_if(toKeep_, [this](const ToKeep& k) {
+    if (k.madeIn == frame_) return false;
+    stored_.keep(k.svg, *k.pixels);
+    return true;
+  });
   ++frame_;
   std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
   std::erase_if(lastMade_, [this](const auto& item) { return frame_ - item.second > kSettleFrames; });
