@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 # The parts a level is made of come from the single-player level script.
-from make_levels import component, finish, prefab, thorns  # noqa: E402
+from level_parts import block, component, finish, prefab, thorns  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -208,25 +208,6 @@ def setup_scene():
 
 
 # --------------------------------------------------------------- level pieces
-
-def tiles(width, height):
-    children = []
-    columns, rows = max(1, round(width)), max(1, round(height))
-    for row in range(rows):
-        for column in range(columns):
-            x = -width / 2 + (column + 0.5) * width / columns
-            y = height / 2 - (row + 0.5) * height / rows
-            children.append({"name": f"T{row}_{column}", "position": [round(x, 3), round(y, 3)],
-                             "components": [{"kind": "SpriteRenderer", "sprite": "ground" if row == 0 else "earth",
-                                             "size": [round(width / columns + 0.01, 3), round(height / rows + 0.01, 3)]}]})
-    return children
-
-
-def block(name, x, y, width, height):
-    return {"name": name, "tag": "Ground", "position": [x, y],
-            "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0}],
-            "children": tiles(width, height)}
-
 
 def creature_prefab():
     """The creature of the single-player levels with a turn marker as its first child (so

@@ -2,6 +2,8 @@
 // game plays to a win, keeps a replay that still wins, and says so when it finds none.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "../level/level_test_support.h"
@@ -48,6 +50,7 @@ TEST(SolveLevels, FindsAOneShotWinAndWritesAReplayThatWinsWithThreeLeaves) {
   EXPECT_GT(wins, 0);
   EXPECT_LT(wins, 72) << "most aims of the grid fall short of or over the finish";
   EXPECT_DOUBLE_EQ(report["winningShare"].get<double>(), wins / 72.0);
+  EXPECT_NEAR(report["hardness"].get<double>(), std::log10(72.0 / wins), 1e-9);
 
   const brindle::PlayerData record = playToTheEnd(kRoom, out / "Solver_Room.replay", data.path());
   ASSERT_EQ(record.starsLevel.size(), 101u);
@@ -65,14 +68,18 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   EXPECT_EQ(levelReport(out / "r.json", 0)["keptReplay"], true);
   EXPECT_EQ(level_test::readFile(out / "Level_1.replay"), kept);
 
-  // A search that finds no win (one aim, straight up) still counts the kept replay's one shot.
+  // A search that finds no win (one aim, straight up, in a room that allows no second shot)
+  // still counts the kept replay's one shot.
+  run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " " + kRoom);
+  ASSERT_EQ(run.status, 0) << run.err;
   run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 1 --holds 1 --replays " + out.path().string() +
-                                                              " --report " + (out / "r.json").string() + " Level_1");
+                                                              " --report " + (out / "r.json").string() + " " + kRoom);
   EXPECT_EQ(run.status, 0) << run.err;
   const nlohmann::json byReplay = levelReport(out / "r.json", 0);
   EXPECT_EQ(byReplay["searchShots"], 0);
   EXPECT_EQ(byReplay["fewestShots"], 1);
   EXPECT_EQ(byReplay["byReplay"], true);
+  EXPECT_EQ(byReplay["hardness"], 8) << "a level only its own replay wins is harder than any the search wins";
 
   // A replay that no longer wins (the creature never shoots) is replaced.
   { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }
@@ -87,6 +94,7 @@ TEST(SolveLevels, ALevelWithNoWinFailsAndWritesNoReplay) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Solver_Closed.json: no three-leaf win found"), std::string::npos) << run.err;
   EXPECT_EQ(levelReport(out / "r.json", 0)["fewestShots"], 0);
+  EXPECT_FALSE(levelReport(out / "r.json", 0).contains("hardness"));
   EXPECT_FALSE(std::filesystem::exists(out / "Solver_Closed.replay"));
 
   auto bad = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 0 Level_1");

@@ -13,6 +13,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/headless_driver.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace solver {
 
@@ -29,6 +30,10 @@ constexpr int kAimToPressFrames = 6;
 // A shot is over once the creature is ready again; one that never settles is given this long.
 constexpr long kShotFrameLimit = 15 * 60;
 constexpr double kPointerDistance = 200;
+// A creature ready to shoot has come to rest once it is this slow (units a second), or has
+// been ready for this many frames.
+constexpr double kSettledSpeed = 0.05;
+constexpr int kSettleFrames = 30;
 
 // An event in frame k: times are checked against the end of each frame.
 double frameTime(long frame) { return (static_cast<double>(frame) - 0.5) / 60.0; }
@@ -72,6 +77,12 @@ struct Creature {
   bool found() const { return controller && collider; }
   bool ready() const { return !controller->inAir && !controller->isShootBlocked && controller->isGrounded; }
   eng::Vec3 world() const { return controller->transform().position(); }
+  bool settled() const {
+    const eng::Rigidbody2D* body = collider->playerRigb.get();
+    if (!body) return true;
+    const eng::Vec2 v = body->velocity();
+    return std::hypot(v.x, v.y) < kSettledSpeed;
+  }
   eng::Vec2 pixel() const {
     const eng::Camera* camera = eng::Camera::main();
     const eng::Vec3 p = camera ? camera->WorldToScreenPoint(world()) : eng::Vec3{};
@@ -162,6 +173,7 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots) {
   if (!load(engine).empty() || !parsed.ok()) return result;
   eng::ReplayPlayer player(parsed.replay.events);
   const long lastRelease = shots.empty() ? 0 : releaseFrame(shots.back());
+  int readyFor = 0;
   for (long frame = 1; frame <= lastRelease + kShotFrameLimit; ++frame) {
     app::runReplayFrame(engine, player);
     Creature creature(engine);
@@ -176,7 +188,10 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots) {
       result.endFrame = frame;
       return result;
     }
-    if (frame > lastRelease + 2 && creature.ready()) {
+    // Ready to shoot is not yet the shot's end: a creature still rolling slowly may roll on
+    // into the finish and win, as it would while a player aims the next shot.
+    readyFor = creature.ready() ? readyFor + 1 : 0;
+    if (frame > lastRelease + 2 && readyFor > 0 && (creature.settled() || readyFor >= kSettleFrames)) {
       result.shoots = creature.controller->shoots;
       result.endFrame = frame;
       result.restPixel = creature.pixel();
@@ -243,6 +258,14 @@ bool threeLeafWin(const ShotResult& r) { return r.won && r.leaves == 3; }
 
 }  // namespace
 
+std::optional<double> hardness(const LevelReport& report, int knownShots) {
+  constexpr double kTwoShots = 4, kOnlyByReplay = 8;
+  if (report.firstShotWins > 0) return std::log10(double(report.firstShotsTried) / report.firstShotWins);
+  if (report.secondShotWins > 0) return kTwoShots + std::log10(double(report.secondShotsTried) / report.secondShotWins);
+  if (knownShots > 0) return kOnlyByReplay;
+  return std::nullopt;
+}
+
 LevelReport LevelSolver::solve(const Grid& grid) {
   LevelReport report;
   report.scene = scene_;
@@ -301,6 +324,8 @@ LevelReport LevelSolver::solve(const Grid& grid) {
     }
     if (int best = steadiestWin(secondWins, second); best >= 0) {
       report.fewestShots = 2;
+      report.secondShotsTried = static_cast<int>(nexts.size());
+      report.secondShotWins = static_cast<int>(std::count(secondWins.begin(), secondWins.end(), true));
       report.winningShots = {firsts[i], nexts[static_cast<std::size_t>(best)]};
       report.winFrame = winFrames[static_cast<std::size_t>(best)];
       return report;

@@ -45,10 +45,19 @@ struct LevelReport {
   int firstShotsTried = 0;
   int firstShotWins = 0;      // wins with three leaves in one shot
   int fewestShots = 0;        // 0: no three-leaf win found
+  // The second-shot grid from the resting place the winning second shot was found from.
+  int secondShotsTried = 0;
+  int secondShotWins = 0;
   std::vector<Shot> winningShots;
   long winFrame = 0;
   std::string error;          // the scene could not be played
 };
+
+// How hard a level is, from what the search found: the rarer a first-shot win, the harder
+// (0 when every shot wins, about 3.6 for one win in 4,000); a level the grid wins only in two
+// shots starts at 4, by the rarity of its second shot; one that only its own replay wins is 8.
+// nullopt: no win at all.
+std::optional<double> hardness(const LevelReport& report, int knownShots);
 
 class LevelSolver {
  public:

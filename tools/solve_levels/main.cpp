@@ -124,6 +124,9 @@ nlohmann::json solveOne(const Options& o, const std::string& scene) {
   const bool byReplay = keep && (report.fewestShots == 0 || replayShots < report.fewestShots);
   out["byReplay"] = byReplay;
   out["fewestShots"] = byReplay ? replayShots : report.fewestShots;
+  out["secondShotsTried"] = report.secondShotsTried;
+  out["secondShotWins"] = report.secondShotWins;
+  if (const auto h = solver::hardness(report, out["fewestShots"].get<int>())) out["hardness"] = *h;
   out["shots"] = nlohmann::json::array();
   for (const auto& s : report.winningShots) out["shots"].push_back(shotJson(s));
   out["winFrame"] = report.winFrame;
@@ -211,10 +214,10 @@ int main(int argc, char** argv) {
                    r.value("error", std::string()).empty() ? "" : ": ", r.value("error", std::string()).c_str());
       continue;
     }
-    std::fprintf(stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%); %.1f s\n", scene.c_str(), fewest,
-                 r.value("byReplay", false) ? " by its own replay, none found by the search" : "",
+    std::fprintf(stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%); hardness %.2f; %.1f s\n",
+                 scene.c_str(), fewest, r.value("byReplay", false) ? " by its own replay, none found by the search" : "",
                  r.value("firstShotWins", 0), r.value("tried", 0), 100.0 * r.value("winningShare", 0.0),
-                 r.value("seconds", 0.0));
+                 r.value("hardness", 0.0), r.value("seconds", 0.0));
     if (!o.replays.empty() && !r.value("keptReplay", false)) {
       std::vector<solver::Shot> shots;
       for (const auto& s : r["shots"]) shots.push_back(shotFrom(s));

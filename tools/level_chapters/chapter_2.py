@@ -1,0 +1,287 @@
+"""Chapter 2: hills and water at dusk, levels 16 to 30."""
+from level_parts import *  # noqa: F401,F403
+
+
+@level
+def level_16():
+    # The finish sits in a cell behind iron bars under a wall to the ceiling; the key hangs
+    # over a thorn field on the way, and only taking it in flight opens the bars.
+    return room(16, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 7),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_17():
+    # Right to left: a laser from the ceiling shuts off the finish; the lever that removes it hangs
+    # above the start, and a patrol walks the ground before the beam.
+    return room(17, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
+        prefab("PatrolTarget", "PatrolLeft", -2.5, -3),
+        prefab("PatrolTarget", "PatrolRight", 1.5, -3),
+        prefab("PatrolEnemy", "Patrol", -0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=3)]),
+        prefab("Laser", "GateLaser", 3, 4.8, rotation=-90),
+        thorns("Thorns", 4, -3.3, 1.5),
+        finish(6.5, -3, 2.5),
+    ], right_to_left=True)
+
+
+@level
+def level_18():
+    # A wall to the ceiling; the portal to the finish shelf lies between thorns behind a saw
+    # rolling up and down.
+    return room(18, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Wall", 2.5, 1, 1, 9),
+        thorns("Thorns", -1.5, -3.3, 6),
+        prefab("PatrolTarget", "SawTop", -3, 2.5),
+        prefab("PatrolTarget", "SawBottom", -3, -2.5),
+        prefab("Sawmill", "Saw", -3, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        block("Pillar", 0, -2.25, 1.2, 1.5),
+        prefab("Portal", "PortalA", 0, -1, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6, 2.5),
+        prefab("PortalExit", "ExitB", 6, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 6, 0.5, 4),
+        finish(6, 1.3),
+    ])
+
+
+@level
+def level_19():
+    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
+    # the creature at the torch in flight, land on the lid and it burns away.
+    return room(19, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -2.5, -2, 0.6, 3),
+        prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
+        prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
+        thorns("Thorns", 0.5, -3.3, 4),
+        block("HillLeft", 3.5, -2.5, 1.5, 2),
+        block("HillRight", 8, -2.5, 1.5, 2),
+        prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
+        finish(5.75, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+
+
+@level
+def level_20():
+    # A gate closes the cell of the finish under a wall; the shrink mushroom in the air opens
+    # it, and a laser blinks over the thorns between.
+    return room(20, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        thorns("Thorns", 0.5, -3.3, 6),
+        prefab("Laser", "BlinkLaser", 1, 4.8, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
+        finish(6.7, -3, 2.2),
+    ])
+
+
+@level
+def level_21():
+    # Over a long thorn field: a torch on a pillar lights the creature on its way into a
+    # portal, which drops it onto the lid over the finish, and the lid burns away.
+    return room(21, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        block("Pillar", -4, -2, 0.6, 3),
+        prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        shelf("Shelf", 0, 0.7, 2),
+        prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.65, 3.5),
+        prefab("PortalExit", "ExitB", 6.65, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        block("HillLeft", 4.75, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 0.9, 2),
+        prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
+        finish(6.65, -3, 2),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_22():
+    # The second god: the key hangs over a pool, and the lit creature must keep out of the
+    # water, take the key and pass the opened bars on the hill to burn the lid over the god's
+    # cell.
+    return room(22, 2, [
+        block("Ground", 0, -4, 18, 1),
+        *torch(-3.5, -1.5),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
+        block("HillLeft", 4.5, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BurningMaterial", "Lid", 6.5, -1.8, scale=[2.6, 0.6]),
+        *god_cell(4.5, -1.5, 6.5, 2.4, (1.5, 2), finish_top=-3.5),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_23():
+    # The barred cell of the finish again, its key now behind a saw rolling to and fro in the
+    # air, with spike balls falling before the bars.
+    return room(23, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -1, -3.3, 6),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("PatrolTarget", "SawLeft", -3.5, 0),
+        prefab("PatrolTarget", "SawRight", 2.5, 0),
+        prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_24():
+    # A wall to the ceiling; the portal between thorns drops the creature onto the finish
+    # shelf through a laser beam, so the lever over the start must be pulled on the way.
+    return room(24, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.5, -0.5, components=[component("LaserButton", door="ShelfLaser")]),
+        thorns("ThornsLeft", -2.6, -3.3, 3.8),
+        thorns("ThornsRight", 1.85, -3.3, 2.3),
+        prefab("Portal", "PortalA", 0, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        block("Wall", 3.5, 1, 1, 9),
+        prefab("Laser", "ShelfLaser", 4.2, 1.8),
+        prefab("Portal", "PortalB", 6.5, 3.5),
+        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 6.5, 0, 4),
+        finish(6.5, 0.8),
+    ])
+
+
+@level
+def level_25():
+    # The plank over the finish pit holds a creature of normal size: grow at the mushroom in
+    # the air, past a spinning bar over the thorns, to break through it.
+    return room(25, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        prefab("RotationEnemy", "Spinner", 0, 0.5, components=[component("RotationEnemy", revSpeed=-60)]),
+        thorns("Thorns", -0.5, -3.3, 5),
+        block("HillLeft", 3.25, -2.5, 1.5, 2),
+        block("HillRight", 8, -2.5, 1.5, 2),
+        prefab("BrokenPlank", "Bridge", 5.6, -1.65),
+        finish(5.6, -3, 2.8),
+    ])
+
+
+@level
+def level_26():
+    # The finish lies in a closed cell whose lid a shrink opens; the portal on a shelf over
+    # the thorns drops the creature onto the lid, and the shrink mushroom hangs on the way.
+    return room(26, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        shelf("Shelf", 1, 0.7, 2),
+        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.5, 3.5),
+        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        {"name": "Gate", "tag": "Ground", "position": [6.5, 1.5],
+         "components": [{"kind": "BoxCollider2D", "size": [3, 0.4]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
+        shelf("CellWall", 4.8, 0, 0.4, 3.4),
+        block("Plateau", 6.75, -2.25, 3.9, 2.5),
+        finish(6.75, -0.5, 2.5),
+    ])
+
+
+@level
+def level_27():
+    # Thorns all along the ground and a block hanging from the ceiling: the finish shelf is out
+    # of reach of one shot under the block, so land on the sticky pad beyond it and shoot again.
+    return room(27, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 2, -3.3, 13),
+        block("Hang", 1, 2.8, 1, 5.6),
+        prefab("StickyWall", "Sticky", 3, -1.5, scale=[2, 0.3]),
+        prefab("StickyLeave", "StickyArea", 3, -1.5),
+        shelf("Shelf", 7, 2.5, 3),
+        finish(7, 3.3),
+    ])
+
+
+@level
+def level_28():
+    # The barred finish cell once more: under the block hanging from the ceiling no shot
+    # takes the key and comes down into the cell, so stop on the sticky pad over the thorns
+    # and take the key with a second shot.
+    return room(28, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.25, -3.3, 8.5),
+        block("Hang", -3, 2.8, 1, 5.6),
+        prefab("StickyWall", "Sticky", -0.5, -1.5, scale=[2, 0.3]),
+        prefab("StickyLeave", "StickyArea", -0.5, -1.5),
+        prefab("Key", "Key", 2.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4.5, -1.4, scale=[1, 1.4]),
+        finish(6.7, -3, 2.2),
+    ])
+
+
+@level
+def level_29():
+    # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
+    # front of the door, wait there until it opens, and shoot again through it.
+    return room(29, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -1.55, -3.3, 5.9),
+        prefab("PatrolTarget", "SawTop", -1.5, 2.5),
+        prefab("PatrolTarget", "SawBottom", -1.5, -2.5),
+        prefab("Sawmill", "Saw", -1.5, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        block("Wall", 3, 2, 1, 7),
+        prefab("OpenDoor", "Door", 3, -2.5),
+        thorns("ThornsRight", 5.5, -3.3, 1),
+        finish(6.8, -3, 2.2),
+    ], right_to_left=True)
+
+
+@level
+def level_30():
+    # The end of the second chapter, from right to left: from a ledge on the right over the
+    # pool and a spinning bar, past a saw rolling up and down, to the finish on a rock
+    # island under an overhang on the left, with thorns under it.
+    return room(30, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 7, -1.75, 3.8, 3.5),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", quality=40)]),
+        prefab("RotationEnemy", "Spinner", 0.5, 3, components=[component("RotationEnemy", revSpeed=70)]),
+        prefab("PatrolTarget", "SawTop", -3.8, 2.5),
+        prefab("PatrolTarget", "SawBottom", -3.8, -2),
+        prefab("Sawmill", "Saw", -3.8, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        thorns("Thorns", -5.6, -3.3, 6),
+        island("Island", -6.9, -0.5, 3.4),
+        block("Overhang", -7.2, 3, 3.4, 1),
+        finish(-6.9, 0, 2.6),
+    ], start=(7, 0.4), gate=NEXT_LEVEL_PLACE)
+
+
+# Scenery that answers the creature without changing its flight (every one of these is a
+# trigger area): flowers, bushes to see through, leaf piles, lights.
+SCENERY = {
+    16: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    24: [prefab("FadeAway", "Bush", -7.6, -2.75)],
+}

@@ -1,0 +1,309 @@
+"""The building blocks of the level descriptions in tools/level_chapters/: solid blocks (tiled
+with the chapter's grass and earth), slopes and hills, thorn strips (tagged "Enemy"), prefab
+instances of the level objects, the finish area, and the room every level shares (the 17.8 x 10
+view of a camera of size 5 at the origin, invisible walls and a ceiling at its edges, the
+chapter's backdrop and floor strip around it, wide and high enough for 21:9 and 4:3)."""
+import json
+import math
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import make_chapter_art  # noqa: E402
+
+SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+SPRITES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "sprites"
+
+
+def tiles(width, height):
+    """Grass on the top row, earth below, one-unit tiles centred in a width x height box."""
+    children = []
+    columns, rows = max(1, round(width)), max(1, round(height))
+    for row in range(rows):
+        for column in range(columns):
+            x = -width / 2 + (column + 0.5) * width / columns
+            y = height / 2 - (row + 0.5) * height / rows
+            children.append({"name": f"T{row}_{column}", "position": [round(x, 3), round(y, 3)],
+                             "components": [{"kind": "SpriteRenderer", "sprite": TILES["top"] if row == 0 else TILES["below"],
+                                             "size": [round(width / columns + 0.01, 3), round(height / rows + 0.01, 3)]}]})
+    return children
+
+
+def block(name, x, y, width, height):
+    """A solid piece of ground, its centre at x, y. One reaching the ceiling goes on above it,
+    so a tall screen does not show a gap over a wall the creature cannot pass."""
+    top = y + height / 2
+    if top >= 5.4:
+        height += 7.2 - top
+        y += (7.2 - top) / 2
+    return {"name": name, "tag": "Ground", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0}],
+            "children": tiles(width, height)}
+
+
+def shelf(name, x, y, width, height=0.6):
+    """A wooden shelf in the air."""
+    return {"name": name, "tag": "Ground", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0},
+                           {"kind": "SpriteRenderer", "sprite": "block", "size": [width, height]}]}
+
+
+def slope(name, left, right, bottom, rising_height, rising=True):
+    """A ramp from left to right standing on bottom, rising to the right (or to the left)."""
+    high_x = right if rising else left
+    points = [[left, bottom], [right, bottom], [high_x, bottom + rising_height]]
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": points, "friction": 1.0}],
+            "children": [{"name": "Picture", "position": [(left + right) / 2, bottom + rising_height / 2],
+                          **({} if rising else {"scale": [-1, 1]}),
+                          "components": [{"kind": "SpriteRenderer", "sprite": TILES["slope"],
+                                          "size": [right - left, rising_height]}]}]}
+
+
+# The level being written, for the pictures of its outlines.
+CURRENT = {"number": 0}
+
+
+def hill(name, points):
+    """Ground of any convex outline (up to 8 corners, anticlockwise, world units), drawn in the
+    chapter's earth with grass along the edges that face up. Its picture is written next to
+    the other sprites as terrain_<level>_<name>.svg."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    left, bottom, width, height = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    colours = make_chapter_art.CHAPTERS[chapter_of(CURRENT["number"])]
+    px = [((x - left) * 100, (bottom + height - y) * 100) for x, y in points]
+    corners = " ".join(f"{x:.1f},{y:.1f}" for x, y in px)
+    grass = ""
+    for (x0, y0), (x1, y1), (a, b), (c, d) in zip(points, points[1:] + points[:1], px, px[1:] + px[:1]):
+        if x1 < x0 and abs(y1 - y0) < (x0 - x1) * 1.5:  # an anticlockwise edge running left faces up
+            grass += (f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 22:.1f} {a:.1f},{b + 22:.1f}" '
+                      f'fill="{colours["top"]}"/>\n'
+                      f'<polygon points="{a:.1f},{b:.1f} {c:.1f},{d:.1f} {c:.1f},{d + 5:.1f} {a:.1f},{b + 5:.1f}" '
+                      f'fill="{colours["top_light"]}"/>\n')
+    picture = f"terrain_{CURRENT['number']}_{name}"
+    (SPRITES / f"{picture}.svg").write_text(make_chapter_art.svg(
+        round(width * 100), round(height * 100),
+        f'<polygon points="{corners}" fill="{colours["earth"]}" stroke="{colours["dot"]}" stroke-width="6"/>\n' + grass))
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": [list(p) for p in points], "friction": 1.0}],
+            "children": [{"name": "Picture", "position": [left + width / 2, bottom + height / 2],
+                          "components": [{"kind": "SpriteRenderer", "sprite": picture, "size": [width, height]}]}]}
+
+
+def thorns(name, x, y, width):
+    """A strip of thorns 0.4 high: touching it kills."""
+    count = max(1, round(width / 0.833))
+    piece = width / count
+    return {"name": name, "tag": "Enemy", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, 0.4]}],
+            "children": [{"name": f"S{i}", "position": [round(-width / 2 + (i + 0.5) * piece, 3), 0],
+                          "components": [{"kind": "SpriteRenderer", "sprite": "spike",
+                                          "size": [round(piece, 3), 0.4], "sortingOrder": 2}]}
+                         for i in range(count)]}
+
+
+def finish(x, y, width=2.5):
+    return {"name": "Finish", "tag": "Finish", "position": [x, y],
+            "components": [{"kind": "BoxCollider2D", "size": [width, 1], "isTrigger": true}],
+            "children": [{"name": "Flag", "position": [0, 0.3],
+                          "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2],
+                                          "sortingOrder": 1}]}]}
+
+
+def prefab(name, instance, x=None, y=None, **extra):
+    line = {"prefab": name, **({"name": instance} if instance else {})}
+    if x is not None:
+        line["position"] = [x, y]
+    line.update(extra)
+    return line
+
+
+def component(kind, **values):
+    return {"kind": kind, **values}
+
+
+def god_cell(jail_x, floor_top, finish_x, finish_width, key_at, finish_top=None):
+    """A forest god's cell: iron bars standing on floor_top at jail_x with rock above them to the
+    ceiling, the key hanging at key_at, and the finish in the cell. The god comes into view
+    when the creature reaches it."""
+    jail_top = floor_top + 4.2
+    finish_top = floor_top if finish_top is None else finish_top
+    return [
+        prefab("Key", "Key", *key_at, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("Jail", "Jail", jail_x, floor_top + 2.1, scale=[1, 1.4]),
+        block("JailWall", jail_x, (jail_top + 5.6) / 2, 1, 5.6 - jail_top),
+        finish(finish_x, finish_top + 0.5, finish_width),
+        prefab("VisibleGod", "God", finish_x, finish_top + 0.6),
+    ]
+
+
+def island(name, x, top, width, depth=0.8):
+    """Ground floating in the air, its top at `top`."""
+    return block(name, x, top - depth / 2, width, depth)
+
+
+def drip(name, x, template, respawn, start, y=4.7):
+    """Something dropped again and again from a pipe under the ceiling."""
+    return prefab("FallingSpikeBall", name, x, y, components=[component("FallingSpikeBall", spikeBall=f"prefab:{template}",
+                                                                        respawnTime=respawn, startTime=start)])
+
+
+def stamp(name, x, top, bottom, speed=2):
+    """A press that stamps down fast and rises slowly between top and bottom."""
+    return [
+        prefab("PatrolTarget", f"{name}Top", x, top),
+        prefab("PatrolTarget", f"{name}Bottom", x, bottom),
+        prefab("PatrolEnemy", name, x, (top + bottom) / 2, scale=[0.8, 1.6],
+               components=[component("PatrolEnemy", firstTarget=f"{name}Top", secondTarget=f"{name}Bottom",
+                                     speed=speed, fastDownMovement=True)]),
+        prefab("StampParticel", f"{name}Dust", x, -3.3),
+    ]
+
+
+def blinking_laser(name, x, start, period, y=4.8, rotation=-90):
+    return [prefab("Laser", name, x, y, rotation=rotation),
+            prefab("DeactivateLaser", f"{name}Blinker", components=[component("DeactivateLaser", laser=name, startTime=start, deactivateTime=period)])]
+
+
+def torch(x, top, pillar=True):
+    """A torch on a pillar whose top is at `top`."""
+    objects = [prefab("TikiTorch", "Torch", x, top + 0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")])]
+    if pillar:
+        objects.insert(0, block("Pillar", x, (top - 3.5) / 2, 0.6, top + 3.5))
+    return objects
+
+
+def shrink(position, gate=None):
+    return [prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=[gate] if gate else [])]),
+            prefab("Mushroom", "Shrink", *position, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False),
+                                                                 component("SpriteRenderer", sprite="mushroom_blue")])]
+
+
+def grow(position):
+    return [prefab("ChangePlayerSize", "Size"),
+            prefab("Mushroom", "Mushroom", *position, components=[component("Mushroom", changePlayerSize="Size")])]
+
+
+def portal(entry, exit_at):
+    return [prefab("Portal", "PortalA", *entry, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+            prefab("Portal", "PortalB", *exit_at),
+            prefab("PortalExit", "ExitB", *exit_at, components=[component("PortalExit", portalCollider="PortalB")])]
+
+
+true = True
+
+
+def chapter_of(number):
+    return 1 if number <= 15 else 2 if number <= 30 else 3 if number <= 44 else 4
+
+
+# The tiles of solid blocks: the chapter of the level being written picks them.
+TILES = {"top": "ground", "below": "earth", "slope": "slope"}
+
+
+def use_chapter(number):
+    chapter = chapter_of(number)
+    TILES["top"] = "ground" if chapter == 1 else f"ground_{chapter}"
+    TILES["below"] = "earth" if chapter == 1 else f"earth_{chapter}"
+    TILES["slope"] = "slope" if chapter == 1 else f"slope_{chapter}"
+
+
+# The levels are laid out for a camera of size 5 at the origin (an 17.8 x 10 view at 16:9);
+# the camera fit keeps that whole view on every screen shape, so the backdrop reaches past
+# it: 24 wide (21:9 shows 21.7) and 14 high (4:3 shows 13.3).
+DESIGN_SIZE = 5
+SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "ChapterMusic", "Sky", "Hills", "Backdrop", "Underground"}
+
+
+def surroundings(number, underground=True):
+    """Camera, camera fit, the chapter's tune (tools/make_chapter_music.py), its backdrop and
+    the floor running on past the walls."""
+    chapter = chapter_of(number)
+    objects = [
+        {"name": "Main Camera", "position": [0, 0, -10], "components": [{"kind": "Camera", "orthographicSize": DESIGN_SIZE}]},
+        {"prefab": "ScaleMap", "name": "ScaleMap", "components": [{"kind": "ScaleMap", "designSize": DESIGN_SIZE}]},
+        {"name": "ChapterMusic", "components": [{"kind": "ChapterMusic", "clip": "music.ogg" if chapter == 1 else f"music_{chapter}.ogg"}]},
+        {"name": "Backdrop", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": f"backdrop_{chapter}", "size": [24, 14], "sortingOrder": -10}]},
+    ]
+    if underground:
+        objects.append({"name": "Underground", "position": [0, -5.5, 9], "components": [
+            {"kind": "SpriteRenderer", "sprite": f"underground_{chapter}", "size": [26, 4], "sortingOrder": -5}]})
+    return objects
+
+
+def mirrored(objects):
+    """The same objects seen in a mirror standing on the level's middle line, for levels that
+    read from right to left: positions, outlines and pictures flip, spins and drives turn round."""
+    turned = json.loads(json.dumps(objects))
+    for obj in turned:
+        _mirror(obj, top=True)
+    return turned
+
+
+def _mirror(obj, top):
+    if top and "position" in obj:
+        obj["position"][0] = -obj["position"][0]
+    if top and "rotation" in obj:
+        obj["rotation"] = 180 - obj["rotation"]
+    for comp in obj.get("components", []):
+        if comp.get("kind") == "PolygonCollider2D":
+            comp["points"] = [[-x, y] for x, y in comp["points"]]
+        if comp.get("kind") == "RotationEnemy":
+            comp["revSpeed"] = -comp.get("revSpeed", 50)
+        if comp.get("kind") == "Car":
+            comp["speed"] = -comp.get("speed", -3)
+    for child in obj.get("children", []):
+        if child.get("name") == "Picture":  # a slope's picture sits in world units under an unplaced parent
+            child["position"][0] = -child["position"][0]
+            child["scale"] = [-child.get("scale", [1, 1])[0], child.get("scale", [1, 1])[1]]
+
+
+def room(number, bonus_shoots, objects, start=(-6, -3.1), creature_children=None, gate=None, right_to_left=False,
+         creature_name="Player"):
+    """The parts every level has around its own objects. A level drawn from left to right is
+    turned round with right_to_left."""
+    if right_to_left:
+        objects, start = mirrored(objects), (-start[0], start[1])
+    creature = {"prefab": "Creature", "position": list(start),
+                "components": [{"kind": "PlayerCollider", "finishCollider": "Finish"}]}
+    if creature_name:
+        creature["name"] = creature_name
+    if creature_children:
+        creature["children"] = creature_children
+    hud = {"prefab": "LevelHud"}
+    if gate is not None:
+        hud["overrides"] = {"WinScreen": {"children": [
+            {"prefab": "ChapterGate", "position": list(gate),
+             "components": [{"kind": "CheckChapterUnlock", "NextLevelButton": NEXT_LEVEL_BUTTON}]}]}}
+    return {"objects": [
+        {"prefab": "GameManagers"},
+        *surroundings(number),
+        {"name": "Level", "components": [{"kind": "LevelInformation", "bonusShoots": bonus_shoots,
+                                          "levelNumber": number, "isSinglePlayer": True}]},
+        hud,
+        creature,
+        {"name": "WallLeft", "tag": "Ground", "position": [-8.9, 0.5], "components": [{"kind": "BoxCollider2D", "size": [0.4, 11]}]},
+        {"name": "WallRight", "tag": "Ground", "position": [8.9, 0.5], "components": [{"kind": "BoxCollider2D", "size": [0.4, 11]}]},
+        {"name": "Ceiling", "tag": "Ground", "position": [0, 5.8], "components": [{"kind": "BoxCollider2D", "size": [18, 0.4]}]},
+        *objects,
+    ]}
+
+
+# The win screen's next-level button in the LevelHud prefab: a chapter's last level puts its
+# gate on the button's place.
+NEXT_LEVEL_BUTTON = "LevelHud/WinScreen/NextButton"
+NEXT_LEVEL_PLACE = (150, -120)
+
+LEVELS = {}
+
+
+def level(function):
+    LEVELS[function.__name__.replace("level_", "Level_")] = function
+    return function
+
+
+def flower_on_arrival(area_at, flower_at):
+    """A flower that comes out of hiding when the creature reaches area_at, and then grows."""
+    return [{**prefab("GrowFlower", "Blossom", *flower_at), "active": False},
+            prefab("ActivateByhCollider", "BlossomArea", *area_at, components=[component("ActivateByhCollider", toActivateObject="Blossom")])]
