@@ -114,17 +114,22 @@ void PictureCache::keep(std::string_view svg, const SDL_Surface& picture) const 
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const std::size_t row = rowBytes(picture.w);
-  std::vector<unsigned char> packed(row * static_cast<std::size_t>(picture.h));
-  for (int y = 0; y < picture.h; ++y)
-    std::memcpy(packed.data() + static_cast<std::size_t>(y) * row,
-                static_cast<const unsigned char*>(picture.pixels) + static_cast<std::size_t>(y) *
-                                                                        static_cast<std::size_t>(picture.pitch),
-                row);
+  const std::size_t bytes = row * static_cast<std::size_t>(picture.h);
+  const auto* pixels = static_cast<const unsigned char*>(picture.pixels);
+  // Rows of 32-bit pixels are packed already; a copy is made only where they are not.
+  std::vector<unsigned char> packed;
+  if (static_cast<std::size_t>(picture.pitch) != row) {
+    packed.resize(bytes);
+    for (int y = 0; y < picture.h; ++y)
+      std::memcpy(packed.data() + static_cast<std::size_t>(y) * row,
+                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.pitch), row);
+    pixels = packed.data();
+  }
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.width = static_cast<std::uint32_t>(picture.w);
   header.height = static_cast<std::uint32_t>(picture.h);
-  header.checksum = checksum(packed.data(), packed.size());
+  header.checksum = checksum(pixels, bytes);
   std::filesystem::path file = fileFor(svg, picture.w, picture.h);
   // Written beside and renamed over: a reader sees a whole file or none. Not synced: a file
   // cut short by a crash fails its checksum and is made again.
@@ -133,7 +138,7 @@ void PictureCache::keep(std::string_view svg, const SDL_Surface& picture) const 
   {
     File out(std::fopen(part.c_str(), "wb"));
     bool written = out && std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
-                   std::fwrite(packed.data(), 1, packed.size(), out.get()) == packed.size();
+                   std::fwrite(pixels, 1, bytes, out.get()) == bytes;
     if (out && std::fclose(out.release()) != 0) written = false;
     if (!written) {
       std::filesystem::remove(part, ec);
