@@ -136,6 +136,8 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     engine.runFrame(frameTime, static_cast<double>(now - start) / ticksPerSecond);
     if (engine.hasQuit()) break;
     device->present();
+    // Said once, for whoever times the start (bench/game_process).
+    if (!pictureShown) engine.log().write("Window: first picture shown");
     pictureShown = true;
     if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;
     if (!vsync) {
