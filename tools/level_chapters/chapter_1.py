@@ -2,6 +2,13 @@
 from level_parts import *  # noqa: F401,F403
 
 
+def door(x, y, reach=None):
+    """A door whose panel stands on y - 1 at x and slides up once the creature has waited a
+    second near it; `reach` widens the area where the creature's waiting counts."""
+    extra = {"components": [component("BoxCollider2D", isTrigger=True, size=list(reach))]} if reach else {}
+    return prefab("OpenDoor", "Door", x, y, **extra)
+
+
 # The first levels carry the tutorials, whose hooks name the creature by its prefab's name.
 @level
 def level_1():
@@ -34,14 +41,14 @@ def level_3():
 
 @level
 def level_4():
-    # The first thorns, and the first door: a wall comes down to a door before the finish; land
-    # past the thorns by the door, wait there until it slides up, and shoot again through it.
+    # The first door, in a wall up to the sky: wait by it until it slides up, then shoot low
+    # through the doorway and over the thorns behind it.
     return room(4, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -1.5, -3.3, 3),
-        block("Wall", 3.5, 2, 1, 7),
-        prefab("OpenDoor", "Door", 3.5, -2.5),
-        finish(6, -3, 3),
+        block("Wall", -2, 2, 1, 7),
+        door(-2, -2.5, reach=(9, 3)),
+        thorns("Thorns", 0, -3.3, 2),
+        finish(5, -3, 7.4),
     ], creature_name=None)
 
 
@@ -74,54 +81,40 @@ def level_6():
 
 @level
 def level_7():
-    # A round mound in the middle of a field of thorns, and more thorns behind the finish:
-    # over the mound in one arc that is not too long.
+    # Right to left: a wall to the ceiling; the way to the finish shelf is the portal on the
+    # ground between thorns.
     return room(7, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 1.5, -3.3, 7),
-        hill("Mound", [(-1.4, -3.5), (1.4, -3.5), (1.1, -1.9), (0.45, -0.8), (-0.45, -0.8), (-1.1, -1.9)]),
-        finish(6.5, -3, 2),
-    ])
-
-
-@level
-def level_8():
-    # A wall to the ceiling: the way to the finish shelf is the portal on the ground between thorns.
-    return room(8, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Wall", 2, 1, 1, 9),
         thorns("Thorns", 5.5, -3.3, 6),
         thorns("ThornsLeft", -4.25, -3.3, 1.5),
         thorns("ThornsRight", -0.5, -3.3, 4),
-        prefab("Portal", "PortalA", -3, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 5.5, 2.5),
-        prefab("PortalExit", "ExitB", 5.5, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
+        *portal((-3, -3), (5.5, 2.5)),
         shelf("Shelf", 5.5, 0.5, 4),
         finish(5.5, 1.3),
-    ])
+    ], right_to_left=True)
 
 
 @level
-def level_9():
-    # Spike balls drip from the ceiling over a thorn pit; the finish waits on a plateau with a
-    # crate at its far end to stop a long roll, and space drops crates from the sky to land on.
-    return room(9, 2, [
+def level_8():
+    # Out from a nook under an overhang, between the spike balls that drip from the ceiling
+    # over a thorn pit, to the plateau of the finish.
+    return room(8, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 5),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
         hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
-        prefab("Block", "Crate", 8.15, -1.05),
-        prefab("BoxSpawner", "Crates"),
-        finish(6.2, -1),
-    ])
+        finish(6.2, -1, 2.6),
+        block("Overhang", -8.05, -1.3, 5.9, 0.6),
+    ], start=(-6.5, -3.1))
 
 
 @level
-def level_10():
+def level_9():
     # Right to left: a patrol guards the ground in front of a wall; the finish lies in the narrow
     # dip behind it, with thorns at the far end.
-    return room(10, 2, [
+    return room(9, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("PatrolTarget", "PatrolLeft", -3, -3),
         prefab("PatrolTarget", "PatrolRight", 3.5, -3),
@@ -129,6 +122,20 @@ def level_10():
         block("Wall", 4.5, -2.75, 1, 1.5),
         finish(6.4, -3, 2.4),
     ], right_to_left=True)
+
+
+@level
+def level_10():
+    # From a high ledge, across a laser beam that blinks down from the ceiling, to a finish on a
+    # step behind thorns.
+    return room(10, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("StartLedge", -7, -2, 3.8, 3),
+        thorns("Thorns", 0, -3.3, 6),
+        *blinking_laser("BlinkLaser", 1, 1.5, 1.5),
+        block("Step", 6, -2, 5, 3),
+        finish(6, 0, 2),
+    ], start=(-7, -0.1))
 
 
 @level
@@ -148,25 +155,11 @@ def level_11():
 
 @level
 def level_12():
-    # A laser beam from the ceiling blinks across the way to a finish behind thorns.
-    return room(12, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 1.5, -3.3, 5),
-        prefab("Laser", "BlinkLaser", 1, 4.8, rotation=-90),
-        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        block("Step", 6, -2, 5, 3),
-        finish(6, 0, 2),
-    ])
-
-
-@level
-def level_13():
     # Right to left: the finish lies in a pit under a plank: only a creature grown by the mushroom
     # in the air breaks through.
-    return room(13, 2, [
+    return room(12, 2, [
         block("Ground", 0, -4, 18, 1),
-        prefab("ChangePlayerSize", "Size"),
-        prefab("Mushroom", "Mushroom", -2.5, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        *grow((-2.5, 0.5)),
         block("HillLeft", 2.25, -2.5, 2.5, 2),
         block("HillRight", 7.75, -2.5, 2.5, 2),
         prefab("BrokenPlank", "Bridge", 5, -1.65),
@@ -175,40 +168,61 @@ def level_13():
 
 
 @level
-def level_14():
-    # A wooden lid covers the pit of the finish: light the creature at the torch on the way
-    # and the lid burns away under it.
-    return room(14, 2, [
+def level_13():
+    # A torch on a hill lights the creature flying past; the wooden lid over the finish's pit
+    # by the far wall burns away under a burning creature.
+    return room(13, 2, [
         block("Ground", 0, -4, 18, 1),
-        prefab("TikiTorch", "Torch", -3.5, -1, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        block("Pillar", -3.5, -2.5, 0.6, 2),
-        block("HillLeft", 2.25, -2.5, 2.5, 2),
-        block("HillRight", 7.75, -2.5, 2.5, 2),
-        prefab("BurningMaterial", "Lid", 5, -1.8, scale=[3, 0.6]),
-        finish(5, -3, 2.8),
+        hill("Hill", [(-3, -3.5), (1, -3.5), (0, -1.5), (-2, -1.5)]),
+        *torch(-1, -1.5, pillar=False),
+        thorns("Thorns", 2.5, -3.3, 3),
+        block("Rim", 4.75, -2.5, 1.5, 2),
+        block("Floor", 7.2, -3.25, 3.4, 0.5),
+        prefab("BurningMaterial", "Lid", 7.2, -1.8, scale=[3.4, 0.6],
+               components=[component("BurningMaterial", colliderInstantKill=True)]),
+        finish(7.2, -2.5, 3),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
+def level_14():
+    # Up from the low ground to an island high on the right, past a bar that spins over the
+    # thorns between them.
+    return room(14, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 1.5, -3.3, 7),
+        prefab("RotationEnemy", "Spinner", 4.4, 1, components=[component("RotationEnemy", revSpeed=-110)]),
+        island("Island", 7, 2.2, 2.2),
+        finish(7, 2.7, 1),
+    ], start=(-6.5, -3.1))
+
+
+@level
 def level_15():
-    # The end of the first chapter: a slope up past a spinning bar and a saw to a high shelf.
+    # The end of the first chapter, in two shots: past the spinning bar, the blinking laser and
+    # the saw up onto the plateau, then wait for the door of the finish's cell and shoot through it.
     return room(15, 3, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0.5, -3.3, 5),
-        prefab("RotationEnemy", "Spinner", -0.5, 0.5, components=[component("RotationEnemy", revSpeed=-70)]),
-        prefab("PatrolTarget", "SawLeft", 3.2, 1.2),
-        prefab("PatrolTarget", "SawRight", 7.8, 1.2),
-        prefab("Sawmill", "Saw", 5.5, 1.2, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight")]),
-        block("Tower", 5.5, -2, 5, 3),
-        finish(6.5, 0),
+        thorns("Thorns", -0.5, -3.3, 3.5),
+        prefab("RotationEnemy", "Spinner", -1.5, 0.5, components=[component("RotationEnemy", revSpeed=-70)]),
+        *blinking_laser("BlinkLaser", 1, 1.5, 1.5),
+        block("Plateau", 5.2, -2, 7.4, 3),
+        prefab("Block", "Crate", 2.2, -0.05),
+        prefab("PatrolTarget", "SawTop", 3, 4.5),
+        prefab("PatrolTarget", "SawBottom", 3, 1.6),
+        prefab("Sawmill", "Saw", 3, 3, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        prefab("BoxSpawner", "Crates"),
+        block("CellWall", 4.5, 3.55, 1, 4.1),
+        door(4.5, 0.5),
+        finish(7, 0, 3),
     ], gate=NEXT_LEVEL_PLACE)
 
 
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
-    4: [prefab("GrowFlower", "Flower", 2.5, -2.75), prefab("LeavePile", "Leaves", -3.5, -3.1)],
+    4: [prefab("GrowFlower", "Flower", -7.6, -2.75), prefab("LeavePile", "Leaves", -3.5, -3.1)],
     5: [prefab("GrowFlower", "Flower", -4.5, -2.75), prefab("FadeAway", "Bush", 8, -0.75)],
     6: [prefab("GrowFlower", "Flower", -3.2, -2.75)],
-    7: flower_on_arrival((6.5, -2.5), (5, -2.75)),
+    7: flower_on_arrival((-5.5, 1.8), (-4, 1.55)),
 }
