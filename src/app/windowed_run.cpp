@@ -9,6 +9,7 @@
 
 #include "app/drawing_setup.h"
 #include "app/game_setup.h"
+#include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_device.h"
 
@@ -90,6 +91,11 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   auto pass = installDrawing(engine, *device, &input);
   if (auto modeError = applyServiceModes(options, engine); !modeError.empty()) engine.log().write(modeError);
 
+  // The first picture comes first; the music is decoded after it (see AudioSystem's hold).
+  eng::AudioSystem& audio = engine.extension<eng::AudioSystem>();
+  audio.holdNewSounds();
+  bool pictureShown = false;
+
   error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
   if (!error.empty()) {
     std::fprintf(stderr, "brindle: %s\n", error.c_str());
@@ -111,6 +117,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     input.setSizes(windowWidth, windowHeight, device->width(), device->height());
   };
   while (!closing && !engine.hasQuit()) {
+    if (pictureShown) audio.endHold();
     followWindowSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -129,6 +136,9 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     engine.runFrame(frameTime, static_cast<double>(now - start) / ticksPerSecond);
     if (engine.hasQuit()) break;
     device->present();
+    // Said once, for whoever times the start (bench/game_process).
+    if (!pictureShown) engine.log().write("Window: first picture shown");
+    pictureShown = true;
     if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;
     if (!vsync) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;

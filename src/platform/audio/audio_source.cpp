@@ -28,8 +28,9 @@ void AudioSource::Play() {
   audio.stop(ticket_);
   playing_ = !clip.empty();
   if (!playing_) return;
-  endsAt_ = engine.time().unscaledTime + audio.length(clip);
-  ticket_ = audio.play(audio.sound(clip), loop, mute ? 0 : volume);
+  // A loop has no end, and its length would mean decoding it now (see AudioSystem's hold).
+  endsAt_ = engine.time().unscaledTime + (loop ? 0 : audio.length(clip));
+  ticket_ = audio.play(clip, loop, mute ? 0 : volume);
 }
 
 void AudioSource::Stop() {

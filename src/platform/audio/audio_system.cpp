@@ -83,12 +83,33 @@ double AudioSystem::length(const std::string& clip) {
 
 std::uint64_t AudioSystem::play(Mix_Chunk* chunk, bool loop, float volume) {
   if (!chunk || state_ != State::Open) return 0;
+  return start(chunk, loop, volume, nextTicket_++);
+}
+
+std::uint64_t AudioSystem::play(const std::string& clip, bool loop, float volume) {
+  if (holding_ && !clip.empty() && !sounds_.count(clip) && audible()) {
+    std::uint64_t ticket = nextTicket_++;
+    held_.push_back({ticket, clip, loop, volume});
+    return ticket;
+  }
+  return play(sound(clip), loop, volume);
+}
+
+std::uint64_t AudioSystem::start(Mix_Chunk* chunk, bool loop, float volume, std::uint64_t ticket) {
+  if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return 0;
   Mix_Volume(channel, mixerVolume(volume));
-  std::uint64_t ticket = nextTicket_++;
   channelTickets_[channel] = ticket;
   return ticket;
+}
+
+void AudioSystem::endHold() {
+  if (!holding_) return;
+  holding_ = false;
+  std::vector<Held> held;
+  held.swap(held_);
+  for (const Held& h : held) start(sound(h.clip), h.loop, h.volume, h.ticket);
 }
 
 int AudioSystem::channelOf(std::uint64_t ticket) const {
@@ -99,6 +120,7 @@ int AudioSystem::channelOf(std::uint64_t ticket) const {
 }
 
 void AudioSystem::stop(std::uint64_t ticket) {
+  std::erase_if(held_, [ticket](const Held& h) { return h.ticket == ticket; });
   int channel = channelOf(ticket);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -106,11 +128,15 @@ void AudioSystem::stop(std::uint64_t ticket) {
 }
 
 void AudioSystem::setVolume(std::uint64_t ticket, float volume) {
+  for (Held& h : held_)
+    if (h.ticket == ticket) h.volume = volume;
   int channel = channelOf(ticket);
   if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
 }
 
 bool AudioSystem::isPlaying(std::uint64_t ticket) const {
+  for (const Held& h : held_)
+    if (h.ticket == ticket) return true;
   int channel = channelOf(ticket);
   return channel >= 0 && Mix_Playing(channel);
 }

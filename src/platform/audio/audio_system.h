@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -29,6 +30,15 @@ class AudioSystem {
 
   // Plays on a free channel; returns a ticket for the calls below (0: not playing).
   std::uint64_t play(Mix_Chunk* chunk, bool loop, float volume);
+  // The same for a sound of assets/sounds/ by name; during a hold (below) a sound not yet
+  // decoded is noted with its ticket and starts when the hold ends.
+  std::uint64_t play(const std::string& clip, bool loop, float volume);
+
+  // Decoding a sound whole (the music: a long Ogg file) takes longer than a frame. A window
+  // holds such sounds while it makes its first picture, before which nothing of the game is
+  // seen or heard, and ends the hold once the picture is shown. Held sounds count as playing.
+  void holdNewSounds() { holding_ = true; }
+  void endHold();
   void stop(std::uint64_t ticket);
   void setVolume(std::uint64_t ticket, float volume);
   bool isPlaying(std::uint64_t ticket) const;
@@ -38,6 +48,14 @@ class AudioSystem {
 
  private:
   int channelOf(std::uint64_t ticket) const;
+  std::uint64_t start(Mix_Chunk* chunk, bool loop, float volume, std::uint64_t ticket);
+
+  struct Held {
+    std::uint64_t ticket;
+    std::string clip;
+    bool loop;
+    float volume;
+  };
 
   Engine& engine_;
   enum class State { Closed, Open, Silent } state_ = State::Closed;
@@ -47,6 +65,8 @@ class AudioSystem {
   std::map<std::string, double> lengths_;
   std::map<int, std::uint64_t> channelTickets_;
   std::uint64_t nextTicket_ = 1;
+  bool holding_ = false;
+  std::vector<Held> held_;
 };
 
 }  // namespace eng

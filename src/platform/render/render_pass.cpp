@@ -9,7 +9,10 @@
 namespace eng {
 
 RenderPass::RenderPass(Engine& engine, RenderDevice& device)
-    : engine_(engine), device_(device), textures_(device, engine.config().assetsDir / "sprites") {}
+    : engine_(engine),
+      device_(device),
+      textures_(device, engine.config().assetsDir / "sprites",
+                engine.config().dataDir.empty() ? std::filesystem::path() : engine.config().dataDir / "pictures") {}
 
 RenderPass::~RenderPass() {
   if (installed_) engine_.setRenderHook(nullptr);

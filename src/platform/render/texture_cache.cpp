@@ -70,9 +70,7 @@ SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int
 // fill it whatever its proportions, so it is rasterised once at the drawn size (a ground strip
 // of a square picture is not rasterised square and then squeezed). None when the file has no
 // viewBox or cannot be read; the caller then rasterises it covering.
-SDL_Surface* rasteriseStretched(const std::filesystem::path& file, int width, int height) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+SDL_Surface* rasteriseStretched(std::string text, int width, int height) {
   std::size_t open = text.find("<svg");
   std::size_t close = open == std::string::npos ? open : text.find('>', open);
   if (close == std::string::npos) return nullptr;
@@ -90,10 +88,22 @@ SDL_Surface* rasteriseStretched(const std::filesystem::path& file, int width, in
   return out;
 }
 
+// Brought to the drawn size once here, filtered, rather than scaled at every copy.
+bool bringToSize(SDL_Surface& from, SDL_Surface& to) {
+  SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE);
+  // SDL_image rounds its raster size up, so the last row or column of a larger raster is
+  // only partly covered: it is left out, or its thin edge would be squeezed into the picture
+  // and make an opaque one partly see-through.
+  SDL_Rect part{0, 0, from.w > to.w ? from.w - 1 : from.w, from.h > to.h ? from.h - 1 : from.h};
+  if (part.w == to.w && part.h == to.h) return SDL_BlitSurface(&from, &part, &to, nullptr) == 0;
+  return SDL_SoftStretchLinear(&from, &part, &to, nullptr) == 0 || SDL_BlitScaled(&from, &part, &to, nullptr) == 0;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder)
-    : device_(device), folder_(std::move(spritesFolder)) {}
+TextureCache::TextureCache(RenderDevice& device, std::filesystem::path spritesFolder,
+                           std::filesystem::path storedPicturesFolder)
+    : device_(device), folder_(std::move(spritesFolder)), stored_(std::move(storedPicturesFolder)) {}
 
 int TextureCache::rasterSize(int pixels) {
   if (pixels <= 8) return std::max(1, pixels);
@@ -110,13 +120,17 @@ float TextureCache::dissolveNoise(int x, int y, int width, int height) {
   return static_cast<float>(hash(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) & 0xffff) / 65536.0f;
 }
 
-SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx) {
+SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs) {
   std::filesystem::path svg = folder_ / (std::string(name) + ".svg");
   std::filesystem::path png = folder_ / (std::string(name) + ".png");
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
+  std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
-    loaded = rasteriseStretched(svg, widthPx, heightPx);
+    std::ifstream in(svg, std::ios::binary);
+    svgText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (SurfacePtr kept = stored_.find(svgText, widthPx, heightPx)) return kept;
+    loaded = rasteriseStretched(svgText, widthPx, heightPx);
     if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
@@ -128,23 +142,18 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
     log("Cannot read the sprite \"" + std::string(name) + "\": " + IMG_GetError());
     return nullptr;
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(loaded);
-  if (!rgba || (rgba->w == widthPx && rgba->h == heightPx)) return rgba;
-  // Brought to the drawn size once here, filtered, rather than scaled at every copy.
-  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!exact) return rgba;
-  SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
-  // SDL_image rounds its raster size up, so the last row or column of a larger raster is
-  // only partly covered: it is left out, or its thin edge would be squeezed into the picture
-  // and make an opaque one partly see-through.
-  SDL_Rect part{0, 0, rgba->w > widthPx ? rgba->w - 1 : rgba->w, rgba->h > heightPx ? rgba->h - 1 : rgba->h};
-  if (part.w == widthPx && part.h == heightPx) {
-    if (SDL_BlitSurface(rgba.get(), &part, exact.get(), nullptr) == 0) return exact;
-  } else if (SDL_SoftStretchLinear(rgba.get(), &part, exact.get(), nullptr) == 0 ||
-             SDL_BlitScaled(rgba.get(), &part, exact.get(), nullptr) == 0) {
-    return exact;
+  // SDL_image's SVG pictures come as RGBA32 already; a copy of a screen-sized one would cost
+  // a few milliseconds of the first frame.
+  SurfacePtr rgba(loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
+                                                                    : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+  if (rgba.get() != loaded) SDL_FreeSurface(loaded);
+  if (!rgba) return rgba;
+  if (rgba->w != widthPx || rgba->h != heightPx) {
+    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!exact || !bringToSize(*rgba, *exact)) return rgba;
+    rgba = std::move(exact);
   }
+  if (keepAs && !svgText.empty()) *keepAs = std::move(svgText);
   return rgba;
 }
 
@@ -167,7 +176,8 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
     found->second.lastUsed = frame_;
     return &found->second;
   }
-  SurfacePtr pixels = rasterise(name, w, h);
+  std::string keepAs;
+  SurfacePtr pixels = rasterise(name, w, h, &keepAs);
   if (!pixels) {
     missing_.emplace(name);  // said once, in rasterise
     return nullptr;
@@ -175,6 +185,8 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
   lastMade_[std::string(name)] = frame_;
   Entry entry{device_.createTexture(pixels.get()), nullptr, nullptr, frame_, pixels->w, pixels->h};
   if (entry.texture && isOpaque(*pixels)) RenderDevice::markOpaque(entry.texture.get());
+  if (!keepAs.empty() && static_cast<long>(pixels->w) * pixels->h >= PictureCache::kSmallestKept)
+    toKeep_.push_back({std::move(keepAs), std::move(pixels), frame_});
   return &(entries_[Key{std::string(name), w, h, -1}] = std::move(entry));
 }
 
@@ -243,7 +255,17 @@ SDL_Texture* TextureCache::white() {
   return white_.get();
 }
 
+TextureCache::~TextureCache() {
+  for (const ToKeep& k : toKeep_) stored_.keep(k.svg, *k.pixels);
+}
+
 void TextureCache::endFrame() {
+  // Written once the frame that made them is shown: the first picture does not wait for them.
+  std::erase_if(toKeep_, [this](const ToKeep& k) {
+    if (k.madeIn == frame_) return false;
+    stored_.keep(k.svg, *k.pixels);
+    return true;
+  });
   ++frame_;
   std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
   std::erase_if(lastMade_, [this](const auto& item) { return frame_ - item.second > kSettleFrames; });

@@ -16,14 +16,21 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
+#include "platform/render/picture_cache.h"
 #include "platform/render/render_device.h"
 
 namespace eng {
 
 class TextureCache {
  public:
-  TextureCache(RenderDevice& device, std::filesystem::path spritesFolder);
+  // Large SVG pictures are also kept in `storedPicturesFolder` for later runs (none: empty).
+  TextureCache(RenderDevice& device, std::filesystem::path spritesFolder,
+               std::filesystem::path storedPicturesFolder = {});
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   // The picture NAME (NAME.svg, else NAME.png) for drawing about widthPx x heightPx
   // pixels, or none when there is no such file or it cannot be read (one line is logged
@@ -68,11 +75,19 @@ class TextureCache {
   using Key = std::tuple<std::string, int, int, int>;
 
   Entry* load(std::string_view name, int widthPx, int heightPx);
-  // The picture at exactly width x height pixels, 32-bit RGBA.
-  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx);
+  // The picture at exactly width x height pixels, 32-bit RGBA. A picture rasterised from an
+  // SVG now (not found stored) gives its SVG's bytes in `keepAs`, to be stored.
+  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs = nullptr);
 
   RenderDevice& device_;
   std::filesystem::path folder_;
+  PictureCache stored_;
+  struct ToKeep {
+    std::string svg;
+    SurfacePtr pixels;
+    long madeIn;
+  };
+  std::vector<ToKeep> toKeep_;
   std::map<Key, Entry> entries_;
   // The frame each picture was last made in: made again in a later frame soon after, it
   // is changing size.

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a video file with FFmpeg: its pictures one after another as RGBA, with their times,
-// and its first sound track whole, as 16-bit samples for the mixer.
+// and its first sound track whole, as 16-bit samples for the mixer. FFmpeg is opened with
+// the first video (ffmpeg_library.h); when it is not installed, open() says so.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
 #include "support/quiet_config.h"
@@ -127,6 +128,47 @@ TEST_F(WithADevice, AnUnreadableSoundFileIsLoggedOnceAndPlaysNothing) {
   driver.step();
   EXPECT_FALSE(a->isPlaying());
   EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: cannot read "), 1);
+}
+
+// A window holds sounds that still need decoding until its first picture is up; they start
+// with what was done to them meanwhile, and count as playing throughout.
+TEST_F(WithADevice, HeldSoundsStartWhenTheHoldEndsWithTheirVolume) {
+  eng::HeadlessDriver driver{config()};
+  auto& audio = driver.engine().extension<eng::AudioSystem>();
+  audio.holdNewSounds();
+  auto* music = addSource(driver.engine(), "blip.wav", true);
+  auto* stopped = addSource(driver.engine(), "blip.wav", true);
+  music->Play();
+  stopped->Play();
+  music->SetVolume(0.5f);
+  stopped->Stop();
+  driver.step();
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(stopped->isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 0);  // nothing decoded or mixed yet
+  audio.endHold();
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  int channel = 0;
+  while (!Mix_Playing(channel)) ++channel;
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_TRUE(music->isPlaying());
+  // Decoded now, so a second play is not held; nor is anything once the hold has ended.
+  auto* again = addSource(driver.engine(), "blip.wav", true);
+  again->Play();
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  music->Stop();
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A sound that ends needs its length at once, so holding it would save nothing.
+TEST_F(WithADevice, ASoundThatEndsIsNotHeld) {
+  eng::HeadlessDriver driver{config()};
+  driver.engine().extension<eng::AudioSystem>().holdNewSounds();
+  auto* shot = addSource(driver.engine(), "blip.wav");
+  shot->Play();
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(shot->isPlaying());
 }
 
 }  // namespace
