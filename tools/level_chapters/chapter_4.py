@@ -119,12 +119,13 @@ def level_51():
 @level
 def level_52():
     # Right to left: grow at the mushroom over the thorns and break the plank over the finish
-    # pit at the far left.
+    # pit at the far left, under the low roof of a hall.
     return room(52, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Ledge", 7, -2.25, 3.8, 2.5),
         thorns("Thorns", 0.5, -3.3, 7),
         *grow((1.5, 1.5)),
+        block("HallRoof", -6.2, 3.6, 5.4, 4),
         block("HillRight", -3.25, -2.5, 1.5, 2),
         block("HillLeft", -8.25, -2.5, 1.3, 2),
         prefab("BrokenPlank", "Bridge", -5.75, -1.65),
