@@ -4,69 +4,9 @@ from level_parts import *  # noqa: F401,F403
 
 @level
 def level_45():
-    # The factory: toxic drops fall from its pipes between the torch and the lid over the
-    # finish; a drop on the burning creature puts its fire out.
-    return room(45, 2, [
-        block("Ground", 0, -4, 18, 1),
-        *torch(-4, -1.5),
-        drip("PipeLeft", -0.5, "ToxicDrop", 1.4, 0.3),
-        drip("PipeRight", 1.5, "ToxicDrop", 1.4, 1.0),
-        block("HillLeft", 3.25, -2.5, 1.5, 2),
-        block("HillRight", 8, -2.5, 1.5, 2),
-        prefab("BurningMaterial", "Lid", 5.6, -1.8, scale=[3.2, 0.6]),
-        finish(5.6, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
-
-
-@level
-def level_46():
-    # Right to left: two crates float in the air before the finish shelf high on the left and
-    # spring back to their place when hit; the way in is the gap between them.
-    return room(46, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -2, -3.3, 10),
-        prefab("Cambino", "CrateLow", -3.5, -0.5),
-        prefab("Cambino", "CrateHigh", -3.5, 2.6),
-        shelf("Shelf", -6.5, 0.5, 3.5),
-        finish(-6.5, 1.3),
-    ], start=(6.5, -3.1))
-
-
-@level
-def level_47():
-    # Two presses stamp down on the way to the finish: pass between them, or over them; a pipe
-    # drips coolant by the finish.
-    return room(47, 2, [
-        block("Ground", 0, -4, 18, 1),
-        *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5),
-        *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2),
-        block("Roof", 0.5, 4.5, 7, 2.2),
-        drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
-        thorns("Thorns", 5, -3.3, 1.5),
-        finish(7, -3, 2),
-    ])
-
-
-@level
-def level_48():
-    # A beam across the finish from the right wall: the lever that removes it hangs in the
-    # air, and a laser from the ceiling blinks on the way.
-    return room(48, 2, [
-        block("Ground", 0, -4, 18, 1),
-        prefab("LaserButton", "Lever", -2.5, 1.5, components=[component("LaserButton", door="FinishLaser")]),
-        *blinking_laser("BlinkLaser", 1, 1.0, 1.3),
-        thorns("Thorns", 0.5, -3.3, 5),
-        block("Post", 4, -2.85, 0.6, 1.3),
-        prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
-        finish(6.3, -3, 3),
-    ])
-
-
-@level
-def level_49():
     # A road of cars: a garage at the foot of the finish step sends a car to the left again
     # and again; jump from the ledge over the road onto the step, under a dripping pipe.
-    return room(49, 2, [
+    return room(45, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Ledge", -6.75, -2.5, 4.3, 2),
         drip("Garage", 3.5, "Car", 2.2, 0, y=-3),
@@ -78,56 +18,10 @@ def level_49():
 
 
 @level
-def level_50():
-    # A wall from the floor to the ceiling with a small hole: only a creature shrunk by the
-    # mushroom on the way flies through it to the finish, timed past a press that stamps down
-    # between the two.
-    return room(50, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 5),
-        *shrink((-2.5, 0.5)),
-        *stamp("Press", 0.7, 2.5, -2.5, speed=1.5),
-        block("WallLow", 3, -1.75, 1, 3.5),
-        block("WallHigh", 3, 3.35, 1, 4.5),
-        finish(6.5, -3, 3),
-    ])
-
-
-@level
-def level_51():
-    # Right to left: grow at the mushroom over the thorns and break the plank over the finish
-    # pit at the far left.
-    return room(51, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("Ledge", 7, -2.25, 3.8, 2.5),
-        thorns("Thorns", 0.5, -3.3, 7),
-        *grow((1.5, 1.5)),
-        block("HillRight", -3.25, -2.5, 1.5, 2),
-        block("HillLeft", -8.25, -2.5, 1.3, 2),
-        prefab("BrokenPlank", "Bridge", -5.75, -1.65),
-        finish(-5.75, -3, 2.8),
-    ], start=(7, -0.6))
-
-
-@level
-def level_52():
-    # The finish sits on a pillar high in the middle, a bar spinning over the way in from the
-    # left: the portal on the floor at the right drops the creature onto it from above.
-    return room(52, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("Pillar", 0, -1.5, 3.5, 4),
-        thorns("ThornsFloor", -3, -3.3, 3),
-        prefab("RotationEnemy", "Spinner", -3.5, 3.2, components=[component("RotationEnemy", revSpeed=50)]),
-        *portal((5.5, -3), (0, 4.3)),
-        finish(0, 1, 3.4),
-    ])
-
-
-@level
-def level_53():
+def level_46():
     # A valley between two slopes with bushes to see through and lights that come on as the
     # creature passes; the finish waits in the dip beyond a saw.
-    return room(53, 2, [
+    return room(46, 2, [
         block("Ground", 0, -4, 18, 1),
         slope("SlopeUp", -4, -1, -3.5, 2),
         block("Top", 0.5, -2.5, 3, 2),
@@ -144,62 +38,24 @@ def level_53():
 
 
 @level
-def level_54():
-    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in, clear of
-    # the spike balls dropping by the start.
-    return room(54, 2, [
+def level_47():
+    # Right to left: two crates float in the air before the finish shelf high on the left and
+    # spring back to their place when hit; the way in is the gap between them.
+    return room(47, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("ThornsLeft", -4, -3.3, 2.5),
-        thorns("ThornsRight", 5, -3.3, 5),
-        prefab("SpikeSpawnPoint", "Drip", -4, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2)]),
-        block("Basin", 0, -2.25, 5, 2.5),
-        shelf("RimLeft", -2.2, 0, 0.4, 2),
-        shelf("RimRight", 2.2, 0, 0.4, 2),
-        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
-               component("DynamicWater2D", player="Player", quality=40)]),
-        prefab("RotationEnemy", "Spinner", 0, 3, components=[component("RotationEnemy", revSpeed=-60)]),
-        finish(0, -0.5, 3.2),
-    ])
+        thorns("Thorns", -2, -3.3, 10),
+        prefab("Cambino", "CrateLow", -3.5, -0.5),
+        prefab("Cambino", "CrateHigh", -3.5, 2.6),
+        shelf("Shelf", -6.5, 0.5, 3.5),
+        finish(-6.5, 1.3),
+    ], start=(6.5, -3.1))
 
 
 @level
-def level_55():
-    # Right to left: the torch stands by the start, a car drives across the air, and the lid
-    # of the finish pit lies at the far left.
-    return room(55, 2, [
-        block("Ground", 0, -4, 18, 1),
-        *torch(4.5, -2.5),
-        prefab("Car", "Car", -1, 1, components=[component("Car", speed=1.3)]),
-        prefab("CarCol", "CarStop", 8.4, 1.25),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("HillRight", -3.25, -2.5, 1.5, 2),
-        block("HillLeft", -8.25, -2.5, 1.3, 2),
-        prefab("BurningMaterial", "Lid", -5.75, -1.8, scale=[3.2, 0.6]),
-        finish(-5.75, -3, 2.8),
-    ], start=(7, -3.1), creature_children=[{"prefab": "PlayerFire"}])
-
-
-@level
-def level_56():
-    # Tower to tower: the creature starts high on one and the finish is the top
-    # of a second tower, with a stamping press between, a crate floating in the air that springs
-    # back when hit, and thorns below.
-    return room(56, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("TowerStart", -6.5, -1.5, 2.5, 4),
-        thorns("Thorns", 0, -3.3, 10),
-        prefab("Cambino", "Crate", -2.5, 2.5),
-        *stamp("Press", 0, 3.5, -1.5, speed=1.6),
-        block("TowerFinish", 6, -0.5, 2.8, 6),
-        finish(6, 3),
-    ], start=(-6.5, 0.9))
-
-
-@level
-def level_57():
+def level_48():
     # A patrol walks the floating island of the finish; land beyond its turn, at the island's
     # far end, while spike balls drop before it.
-    return room(57, 2, [
+    return room(48, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 12),
         island("Island", 4.7, 0, 8.4),
@@ -212,10 +68,40 @@ def level_57():
 
 
 @level
-def level_58():
+def level_49():
+    # Right to left, down from a high deck: two presses stamp down on the way to the finish on
+    # the floor; pass between them, or over them; a pipe drips coolant by the finish.
+    return room(49, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("StartDeck", -7, -2.25, 3.8, 2.5),
+        *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5),
+        *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2),
+        block("Roof", 0.5, 4.5, 7, 2.2),
+        drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
+        thorns("Thorns", 5, -3.3, 1.5),
+        finish(7, -3, 2),
+    ], start=(-7, -0.6), right_to_left=True)
+
+
+@level
+def level_50():
+    # The finish sits on a pillar high in the middle, a bar spinning over the way in from the
+    # left: the portal on the floor at the right drops the creature onto it from above.
+    return room(50, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", 0, -1.5, 3.5, 4),
+        thorns("ThornsFloor", -3, -3.3, 3),
+        prefab("RotationEnemy", "Spinner", -3.5, 3.2, components=[component("RotationEnemy", revSpeed=50)]),
+        *portal((5.5, -3), (0, 4.3)),
+        finish(0, 1, 3.4),
+    ])
+
+
+@level
+def level_51():
     # Right to left: the portal on a shelf over the thorns, behind a fast spinning bar, drops the
     # creature through the key onto the bars over the finish pit at the left.
-    return room(58, 2, [
+    return room(51, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 1.5, -3.3, 6),
         prefab("RotationEnemy", "Spinner", 4, 0.5, components=[component("RotationEnemy", revSpeed=90)]),
@@ -231,13 +117,47 @@ def level_58():
 
 
 @level
-def level_59():
+def level_52():
+    # Right to left: grow at the mushroom over the thorns and break the plank over the finish
+    # pit at the far left, under the low roof of a hall.
+    return room(52, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Ledge", 7, -2.25, 3.8, 2.5),
+        thorns("Thorns", 0.5, -3.3, 7),
+        *grow((1.5, 1.5)),
+        block("HallRoof", -6.2, 3.6, 5.4, 4),
+        block("HillRight", -3.25, -2.5, 1.5, 2),
+        block("HillLeft", -8.25, -2.5, 1.3, 2),
+        prefab("BrokenPlank", "Bridge", -5.75, -1.65),
+        finish(-5.75, -3, 2.8),
+    ], start=(7, -0.6))
+
+
+@level
+def level_53():
+    # Tower to tower: the creature starts high on one and the finish is the top
+    # of a second tower, with a stamping press between, a crate floating in the air that springs
+    # back when hit, and thorns below.
+    return room(53, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("TowerStart", -6.5, -1.5, 2.5, 4),
+        thorns("Thorns", 0, -3.3, 10),
+        prefab("Cambino", "Crate", -2.5, 2.5),
+        *stamp("Press", 0, 3.5, -1.5, speed=1.6),
+        block("TowerFinish", 6, -0.5, 2.8, 6),
+        finish(6, 3),
+    ], start=(-6.5, 0.9))
+
+
+@level
+def level_54():
     # A gauntlet: three lasers blink out of step across the thorns; the lever over the start
     # removes a fourth that stands before the finish shelf, and a crate floats over the way.
-    return room(59, 3, [
+    return room(54, 3, [
         block("Ground", 0, -4, 18, 1),
-        prefab("LaserButton", "Lever", -5.1, -1.7, components=[component("LaserButton", door="ShelfLaser")]),
-        thorns("Thorns", 1, -3.3, 11),
+        block("StartTower", -7, -2, 3.8, 3),
+        prefab("LaserButton", "Lever", -5.1, 1.3, components=[component("LaserButton", door="ShelfLaser")]),
+        thorns("Thorns", 0.2, -3.3, 10),
         prefab("Cambino", "Crate", 1.8, 3.6),
         *blinking_laser("LaserOne", -2, 1.0, 1.5),
         *blinking_laser("LaserTwo", 0.5, 1.6, 1.5),
@@ -245,31 +165,122 @@ def level_59():
         prefab("Laser", "ShelfLaser", 5, 4.8, rotation=-90),
         shelf("Shelf", 7, 0, 3),
         finish(7, 0.8),
+    ], start=(-7.2, -0.1))
+
+
+@level
+def level_55():
+    # The finish lies at the bottom of a pool of coolant under a spinning bar: dive in, clear of
+    # the spike balls dropping by the start.
+    return room(55, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("ThornsLeft", -4, -3.3, 2.5),
+        thorns("ThornsRight", 5, -3.3, 5),
+        prefab("SpikeSpawnPoint", "Drip", -4, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2)]),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", quality=40)]),
+        prefab("RotationEnemy", "Spinner", 0, 3, components=[component("RotationEnemy", revSpeed=-60)]),
+        finish(0, -0.5, 3.2),
     ])
 
 
 @level
-def level_60():
-    # The end: light the creature at the torch, get past the falling spike balls and the
-    # blinking laser, and land on the roof of the factory on its hill: it blows up, and
-    # flowers grow.
-    return room(60, 3, [
+def level_56():
+    # A wall from the floor to the ceiling with a small hole: only a creature shrunk by the
+    # mushroom on the way flies through it to the finish, timed past a press that stamps down
+    # between the two.
+    return room(56, 2, [
         block("Ground", 0, -4, 18, 1),
-        *torch(-3.5, -1.5),
-        thorns("Thorns", 0, -3.3, 6),
-        drip("DripLeft", -1.5, "SpikeBall", 1.5, 0.5),
-        drip("DripRight", 0.5, "SpikeBall", 1.5, 1.1),
-        *blinking_laser("BlinkLaser", 2.5, 2.0, 1.5),
-        block("Hill", 6.5, -2.75, 4.8, 1.5),
-        prefab("TNTFactory", "Factory", 7.4, -1, components=[component("TNTFactory", player="Player", camera="Main Camera")]),
-        finish(7.4, 0.5, 2.2),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+        thorns("Thorns", 0, -3.3, 5),
+        *shrink((-2.5, 0.5)),
+        *stamp("Press", 0.7, 2.5, -2.5, speed=1.5),
+        block("WallLow", 3, -1.75, 1, 3.5),
+        block("WallHigh", 3, 3.35, 1, 4.5),
+        finish(6.5, -3, 3),
+    ])
+
+
+@level
+def level_57():
+    # A beam across the finish from the right wall: the lever that removes it hangs in the
+    # air, and a laser from the ceiling blinks on the way.
+    return room(57, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("StartDeck", -7, -2.5, 3.8, 2),
+        prefab("LaserButton", "Lever", -2.5, 0.8, components=[component("LaserButton", door="FinishLaser")]),
+        *blinking_laser("BlinkLaser", 1, 1.0, 1.3),
+        thorns("Thorns", 0.5, -3.3, 5),
+        block("Post", 4, -2.85, 0.6, 1.3),
+        prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
+        finish(6.3, -3, 3.4),
+    ], start=(-7, -1.1))
+
+
+@level
+def level_58():
+    # Right to left: the torch stands by the start, a car drives across the air, and the lid
+    # of the finish pit lies at the far left.
+    return room(58, 2, [
+        block("Ground", 0, -4, 18, 1),
+        *torch(4.5, -2.5),
+        prefab("Car", "Car", -1, 1, components=[component("Car", speed=1.3)]),
+        prefab("CarCol", "CarStop", 8.4, 1.25),
+        thorns("Thorns", 0.5, -3.3, 6),
+        block("HillRight", -3.25, -2.5, 1.5, 2),
+        block("HillLeft", -8.25, -2.5, 1.3, 2),
+        prefab("BurningMaterial", "Lid", -5.75, -1.8, scale=[3.2, 0.6]),
+        finish(-5.75, -3, 2.8),
+    ], start=(7, -3.1), creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_59():
+    # A burning barrel opens the way: jump over the torch by the start and slide down the chute
+    # into the barrel, which catches fire and is pushed into the wooden plug of the wall's gap;
+    # the plug burns away and the way through to the finish step is open.
+    return room(59, 2, [
+        block("Floor", 0, -4, 18, 1),
+        block("StartLedge", -7, -2, 3.8, 3),
+        *torch(-6.2, -0.5, pillar=False),
+        slope("Chute", -5.1, -1.6, -3.5, 3, rising=False),
+        prefab("BurningEnemy", "Barrel", -0.55, -3.05, components=[component("BurningEnemy", player="Player"),
+                                                                     component("BoxCollider2D", friction=0.2),
+                                                                      component("Rigidbody2D", mass=0.2)]),
+        block("Girder", 0.35, 4.05, 0.8, 3.1),
+        prefab("BurningMaterialEnemy", "Gate", 0.35, -0.5, scale=[0.8, 6],
+               components=[component("BurningMaterialEnemy", flameObject="Barrel/Flame", colliderInstantKill=True)]),
+        drip("Pipe", 3.5, "ToxicDrop", 1.5, 0.5),
+        finish(7, -3, 3),
+    ], start=(-7.6, -0.1), creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_60():
+    # The end: jump the torch on the high start ledge and, still burning past the coolant drops,
+    # the blinking laser and the press, set fire to the wooden plug in the factory wall; once it
+    # has burnt away, fly through onto the roof of the factory: it blows up, and flowers grow.
+    return room(60, 3, [
+        block("Floor", 0, -4, 18, 1),
+        block("StartLedge", -7.2, -1.25, 3.4, 4.5),
+        *torch(-6.1, 1, pillar=False),
+        thorns("Thorns", -2.6, -3.3, 4.6),
+        drip("Pipe", -3, "ToxicDrop", 1.3, 0.4),
+        *stamp("Press", 0.6, 3.5, -2.3, speed=1.8),
+        *blinking_laser("BlinkLaser", -0.9, 2.0, 1.5),
+        block("FactoryWall", 3.2, 2.5, 0.8, 6.2),
+        prefab("BurningMaterial", "Plug", 3.2, -2.05, scale=[0.8, 2.9]),
+        prefab("TNTFactory", "Factory", 6.5, -2.5, components=[component("TNTFactory", player="Player", camera="Main Camera")]),
+        finish(6.5, -1, 1.4),
+    ], start=(-7.6, 1.4), creature_children=[{"prefab": "PlayerFire"}])
 
 
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
-    46: [prefab("PinBallEffect", "Light", 2, 3)],
-    52: flower_on_arrival((0, 1), (1.2, 1.25)),
-    57: flower_on_arrival((7.4, 0.5), (8.3, 0.75)),
+    47: [prefab("PinBallEffect", "Light", 2, 3)],
+    48: flower_on_arrival((7.4, 0.5), (8.3, 0.75)),
+    50: flower_on_arrival((0, 1), (1.2, 1.25)),
 }
