@@ -256,6 +256,27 @@ int steadiestWin(const std::vector<bool>& wins, const Grid& grid) {
 
 bool threeLeafWin(const ShotResult& r) { return r.won && r.leaves == 3; }
 
+// The places a second shot starts from, taken in the order given (nearest the finish first):
+// first those that lie apart from every place taken before, then the rest, so a dozen spots
+// along one ledge do not crowd out a shelf further away (where a key may lie).
+std::vector<std::size_t> spreadOut(std::vector<std::size_t> places, const std::vector<ShotResult>& results) {
+  constexpr std::size_t kPlaces = 12;
+  constexpr double kApart = 0.75;  // world units, about the creature's width
+  std::vector<std::size_t> taken, crowded;
+  for (std::size_t i : places) {
+    const eng::Vec2 at = results[i].restWorld;
+    const bool apart = std::none_of(taken.begin(), taken.end(), [&](std::size_t t) {
+      return std::hypot(results[t].restWorld.x - at.x, results[t].restWorld.y - at.y) < kApart;
+    });
+    (apart && taken.size() < kPlaces ? taken : crowded).push_back(i);
+  }
+  for (std::size_t i : crowded) {
+    if (taken.size() >= kPlaces) break;
+    taken.push_back(i);
+  }
+  return taken;
+}
+
 }  // namespace
 
 std::optional<double> hardness(const LevelReport& report, int knownShots) {
@@ -307,7 +328,7 @@ LevelReport LevelSolver::solve(const Grid& grid) {
     return std::hypot(results[i].restWorld.x - start->finishWorld.x, results[i].restWorld.y - start->finishWorld.y);
   };
   std::sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
-  if (candidates.size() > 12) candidates.resize(12);
+  candidates = spreadOut(std::move(candidates), results);
 
   const Grid second{std::max(12, grid.angles * 3 / 5), std::max(8, grid.holds / 2)};
   // At once, and again after a wait: a door may open or a hazard move on while the creature rests.
