@@ -270,7 +270,7 @@ def level_44():
         block("Overhang", -8.1, -1.0, 1.6, 1.0),
         stalactite("FangLeft", -7.4, 2.6),
         thorns("Thorns", -2.45, -3.3, 12.5),
-        island("Perch", -1.5, 3.3, 1.2, 0.6),
+        island("Perch", -1.5, 3.3, 0.6, 0.6),
         stalactite("FangRight", 1.6, 2.9, 2),
         prefab("RotationEnemy", "Spinner", 1.0, -1.5, components=[component("RotationEnemy", revSpeed=70)]),
         *blinking_laser("BlinkLaser", -8.5, 0.8, 1.5, y=2.3, rotation=0),
