@@ -2,105 +2,17 @@
 from level_parts import *  # noqa: F401,F403
 
 
+def stalactite(name, x, tip, width=1.6):
+    """Rock hanging from the cave roof to a point at `tip`; it goes on past the top of the view,
+    so no screen shape shows its upper edge."""
+    return hill(name, [(x - width / 2, 7.2), (x + width * 0.1, tip), (x + width / 2, 7.2)])
+
+
 @level
 def level_31():
-    # The barred finish cell of chapter 2, now with a car driving across the air between the
-    # start and the key, and thorns all the way to the bars.
-    return room(31, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 7),
-        prefab("Car", "Car", 2.5, 0.5, components=[component("Car", speed=-1.5)]),
-        prefab("CarCol", "CarStop", -8.4, 0.75),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 2.5),
-    ])
-
-
-@level
-def level_32():
-    # A torch before a pool that would put the fire out, a bar spinning over the water, and
-    # the burning lid over the finish beyond.
-    return room(32, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        block("Basin", 0, -2.25, 5, 2.5),
-        shelf("RimLeft", -2.2, 0, 0.4, 2),
-        shelf("RimRight", 2.2, 0, 0.4, 2),
-        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
-               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
-        prefab("RotationEnemy", "Spinner", -1, 3.5, components=[component("RotationEnemy", revSpeed=-60)]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}])
-
-
-@level
-def level_33():
-    # The third god: a laser from the ceiling shuts off its cell; the lever that removes the
-    # beam hangs above the start, the key low before the bars, past a car driving across
-    # the air and a strip of thorns.
-    return room(33, 2, [
-        block("Ground", 0, -4, 18, 1),
-        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
-        prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
-        prefab("CarCol", "CarStop", -8.4, 1.75),
-        thorns("Thorns", -0.5, -3.3, 6),
-        prefab("Laser", "GateLaser", 5.6, 4.8, rotation=-90),
-        *god_cell(4.5, -3.5, 6.9, 2.4, (3, 0.3)),
-    ])
-
-
-@level
-def level_34():
-    # A wall to the ceiling: the portal on a shelf over the thorns drops the creature onto a
-    # plank over the finish pit, which only a grown creature breaks; the grow mushroom hangs
-    # on the way.
-    return room(34, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        prefab("ChangePlayerSize", "Size"),
-        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
-        shelf("Shelf", 1, 0.7, 2),
-        block("Wall", 3, 1, 1, 9),
-        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.25, 3.5),
-        prefab("PortalExit", "ExitB", 6.25, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BrokenPlank", "Bridge", 6.25, -1.65),
-        finish(6.25, -3, 2.8),
-    ])
-
-
-@level
-def level_35():
-    # Two things to take in one shot: the lever over the start removes the laser inside the
-    # finish cell, and the shrink mushroom over the thorns opens the gate under the wall.
-    return room(35, 2, [
-        block("Ground", 0, -4, 18, 1),
-        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="CellLaser")]),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        prefab("Laser", "CellLaser", 5.3, 0.5, rotation=-90),
-        finish(6.9, -3, 2),
-    ])
-
-
-@level
-def level_36():
     # A wall to the ceiling: the portal over the thorns drops the creature through the key
     # onto the bars lying over the finish pit, which the key opens.
-    return room(36, 2, [
+    return room(31, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -0.5, -3.3, 7),
         block("Pillar", -1, -2.25, 1.2, 1.5),
@@ -117,31 +29,69 @@ def level_36():
 
 
 @level
-def level_37():
-    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
-    # across the air over thorns, before the burning lid over the finish pit.
-    return room(37, 2, [
+def level_32():
+    # Floating islands over a floor of thorns: from the low island on the left past a patrol
+    # on the middle one to the high island on the right; crates dropped with space give a
+    # footing over the thorns.
+    return room(32, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        thorns("Thorns", 0.25, -3.3, 6.5),
-        prefab("Laser", "BlinkLaser", 0.5, 4.8, rotation=-90),
-        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        prefab("Car", "Car", 3, 1.5, components=[component("Car", speed=-1.2)]),
-        prefab("CarCol", "CarStop", -8.4, 1.75),
-        block("HillLeft", 4.25, -2.5, 1, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+        thorns("Thorns", 0, -3.3, 16.5),
+        island("IslandStart", -6.5, -1.5, 3),
+        island("IslandMiddle", -0.5, 0, 3.5),
+        prefab("PatrolTarget", "PatrolLeft", -2.2, 0.5),
+        prefab("PatrolTarget", "PatrolRight", 1.2, 0.5),
+        prefab("PatrolEnemy", "Patrol", -0.5, 0.45, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2)]),
+        island("IslandFinish", 6.3, 1.5, 3.4),
+        prefab("BoxSpawner", "Crates"),
+        finish(6.3, 2),
+    ], start=(-6.5, -1.1))
 
 
 @level
-def level_38():
+def level_33():
+    # The third god: a laser from the ceiling shuts off its cell; the lever that removes the
+    # beam hangs above the start, the key low before the bars, past a car driving across
+    # the air and a strip of thorns.
+    return room(33, 2, [
+        block("Ground", 0, -4, 18, 1),
+        stalactite("FangLeft", -2.5, 3.0),
+        stalactite("FangRight", 2.2, 3.4, 1.4),
+        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
+        prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
+        prefab("CarCol", "CarStop", -8.4, 1.75),
+        thorns("Thorns", -0.5, -3.3, 6),
+        prefab("Laser", "GateLaser", 5.6, 4.8, rotation=-90),
+        *god_cell(4.5, -3.5, 6.9, 2.4, (3, 0.3)),
+    ])
+
+
+@level
+def level_34():
+    # Two things to take in one shot: the lever over the start removes the laser inside the
+    # finish cell, and the shrink mushroom over the thorns opens the gate under the wall.
+    return room(34, 2, [
+        block("Ground", 0, -4, 18, 1),
+        stalactite("Fang", -2.8, 3.2),
+        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="CellLaser")]),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        thorns("Thorns", 0.5, -3.3, 6),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
+        prefab("Laser", "CellLaser", 5.3, 0.5, rotation=-90),
+        finish(6.9, -3, 2),
+    ])
+
+
+@level
+def level_35():
     # Right to left: the grow mushroom hangs between two spinning bars over the thorns; only the
     # grown creature breaks the plank over the finish pit, and spike balls drip before it.
-    return room(38, 2, [
+    return room(35, 2, [
         block("Ground", 0, -4, 18, 1),
+        stalactite("Fang", -0.2, 3.3, 1.4),
         thorns("Thorns", 0, -3.3, 6.5),
         prefab("RotationEnemy", "SpinnerLeft", -3.5, 2.5, components=[component("RotationEnemy", revSpeed=-60)]),
         prefab("ChangePlayerSize", "Size"),
@@ -153,6 +103,66 @@ def level_38():
         prefab("BrokenPlank", "Bridge", 6.25, -1.65),
         finish(6.25, -3, 2.8),
     ], right_to_left=True)
+
+
+@level
+def level_36():
+    # The barred finish cell of chapter 2, now with a car driving across the air between the
+    # start and the key, and thorns all the way to the bars.
+    return room(36, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", -0.5, -3.3, 7),
+        stalactite("Fang", -3.5, 2.9),
+        prefab("Car", "Car", 2.5, 0.5, components=[component("Car", speed=-1.5)]),
+        prefab("CarCol", "CarStop", -8.4, 0.75),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.5),
+    ])
+
+
+@level
+def level_37():
+    # Right to left: the gate of the finish cell under a wall opens for a shrunk creature; the
+    # shrink mushroom hangs behind a spinning bar, and a car drives across the air before the gate.
+    return room(37, 2, [
+        block("Ground", 0, -4, 18, 1),
+        stalactite("Fang", 1.5, 2.7, 1.4),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("RotationEnemy", "Spinner", -3.5, 1.5, components=[component("RotationEnemy", revSpeed=80)]),
+        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        prefab("Car", "Car", 3.5, -0.5, components=[component("Car", speed=-1.2)]),
+        prefab("CarCol", "CarStop", -8.4, -0.25),
+        thorns("Thorns", 0.5, -3.3, 6),
+        block("Wall", 4.5, 3.15, 1, 4.9),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
+        finish(6.7, -3, 2.2),
+    ], right_to_left=True)
+
+
+@level
+def level_38():
+    # A wall to the ceiling: the portal on a shelf over the thorns drops the creature onto a
+    # plank over the finish pit, which only a grown creature breaks; the grow mushroom hangs
+    # on the way.
+    return room(38, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        prefab("ChangePlayerSize", "Size"),
+        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
+        shelf("Shelf", 1, 0.7, 2),
+        block("Wall", 3, 1, 1, 9),
+        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.25, 2.6),
+        prefab("PortalExit", "ExitB", 6.25, 2.6, components=[component("PortalExit", portalCollider="PortalB")]),
+        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BrokenPlank", "Bridge", 6.25, -1.65),
+        finish(6.25, -3, 2.8),
+    ])
 
 
 @level
@@ -174,43 +184,10 @@ def level_39():
 
 @level
 def level_40():
-    # The gate of the finish cell under a wall opens for a shrunk creature; the shrink
-    # mushroom hangs behind a spinning bar, and a car drives across the air before the gate.
-    return room(40, 2, [
-        block("Ground", 0, -4, 18, 1),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("RotationEnemy", "Spinner", -3.5, 1.5, components=[component("RotationEnemy", revSpeed=80)]),
-        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        prefab("Car", "Car", 3.5, -0.5, components=[component("Car", speed=-1.2)]),
-        prefab("CarCol", "CarStop", -8.4, -0.25),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        finish(6.7, -3, 2.2),
-    ])
-
-
-@level
-def level_41():
-    # A tunnel: rock hangs from the ceiling down to just above a floor of thorns, so only a
-    # long flat shot slips through to the finish beyond, where spike balls drop now and then.
-    return room(41, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("Roof", 0.5, 2.3, 7, 6.6),
-        thorns("Thorns", 0.5, -3.3, 7.5),
-        prefab("SpikeSpawnPoint", "Drip", 6.5, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2.5)]),
-        finish(6.5, -3, 2.5),
-    ])
-
-
-@level
-def level_42():
     # Right to left: from a ledge on the right under a spinning bar, down to the door of the
     # hollow under an overhang on the left; wait by the door until it opens and shoot again
     # into the hollow, where the finish lies.
-    return room(42, 2, [
+    return room(40, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Ledge", 7, -1.75, 3.8, 3.5),
         prefab("RotationEnemy", "Spinner", 1, 1, components=[component("RotationEnemy", revSpeed=60)]),
@@ -223,41 +200,87 @@ def level_42():
 
 
 @level
+def level_41():
+    # Fire passed on: lit at the torch, the creature bumps the spiky beast in the tunnel into
+    # the wooden wall before the finish; the beast catches fire and burns the wall away. Spike
+    # balls drip before the tunnel's mouth.
+    return room(41, 2, [
+        block("Ground", 0, -4, 18, 1),
+        *torch(-3.5, -2),
+        thorns("Thorns", 0, -3.3, 2.4),
+        prefab("SpikeSpawnPoint", "Drip", 0, 4.7, components=[component("SpikeSpawnPoint", spawnTime=2.5)]),
+        block("Roof", 5, 2.7, 7.8, 5.4),
+        prefab("BurningEnemy", "Beast", 3.6, -3.05, components=[component("BurningEnemy", player="Player")]),
+        prefab("BurningMaterialEnemy", "WoodenWall", 5, -1.75, scale=[0.8, 3.5],
+               components=[component("BurningMaterialEnemy", flameObject="Beast/Flame", colliderInstantKill=True)]),
+        finish(7, -3, 2.6),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_42():
+    # A torch before a pool that would put the fire out, a bar spinning over the water, and
+    # the burning lid over the finish beyond.
+    return room(42, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        block("Basin", 0, -2.25, 5, 2.5),
+        shelf("RimLeft", -2.2, 0, 0.4, 2),
+        shelf("RimRight", 2.2, 0, 0.4, 2),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
+               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
+        prefab("RotationEnemy", "Spinner", -1, 3.5, components=[component("RotationEnemy", revSpeed=-60)]),
+        block("HillLeft", 4, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
+        finish(6.25, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
 def level_43():
-    # Floating islands over a floor of thorns: from the low island on the left past a patrol
-    # on the middle one to the high island on the right; crates dropped with space give a
-    # footing over the thorns.
+    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
+    # across the air over thorns, before the burning lid over the finish pit.
     return room(43, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 16.5),
-        island("IslandStart", -6.5, -1.5, 3),
-        island("IslandMiddle", -0.5, 0, 3.5),
-        prefab("PatrolTarget", "PatrolLeft", -2.2, 0.5),
-        prefab("PatrolTarget", "PatrolRight", 1.2, 0.5),
-        prefab("PatrolEnemy", "Patrol", -0.5, 0.45, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2)]),
-        island("IslandFinish", 6.3, 1.5, 3.4),
-        prefab("BoxSpawner", "Crates"),
-        finish(6.3, 2),
-    ], start=(-6.5, -1.1))
+        stalactite("Fang", -7.3, 3.4, 1.4),
+        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        thorns("Thorns", 0.25, -3.3, 6.5),
+        prefab("Laser", "BlinkLaser", 0.5, 4.8, rotation=-90),
+        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
+        prefab("Car", "Car", 3, 1.5, components=[component("Car", speed=-1.2)]),
+        prefab("CarCol", "CarStop", -8.4, 1.75),
+        block("HillLeft", 4.25, -2.5, 1, 2),
+        block("HillRight", 8.25, -2.5, 1, 2),
+        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
+        finish(6.25, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
 def level_44():
-    # The end of the third chapter and its god: the key hangs past two spinning bars over
-    # thorns, a laser blinks before the bars of the cell.
+    # The end of the third chapter and its god: from a ledge under the cave roof, drop through
+    # a blinking laser to the key on a rock shelf jutting out on the left; from there one long
+    # flat shot over the thorns, under the ledge and the hanging rock and past a spinning bar
+    # reaches the god's cell on the right.
     return room(44, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 7.5),
-        prefab("RotationEnemy", "SpinnerLeft", -3, 1.5, components=[component("RotationEnemy", revSpeed=-70)]),
-        prefab("RotationEnemy", "SpinnerRight", 0.5, -1, components=[component("RotationEnemy", revSpeed=80)]),
-        *blinking_laser("BlinkLaser", 3.2, 1.6, 1.5),
-        *god_cell(4.5, -3.5, 6.9, 2.4, (2.2, 1.6)),
-    ], gate=NEXT_LEVEL_PLACE)
+        block("Overhang", -8.1, -1.0, 1.6, 1.0),
+        stalactite("FangLeft", -7.4, 2.6),
+        thorns("Thorns", -2.45, -3.3, 12.5),
+        island("Perch", -1.5, 3.3, 0.6, 0.6),
+        stalactite("FangRight", 1.6, 2.9, 2),
+        prefab("RotationEnemy", "Spinner", 1.0, -1.5, components=[component("RotationEnemy", revSpeed=70)]),
+        *blinking_laser("BlinkLaser", -8.5, 0.8, 1.5, y=2.3, rotation=0),
+        *god_cell(4.5, -3.5, 6.9, 2.4, (-7.95, 0.25)),
+    ], start=(-1.5, 3.7), gate=NEXT_LEVEL_PLACE)
 
 
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
     41: [prefab("FadeAway", "Bush", 7.9, -2.75), prefab("PinBallEffect", "Light", -4, 3)],
-    43: [prefab("LeavePile", "Leaves", 7.6, 1.9), prefab("PinBallEffect", "Light", -0.5, 3)],
+    32: [prefab("LeavePile", "Leaves", 7.6, 1.9), prefab("PinBallEffect", "Light", -0.5, 3)],
 }
