@@ -116,17 +116,18 @@ void DevicePainter::drawPixels(const PixelImage& image, const UiRect& source, co
   drawPart(c.texture.get(), source, dest, color);
 }
 
-TTF_Font* DevicePainter::font(const std::string& file, int pixelSize) {
+TTF_Font* DevicePainter::font(const std::string& file, int pixelSize, int outline) {
   if (!ttfReady_) return nullptr;
-  auto key = std::make_pair(file, pixelSize);
+  auto key = std::make_tuple(file, pixelSize, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
   if (!f) log("Font " + file + " cannot be opened: " + TTF_GetError());
+  else if (outline > 0) TTF_SetFontOutline(f, outline);
   return fonts_[key] = f;
 }
 
-DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline, Color color) {
+DevicePainter::Cached* DevicePainter::renderedText(const TextRun& run, int outline, Color color) {
   int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
   int share = static_cast<int>(run.alignment) % 3;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -135,11 +136,11 @@ DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& r
   Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, packed, run.text)];
   c.lastUsed = frame_;
   if (c.texture) return &c;
+  TTF_Font* f = font(run.fontFile, run.pixelSize, outline);
+  if (!f) return nullptr;
   TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                         : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-  TTF_SetFontOutline(f, outline);
   SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), rgb, static_cast<Uint32>(wrap)));
-  TTF_SetFontOutline(f, 0);
   if (!surface) return nullptr;
   c.width = surface->w;
   c.height = surface->h;
@@ -148,9 +149,8 @@ DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& r
 }
 
 void DevicePainter::drawText(const TextRun& run) {
-  TTF_Font* f = font(run.fontFile, run.pixelSize);
-  if (!f || run.text.empty()) return;
-  Cached* letters = renderedText(f, run, 0, run.color);
+  if (run.text.empty()) return;
+  Cached* letters = renderedText(run, 0, run.color);
   if (!letters) return;
   const float lettersW = static_cast<float>(letters->width), lettersH = static_cast<float>(letters->height);
   const float outline = static_cast<float>(run.outlinePixels);
@@ -158,7 +158,7 @@ void DevicePainter::drawText(const TextRun& run) {
   float y = std::round(run.rect.y + (run.rect.height - lettersH) * verticalShare(run.alignment));
   // The outline's glyphs are larger by its width on every side.
   if (run.outlinePixels > 0)
-    if (Cached* rim = renderedText(f, run, run.outlinePixels, run.outlineColor))
+    if (Cached* rim = renderedText(run, run.outlinePixels, run.outlineColor))
       device_.drawTexture(rim->texture.get(), {x - outline, y - outline,
                                                static_cast<float>(rim->width), static_cast<float>(rim->height)},
                           {1, 1, 1, run.outlineColor.a});

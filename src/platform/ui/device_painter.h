@@ -42,18 +42,22 @@ class DevicePainter : public UiPainter {
     std::uint64_t version = 0;
     long lastUsed = 0;
   };
-  TTF_Font* font(const std::string& file, int pixelSize);
+  // A font of its own for each outline width: SDL_ttf drops a font's glyphs whenever its
+  // outline is set, so one font switched between letters and rims would render every glyph
+  // again for each text.
+  TTF_Font* font(const std::string& file, int pixelSize, int outline = 0);
   void drawPart(SDL_Texture* texture, const UiRect& source, const UiRect& dest, Color color);
 
   RenderDevice& device_;
   std::filesystem::path spritesFolder_;
   TextureCache* textures_ = nullptr;
   bool ttfReady_ = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  // font file, size, outline width
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
   // font file, size, wrap width, horizontal alignment, outline, colour (RGB), text
   std::map<std::tuple<std::string, int, int, int, int, std::uint32_t, std::string>, Cached> texts_;
   // The glyphs come in their colour, so drawing them blends without tinting each pixel.
-  Cached* renderedText(TTF_Font* font, const TextRun& run, int outline, Color color);
+  Cached* renderedText(const TextRun& run, int outline, Color color);
   std::map<const PixelImage*, Cached> pictures_;
   std::map<std::string, Vec2> spriteSizes_;
   long frame_ = 0;
