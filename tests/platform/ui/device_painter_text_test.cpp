@@ -1,13 +1,16 @@
 // Texts drawn by the device painter: whatever was drawn before (letters, rims of other
 // widths, other sizes of the same font), a text comes out pixel for pixel as it does drawn
-// first by a painter of its own.
+// first by a painter of its own; and a frame's calls reach the device only at its end, in
+// their order, however long their texts take to render.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/render_device.h"
+#include "platform/render/texture_cache.h"
 #include "platform/ui/device_painter.h"
 #include "platform/ui/fonts.h"
 #include "ui_test_support.h"
@@ -78,6 +81,56 @@ TEST(PainterTexts, EachTextHasTheSamePixelsWhateverLettersAndRimsWereDrawnBefore
   // The letters alone and with rims of two widths: three pictures, the wider rim the larger.
   EXPECT_LT(litPixels(inTurn[1]), litPixels(inTurn[2]));
   EXPECT_LT(litPixels(inTurn[2]), litPixels(inTurn[3]));
+}
+
+TEST(PainterTexts, AFramesCallsReachTheDeviceAtItsEndInTheirOrder) {
+  eng::HeadlessDriver driver{ui_test::quietConfig()};
+  eng::FontFiles fonts(BRINDLE_TEST_FIXTURES);
+  std::string error;
+  auto device = eng::RenderDevice::createOffscreen(kWidth, kHeight, error);
+  ASSERT_NE(device, nullptr) << error;
+  eng::TextureCache textures(*device, std::filesystem::path(BRINDLE_TEST_FIXTURES) / "sprites");
+  eng::DevicePainter painter(*device, BRINDLE_TEST_FIXTURES);
+  const eng::UiRect left{0, 0, kWidth / 2.0f, kHeight};
+  // Pixels of the left half: blue ones, and the text's (neither blue nor black).
+  auto leftHalf = [&](int& blue, int& text) {
+    eng::SurfacePtr pixels = device->readPixels();
+    blue = text = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth / 2; ++x) {
+        SDL_Color c = eng::pixelAt(*pixels, x, y);
+        bool isBlue = c.b > 200 && c.r < 30 && c.g < 30, isBlack = c.r + c.g + c.b < 30;
+        blue += isBlue;
+        text += !isBlue && !isBlack;
+      }
+  };
+  // Each row: the calls of one frame, a text ("t", new in that frame, so still rendering
+  // when the next call comes) or a blue fill of the left half ("f").
+  struct Case {
+    const char* calls;
+    bool textShows;
+  } cases[] = {{"ft", true}, {"tf", false}, {"ftf", false}, {"t", true}};
+  int frame = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls);
+    device->clear({0, 0, 0, 1});
+    painter.beginFrame(textures);
+    for (const char* call = c.calls; *call; ++call) {
+      if (*call == 'f') painter.fillRect(left, {0, 0, 1, 1});
+      else painter.drawText(runOf(fonts.resolve(eng::kTreeFont), "Brindle " + std::to_string(++frame), 60, 4));
+    }
+    int blue = 0, text = 0;
+    leftHalf(blue, text);
+    EXPECT_EQ(blue + text, 0) << "nothing is drawn before the frame's end";
+    painter.endFrame();
+    leftHalf(blue, text);
+    if (c.textShows) {
+      EXPECT_GT(text, 200);
+    } else {
+      EXPECT_EQ(text, 0);
+      EXPECT_EQ(blue, kWidth / 2 * kHeight);
+    }
+  }
 }
 
 }  // namespace
