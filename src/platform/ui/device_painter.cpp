@@ -66,6 +66,12 @@ void DevicePainter::play(const Call& call) {
     case Call::Kind::Part:
       drawPart(call.texture, call.source, call.dest, call.color);
       return;
+    case Call::Kind::Sprite:
+      if (SDL_Texture* texture = textures_ ? textures_->sprite(call.sprite, call.width, call.height) : nullptr)
+        drawPart(texture, call.source, call.dest, call.color);
+      else
+        device_.fillRect({call.dest.x, call.dest.y, call.dest.width, call.dest.height}, call.color);
+      return;
     case Call::Kind::Text:
       break;
   }
@@ -120,14 +126,15 @@ void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const U
 }
 
 void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) {
-  SDL_Texture* texture = textures_ ? textures_->sprite(sprite, rasterPixels(dest.width, source.width),
-                                                       rasterPixels(dest.height, source.height))
-                                   : nullptr;
-  if (!texture) {
-    fillRect(dest, color);
-    return;
-  }
-  notePart(texture, source, dest, color);
+  Call call;
+  call.kind = Call::Kind::Sprite;
+  call.sprite = sprite;
+  call.width = rasterPixels(dest.width, source.width);
+  call.height = rasterPixels(dest.height, source.height);
+  call.source = source;
+  call.dest = dest;
+  call.color = color;
+  calls_.push_back(std::move(call));
 }
 
 Vec2 DevicePainter::spriteSize(const std::string& sprite) {

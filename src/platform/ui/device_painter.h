@@ -6,7 +6,9 @@
 // A frame's calls are noted between beginFrame and endFrame and made on the device, in
 // their order, at endFrame. A text not rendered before is rendered meanwhile on a thread
 // of its own, so the texts of a new screen render side by side, and beside whatever the
-// device draws before endFrame (the world). Only these threads and their fonts are shared:
+// device draws before endFrame (the world) and the pictures made at endFrame: the sprites
+// are taken from the texture cache only then, so a screen's first frame starts every
+// text before it rasterises its first picture. Only these threads and their fonts are shared:
 // each font is used by one thread at a time, and fonts are opened and closed here only.
 #include <SDL_ttf.h>
 
@@ -58,9 +60,11 @@ class DevicePainter : public UiPainter {
   };
   // A device call noted for endFrame.
   struct Call {
-    enum class Kind { Fill, Part, Text } kind = Kind::Fill;
+    enum class Kind { Fill, Part, Sprite, Text } kind = Kind::Fill;
     SDL_Texture* texture = nullptr;  // Part
-    UiRect source, dest;             // Part; dest also Fill; dest the text's rectangle
+    std::string sprite;              // Sprite, made at width x height pixels
+    int width = 0, height = 0;
+    UiRect source, dest;             // Part and Sprite; dest also Fill; dest the text's rectangle
     Color color;
     Cached* letters = nullptr;  // Text, with its rim (none without an outline)
     Cached* rim = nullptr;

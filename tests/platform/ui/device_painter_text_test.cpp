@@ -1,7 +1,7 @@
 // Texts drawn by the device painter: whatever was drawn before (letters, rims of other
 // widths, other sizes of the same font), a text comes out pixel for pixel as it does drawn
 // first by a painter of its own; and a frame's calls reach the device only at its end, in
-// their order, however long their texts take to render.
+// their order (sprites and fills included), however long their texts take to render.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,24 +92,25 @@ TEST(PainterTexts, AFramesCallsReachTheDeviceAtItsEndInTheirOrder) {
   eng::TextureCache textures(*device, std::filesystem::path(BRINDLE_TEST_FIXTURES) / "sprites");
   eng::DevicePainter painter(*device, BRINDLE_TEST_FIXTURES);
   const eng::UiRect left{0, 0, kWidth / 2.0f, kHeight};
-  // Pixels of the left half: blue ones, and the text's (neither blue nor black).
-  auto leftHalf = [&](int& blue, int& text) {
+  // Pixels of the left half: blue or red ones (the fill's, the sprite's), and the text's.
+  auto leftHalf = [&](int& covered, int& text) {
     eng::SurfacePtr pixels = device->readPixels();
-    blue = text = 0;
+    covered = text = 0;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth / 2; ++x) {
         SDL_Color c = eng::pixelAt(*pixels, x, y);
-        bool isBlue = c.b > 200 && c.r < 30 && c.g < 30, isBlack = c.r + c.g + c.b < 30;
-        blue += isBlue;
-        text += !isBlue && !isBlack;
+        bool isBlue = c.b > 200 && c.r < 30 && c.g < 30, isRed = c.r > 200 && c.g < 30 && c.b < 30;
+        bool isBlack = c.r + c.g + c.b < 30;
+        covered += isBlue || isRed;
+        text += !isBlue && !isRed && !isBlack;
       }
   };
   // Each row: the calls of one frame, a text ("t", new in that frame, so still rendering
-  // when the next call comes) or a blue fill of the left half ("f").
+  // when the next call comes), a blue fill of the left half ("f") or a red sprite over it ("s").
   struct Case {
     const char* calls;
     bool textShows;
-  } cases[] = {{"ft", true}, {"tf", false}, {"ftf", false}, {"t", true}};
+  } cases[] = {{"ft", true}, {"tf", false}, {"ftf", false}, {"t", true}, {"st", true}, {"ts", false}, {"tsft", true}};
   int frame = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calls);
@@ -117,18 +118,19 @@ TEST(PainterTexts, AFramesCallsReachTheDeviceAtItsEndInTheirOrder) {
     painter.beginFrame(textures);
     for (const char* call = c.calls; *call; ++call) {
       if (*call == 'f') painter.fillRect(left, {0, 0, 1, 1});
+      else if (*call == 's') painter.drawSprite("red", {0, 0, 1, 1}, left, {1, 1, 1, 1});
       else painter.drawText(runOf(fonts.resolve(eng::kTreeFont), "Brindle " + std::to_string(++frame), 60, 4));
     }
-    int blue = 0, text = 0;
-    leftHalf(blue, text);
-    EXPECT_EQ(blue + text, 0) << "nothing is drawn before the frame's end";
+    int covered = 0, text = 0;
+    leftHalf(covered, text);
+    EXPECT_EQ(covered + text, 0) << "nothing is drawn before the frame's end";
     painter.endFrame();
-    leftHalf(blue, text);
+    leftHalf(covered, text);
     if (c.textShows) {
       EXPECT_GT(text, 200);
     } else {
       EXPECT_EQ(text, 0);
-      EXPECT_EQ(blue, kWidth / 2 * kHeight);
+      EXPECT_EQ(covered, kWidth / 2 * kHeight);
     }
   }
 }
