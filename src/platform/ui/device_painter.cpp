@@ -131,6 +131,7 @@ void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, 
   call.sprite = sprite;
   call.width = rasterPixels(dest.width, source.width);
   call.height = rasterPixels(dest.height, source.height);
+  if (textures_) textures_->makeAhead(sprite, call.width, call.height);
   call.source = source;
   call.dest = dest;
   call.color = color;
