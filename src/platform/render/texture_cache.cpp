@@ -167,7 +167,8 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
 
 }  // namespace
 
-SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs) {
+SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs,
+                                   Prepared* prepared) {
   auto ahead = ahead_.find(Key{std::string(name), widthPx, heightPx, -1});
   if (ahead != ahead_.end()) {
     Made made = ahead->second.get();
@@ -175,6 +176,7 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
     if (!made.error.empty()) log(made.error);
     if (made.aspect > 0) aspects_[std::string(name)] = made.aspect;
     if (keepAs) *keepAs = std::move(made.svg);
+    if (prepared) *prepared = std::move(made.prepared);
     return std::move(made.pixels);
   }
   std::string error;
@@ -197,6 +199,12 @@ void TextureCache::makeAhead(std::string_view name, int widthPx, int heightPx) {
                    Made made;
                    made.aspect = aspect;
                    made.pixels = makePicture(folder_, stored_, name, w, h, made.aspect, &made.svg, made.error);
+                   // What making its texture would do on the drawing thread is done here as well.
+                   if (made.pixels) {
+                     made.prepared.devicePixels.reset(
+                         SDL_ConvertSurfaceFormat(made.pixels.get(), RenderDevice::kTextureFormat, 0));
+                     made.prepared.opaque = isOpaque(*made.pixels) ? 1 : 0;
+                   }
                    return made;
                  }));
 }
@@ -226,14 +234,17 @@ TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int 
     return found;
   }
   std::string keepAs;
-  SurfacePtr pixels = rasterise(name, w, h, &keepAs);
+  Prepared prepared;
+  SurfacePtr pixels = rasterise(name, w, h, &keepAs, &prepared);
   if (!pixels) {
     missing_.emplace(name);  // said once, in rasterise
     return nullptr;
   }
   lastMade_[std::string(name)] = frame_;
-  Entry entry{device_.createTexture(pixels.get()), nullptr, nullptr, frame_, pixels->w, pixels->h};
-  if (entry.texture && isOpaque(*pixels)) RenderDevice::markOpaque(entry.texture.get());
+  SDL_Surface* forDevice = prepared.devicePixels ? prepared.devicePixels.get() : pixels.get();
+  Entry entry{device_.createTexture(forDevice), nullptr, nullptr, frame_, pixels->w, pixels->h};
+  const bool opaque = prepared.opaque >= 0 ? prepared.opaque == 1 : isOpaque(*pixels);
+  if (entry.texture && opaque) RenderDevice::markOpaque(entry.texture.get());
   if (!keepAs.empty() && static_cast<long>(pixels->w) * pixels->h >= PictureCache::kSmallestKept)
     toKeep_.push_back({std::move(keepAs), std::move(pixels), frame_});
   return &(entries_[Key{std::string(name), w, h, -1}] = std::move(entry));

@@ -86,7 +86,13 @@ class TextureCache {
   Entry* find(std::string_view name, int& widthPx, int& heightPx);
   // The picture at exactly width x height pixels, 32-bit RGBA. A picture rasterised from an
   // SVG now (not found stored) gives its SVG's bytes in `keepAs`, to be stored.
-  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs = nullptr);
+  // A picture made ahead may also come with what its texture is made from.
+  struct Prepared {
+    SurfacePtr devicePixels;  // the pixels in the device's texture format
+    int opaque = -1;          // whether every pixel is opaque: 1, 0, -1 not known
+  };
+  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs = nullptr,
+                       Prepared* prepared = nullptr);
 
   RenderDevice& device_;
   std::filesystem::path folder_;
@@ -109,6 +115,7 @@ class TextureCache {
     std::string svg;
     std::string error;
     double aspect = 0;
+    Prepared prepared;
   };
   std::map<Key, std::future<Made>> ahead_;  // after folder_ and stored_, which they read
   TexturePtr white_;
