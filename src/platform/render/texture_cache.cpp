@@ -9,6 +9,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
@@ -195,18 +196,22 @@ void TextureCache::makeAhead(std::string_view name, int widthPx, int heightPx) {
   if (!std::filesystem::exists(folder_ / (std::get<0>(key) + ".svg"), ec)) return;
   auto known = aspects_.find(name);
   double aspect = known == aspects_.end() ? 0 : known->second;
-  ahead_.emplace(key, std::async(std::launch::async, [this, name = std::string(name), w, h, aspect]() mutable {
-                   Made made;
-                   made.aspect = aspect;
-                   made.pixels = makePicture(folder_, stored_, name, w, h, made.aspect, &made.svg, made.error);
-                   // What making its texture would do on the drawing thread is done here as well.
-                   if (made.pixels) {
-                     made.prepared.devicePixels.reset(
-                         SDL_ConvertSurfaceFormat(made.pixels.get(), RenderDevice::kTextureFormat, 0));
-                     made.prepared.opaque = isOpaque(*made.pixels) ? 1 : 0;
-                   }
-                   return made;
-                 }));
+  auto make = [this, name = std::string(name), w, h, aspect] {
+    Made made;
+    made.aspect = aspect;
+    made.pixels = makePicture(folder_, stored_, name, w, h, made.aspect, &made.svg, made.error);
+    // What making its texture would do on the drawing thread is done here as well.
+    if (made.pixels) {
+      made.prepared.devicePixels.reset(SDL_ConvertSurfaceFormat(made.pixels.get(), RenderDevice::kTextureFormat, 0));
+      made.prepared.opaque = isOpaque(*made.pixels) ? 1 : 0;
+    }
+    return made;
+  };
+  try {
+    ahead_.emplace(key, std::async(std::launch::async, make));
+  } catch (const std::system_error&) {
+    // No thread to be had: the picture is made when asked for, as it would be without this.
+  }
 }
 
 TextureCache::Entry* TextureCache::find(std::string_view name, int& widthPx, int& heightPx) {

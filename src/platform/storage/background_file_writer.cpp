@@ -1,13 +1,19 @@
 #include "platform/storage/background_file_writer.h"
 
+#include <system_error>
 #include <utility>
 
 #include "platform/storage/atomic_file.h"
 
 namespace eng {
 
-BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this] { run(); }) {}
+BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file) : file_(std::move(file)) {
+  try {
+    thread_ = std::thread([this] { run(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: keep() writes at once instead.
+  }
+}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
   {
@@ -15,7 +21,7 @@ BackgroundFileWriter::~BackgroundFileWriter() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();  // the thread writes what is pending before it ends
+  if (thread_.joinable()) thread_.join();  // the thread writes what is pending before it ends
 }
 
 void BackgroundFileWriter::keep(std::string bytes) {
@@ -24,6 +30,10 @@ void BackgroundFileWriter::keep(std::string bytes) {
     if (anyHandedIn_ && bytes == last_) return;
     anyHandedIn_ = true;
     last_ = bytes;
+    if (!thread_.joinable()) {
+      if (std::string error = writeFileAtomically(file_, bytes); !error.empty()) error_ = std::move(error);
+      return;
+    }
     pending_ = std::move(bytes);
   }
   changed_.notify_all();

@@ -5,7 +5,7 @@
 // written soon; bytes handed in while a write runs replace each other, so a burst of
 // changes costs at most two writes, and bytes equal to the last ones handed in cost none.
 // Until a write is done the file holds the whole earlier version; the destructor waits for
-// the last bytes to be written.
+// the last bytes to be written. Where no thread can be started, each change is written at once.
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -45,7 +45,7 @@ class BackgroundFileWriter {
   bool writing_ = false;
   bool stopping_ = false;
   std::string error_;
-  std::thread thread_;  // last: started once the rest is ready
+  std::thread thread_;  // started once the rest is ready; none when no thread could be had
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "platform/core/log.h"
 
@@ -208,11 +209,16 @@ DevicePainter::Cached* DevicePainter::renderedText(const TextRun& run, int outli
   Font* f = font(run.fontFile, run.pixelSize, outline);
   if (!f) return nullptr;
   const int align = share == 0 ? TTF_WRAPPED_ALIGN_LEFT : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
-  c.rendering = std::async(std::launch::async, [f, text = run.text, rgb, wrap, align] {
+  auto render = [f, text = run.text, rgb, wrap, align] {
     std::lock_guard hold(f->busy);
     TTF_SetFontWrappedAlign(f->font, align);
     return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f->font, text.c_str(), rgb, static_cast<Uint32>(wrap)));
-  });
+  };
+  try {
+    c.rendering = std::async(std::launch::async, render);
+  } catch (const std::system_error&) {
+    c.rendering = std::async(std::launch::deferred, render);  // no thread to be had: rendered when drawn
+  }
   return &c;
 }
 
