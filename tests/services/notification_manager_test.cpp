@@ -19,7 +19,9 @@ using level_test::GameRun;
 // 2026-12-25 10:00:00 UTC
 const eng::WallClock::TimePoint kChristmas{std::chrono::seconds(1798192800)};
 
+// The plan file once the scheduler's writes are done (they run on a thread of its own).
 eng::Json planOf(GameRun& run) {
+  run.engine().extension<eng::LocalNotificationScheduler>().waitUntilKept();
   return eng::Json::parse(level_test::readFile(run.dataDir() / "notifications.json"));
 }
 
@@ -103,7 +105,7 @@ TEST(Reminders, APlanWrittenByAnEarlierRunIsReadBackAndItsFiredRemindersCountAsS
   GameRun run;
   eng::wallClock().fix(kChristmas);
   startReminders(run);
-  const std::string written = level_test::readFile(run.dataDir() / "notifications.json");
+  ASSERT_EQ(planOf(run)["notifications"].size(), 2u);
   eng::wallClock().advance(100h);  // past the first, before the second
   eng::LocalNotificationScheduler reread(run.engine());
   ASSERT_EQ(reread.planned().size(), 2u);
@@ -111,6 +113,7 @@ TEST(Reminders, APlanWrittenByAnEarlierRunIsReadBackAndItsFiredRemindersCountAsS
   EXPECT_FALSE(reread.isOnDisplay(reread.planned()[1]));
   reread.cancelAllDisplayed();
   ASSERT_EQ(reread.planned().size(), 1u);
+  reread.waitUntilKept();
   EXPECT_EQ(planOf(run)["notifications"][0]["fireTimeUtc"], "2026-12-31T10:00:00Z");
 }
 

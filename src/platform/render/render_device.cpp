@@ -195,8 +195,8 @@ TexturePtr RenderDevice::createTexture(SDL_Surface* surface) const {
   if (!surface) return nullptr;
   // Textures in the picture's own pixel order copy without reordering each pixel.
   SurfacePtr reordered;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    reordered.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (surface->format->format != kTextureFormat) {
+    reordered.reset(SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0));
     if (reordered) surface = reordered.get();
   }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));

@@ -97,7 +97,9 @@ class RenderDevice {
   // with a GL library's start-up time and memory on top.
   static bool noGraphicsProcessor();
 
-  // A texture for this device from a surface (texts, generated pictures), alpha-blended.
+  // A texture for this device from a surface (texts, generated pictures), alpha-blended. A
+  // surface in kTextureFormat is copied as it is; any other is reordered to it first.
+  static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
   TexturePtr createTexture(SDL_Surface* surface) const;
 
   // The current picture as a 32-bit RGBA surface (tests read pixels from it).

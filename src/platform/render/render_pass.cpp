@@ -26,6 +26,7 @@ void RenderPass::install() {
 void RenderPass::drawFrame() {
   std::string error;
   if (device_.isOffscreen()) device_.resize(engine_.screenWidth(), engine_.screenHeight(), error);
+  for (auto& preparation : preparations_) preparation(textures_);
   Camera* camera = Camera::main();
   device_.clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
   order_.clear();

@@ -11,6 +11,10 @@
 //   RenderPass pass(engine, device);
 //   pass.addOverlay([&](RenderDevice& d, TextureCache& pictures) { ...draw canvases... });
 //   pass.install();   // draws at the end of every Engine::runFrame
+//
+// An overlay whose picture takes long to make can start on it in a preparation, which runs
+// before the world is drawn (the user interface starts rendering its new texts there, on
+// threads of their own, and draws them in its overlay).
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +37,8 @@ class RenderPass {
   RenderPass& operator=(const RenderPass&) = delete;
 
   void addOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+  using Preparation = std::function<void(TextureCache&)>;
+  void addPreparation(Preparation preparation) { preparations_.push_back(std::move(preparation)); }
   // Makes the engine draw through this pass after every frame.
   void install();
 
@@ -49,6 +55,7 @@ class RenderPass {
   RenderDevice& device_;
   TextureCache textures_;
   std::vector<Overlay> overlays_;
+  std::vector<Preparation> preparations_;
   ComponentsOfType<Renderer> renderers_;
   std::vector<Renderer*> order_;
   bool installed_ = false;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
@@ -120,26 +122,33 @@ float TextureCache::dissolveNoise(int x, int y, int width, int height) {
   return static_cast<float>(hash(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) & 0xffff) / 65536.0f;
 }
 
-SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs) {
-  std::filesystem::path svg = folder_ / (std::string(name) + ".svg");
-  std::filesystem::path png = folder_ / (std::string(name) + ".png");
+namespace {
+
+// A picture made from its file at exactly width x height, RGBA32, touching nothing shared,
+// so that it may be made on any thread. `aspect` as for rasteriseCovering; what to log
+// comes back in `error`; a picture rasterised from an SVG now (not found stored) gives its
+// SVG's bytes in `keepAs`.
+SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& stored, std::string_view name,
+                       int widthPx, int heightPx, double& aspect, std::string* keepAs, std::string& error) {
+  std::filesystem::path svg = folder / (std::string(name) + ".svg");
+  std::filesystem::path png = folder / (std::string(name) + ".png");
   SDL_Surface* loaded = nullptr;
   std::error_code ec;
   std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
     std::ifstream in(svg, std::ios::binary);
     svgText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (SurfacePtr kept = stored_.find(svgText, widthPx, heightPx)) return kept;
+    if (SurfacePtr kept = stored.find(svgText, widthPx, heightPx)) return kept;
     loaded = rasteriseStretched(svgText, widthPx, heightPx);
-    if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspects_[std::string(name)]);
+    if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspect);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
   } else {
-    log("Sprite not found: \"" + std::string(name) + "\"");
+    error = "Sprite not found: \"" + std::string(name) + "\"";
     return nullptr;
   }
   if (!loaded) {
-    log("Cannot read the sprite \"" + std::string(name) + "\": " + IMG_GetError());
+    error = "Cannot read the sprite \"" + std::string(name) + "\": " + IMG_GetError();
     return nullptr;
   }
   // SDL_image's SVG pictures come as RGBA32 already; a copy of a screen-sized one would cost
@@ -157,34 +166,90 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
   return rgba;
 }
 
-TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int heightPx) {
-  if (name.empty() || missing_.count(name)) return nullptr;
-  int w = std::clamp(widthPx, 1, kLargestRaster);
-  int h = std::clamp(heightPx, 1, kLargestRaster);
-  auto found = entries_.find(Key{std::string(name), w, h, -1});
+}  // namespace
+
+SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs,
+                                   Prepared* prepared) {
+  auto ahead = ahead_.find(Key{std::string(name), widthPx, heightPx, -1});
+  if (ahead != ahead_.end()) {
+    Made made = ahead->second.get();
+    ahead_.erase(ahead);
+    if (!made.error.empty()) log(made.error);
+    if (made.aspect > 0) aspects_[std::string(name)] = made.aspect;
+    if (keepAs) *keepAs = std::move(made.svg);
+    if (prepared) *prepared = std::move(made.prepared);
+    return std::move(made.pixels);
+  }
+  std::string error;
+  SurfacePtr pixels = makePicture(folder_, stored_, name, widthPx, heightPx, aspects_[std::string(name)], keepAs, error);
+  if (!error.empty()) log(error);
+  return pixels;
+}
+
+void TextureCache::makeAhead(std::string_view name, int widthPx, int heightPx) {
+  if (name.empty() || missing_.count(name)) return;
+  int w = widthPx, h = heightPx;
+  if (find(name, w, h) || static_cast<long>(w) * h < PictureCache::kSmallestKept) return;
+  Key key{std::string(name), w, h, -1};
+  if (ahead_.count(key)) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(folder_ / (std::get<0>(key) + ".svg"), ec)) return;
+  auto known = aspects_.find(name);
+  double aspect = known == aspects_.end() ? 0 : known->second;
+  auto make = [this, name = std::string(name), w, h, aspect] {
+    Made made;
+    made.aspect = aspect;
+    made.pixels = makePicture(folder_, stored_, name, w, h, made.aspect, &made.svg, made.error);
+    // What making its texture would do on the drawing thread is done here as well.
+    if (made.pixels) {
+      made.prepared.devicePixels.reset(SDL_ConvertSurfaceFormat(made.pixels.get(), RenderDevice::kTextureFormat, 0));
+      made.prepared.opaque = isOpaque(*made.pixels) ? 1 : 0;
+    }
+    return made;
+  };
+  try {
+    ahead_.emplace(key, std::async(std::launch::async, make));
+  } catch (const std::system_error&) {
+    // No thread to be had: the picture is made when asked for, as it would be without this.
+  }
+}
+
+TextureCache::Entry* TextureCache::find(std::string_view name, int& widthPx, int& heightPx) {
+  widthPx = std::clamp(widthPx, 1, kLargestRaster);
+  heightPx = std::clamp(heightPx, 1, kLargestRaster);
+  auto found = entries_.find(Key{std::string(name), widthPx, heightPx, -1});
   if (found == entries_.end()) {
     // Made in an earlier frame a moment ago: its size is changing, so a stepped size serves
     // until it holds still.
     auto made = lastMade_.find(name);
     if (made != lastMade_.end() && made->second < frame_ && frame_ - made->second <= kSettleFrames) {
-      w = rasterSize(w);
-      h = rasterSize(h);
-      found = entries_.find(Key{std::string(name), w, h, -1});
+      widthPx = rasterSize(widthPx);
+      heightPx = rasterSize(heightPx);
+      found = entries_.find(Key{std::string(name), widthPx, heightPx, -1});
     }
   }
-  if (found != entries_.end()) {
-    found->second.lastUsed = frame_;
-    return &found->second;
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+TextureCache::Entry* TextureCache::load(std::string_view name, int widthPx, int heightPx) {
+  if (name.empty() || missing_.count(name)) return nullptr;
+  int w = widthPx, h = heightPx;
+  if (Entry* found = find(name, w, h)) {
+    found->lastUsed = frame_;
+    return found;
   }
   std::string keepAs;
-  SurfacePtr pixels = rasterise(name, w, h, &keepAs);
+  Prepared prepared;
+  SurfacePtr pixels = rasterise(name, w, h, &keepAs, &prepared);
   if (!pixels) {
     missing_.emplace(name);  // said once, in rasterise
     return nullptr;
   }
   lastMade_[std::string(name)] = frame_;
-  Entry entry{device_.createTexture(pixels.get()), nullptr, nullptr, frame_, pixels->w, pixels->h};
-  if (entry.texture && isOpaque(*pixels)) RenderDevice::markOpaque(entry.texture.get());
+  SDL_Surface* forDevice = prepared.devicePixels ? prepared.devicePixels.get() : pixels.get();
+  Entry entry{device_.createTexture(forDevice), nullptr, nullptr, frame_, pixels->w, pixels->h};
+  const bool opaque = prepared.opaque >= 0 ? prepared.opaque == 1 : isOpaque(*pixels);
+  if (entry.texture && opaque) RenderDevice::markOpaque(entry.texture.get());
   if (!keepAs.empty() && static_cast<long>(pixels->w) * pixels->h >= PictureCache::kSmallestKept)
     toKeep_.push_back({std::move(keepAs), std::move(pixels), frame_});
   return &(entries_[Key{std::string(name), w, h, -1}] = std::move(entry));
@@ -260,6 +325,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::endFrame() {
+  ahead_.clear();  // asked for and then not drawn at that size: waited for and dropped
   // Written once the frame that made them is shown: the first picture does not wait for them.
   std::erase_if(toKeep_, [this](const ToKeep& k) {
     if (k.madeIn == frame_) return false;

@@ -11,6 +11,7 @@
 // picture loses its pixels in a fixed noise pattern, with a hot edge where it breaks.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,11 @@ class TextureCache {
   // pixels, or none when there is no such file or it cannot be read (one line is logged
   // per name, and the file is not tried again).
   SDL_Texture* sprite(std::string_view name, int widthPx, int heightPx);
+  // Starts making the picture sprite() will be asked for with these arguments later in this
+  // frame, on a thread of its own, when it is a large SVG picture not made yet; sprite()
+  // then waits for it. A screen's first frame so rasterises its large pictures side by side
+  // rather than one after another. Not asked for by the frame's end, it is dropped.
+  void makeAhead(std::string_view name, int widthPx, int heightPx);
   // The same picture dissolved to `fade` (see material.h): the pixels still standing, and
   // the hot edge where it breaks, drawn untinted on top. The whole picture (and no edge) at
   // the dissolve start and above; nothing at 0 or below. An empty name dissolves a plain
@@ -75,9 +81,18 @@ class TextureCache {
   using Key = std::tuple<std::string, int, int, int>;
 
   Entry* load(std::string_view name, int widthPx, int heightPx);
+  // The picture made for drawing at about widthPx x heightPx, or none; the sizes become
+  // those it is (or would be) made at.
+  Entry* find(std::string_view name, int& widthPx, int& heightPx);
   // The picture at exactly width x height pixels, 32-bit RGBA. A picture rasterised from an
   // SVG now (not found stored) gives its SVG's bytes in `keepAs`, to be stored.
-  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs = nullptr);
+  // A picture made ahead may also come with what its texture is made from.
+  struct Prepared {
+    SurfacePtr devicePixels;  // the pixels in the device's texture format
+    int opaque = -1;          // whether every pixel is opaque: 1, 0, -1 not known
+  };
+  SurfacePtr rasterise(std::string_view name, int widthPx, int heightPx, std::string* keepAs = nullptr,
+                       Prepared* prepared = nullptr);
 
   RenderDevice& device_;
   std::filesystem::path folder_;
@@ -94,6 +109,15 @@ class TextureCache {
   std::map<std::string, long, std::less<>> lastMade_;
   std::map<std::string, double, std::less<>> aspects_;  // of the SVG pictures, once probed
   std::set<std::string, std::less<>> missing_;
+  // Pictures being made ahead (see makeAhead), with what rasterise would log and keep.
+  struct Made {
+    SurfacePtr pixels;
+    std::string svg;
+    std::string error;
+    double aspect = 0;
+    Prepared prepared;
+  };
+  std::map<Key, std::future<Made>> ahead_;  // after folder_ and stored_, which they read
   TexturePtr white_;
   long frame_ = 0;
 };

@@ -57,7 +57,18 @@ NotificationChannel channelFrom(const Json& j) {
 
 }  // namespace
 
-LocalNotificationScheduler::LocalNotificationScheduler(Engine& engine) : engine_(engine) { load(); }
+LocalNotificationScheduler::LocalNotificationScheduler(Engine& engine) : engine_(engine) {
+  if (std::filesystem::path file = planFile(); !file.empty()) writer_ = std::make_unique<BackgroundFileWriter>(file);
+  load();
+}
+
+LocalNotificationScheduler::~LocalNotificationScheduler() { waitUntilKept(); }
+
+void LocalNotificationScheduler::waitUntilKept() {
+  if (!writer_) return;
+  writer_->waitUntilWritten();
+  if (std::string error = writer_->takeError(); !error.empty()) log("notifications: cannot keep the plan: " + error);
+}
 
 std::filesystem::path LocalNotificationScheduler::planFile() const {
   const auto& data = engine_.config().dataDir;
@@ -69,8 +80,8 @@ bool LocalNotificationScheduler::isOnDisplay(const Planned& planned) const {
 }
 
 void LocalNotificationScheduler::load() {
-  const std::filesystem::path file = planFile();
-  if (file.empty()) return;
+  if (!writer_) return;
+  const std::filesystem::path& file = writer_->file();
   auto text = readWholeFile(file);
   if (!text) return;
   Json json = Json::parse(*text, nullptr, false);
@@ -98,11 +109,11 @@ void LocalNotificationScheduler::load() {
       planned_.push_back(std::move(p));
     }
   }
+  writer_->knownOnDisk(*text);
 }
 
 void LocalNotificationScheduler::save() const {
-  const std::filesystem::path file = planFile();
-  if (file.empty()) return;
+  if (!writer_) return;
   Json channels = Json::array();
   for (const NotificationChannel& c : channels_) channels.push_back(channelJson(c));
   Json notifications = Json::array();
@@ -120,8 +131,9 @@ void LocalNotificationScheduler::save() const {
                              {"onDisplay", isOnDisplay(p)}});
   }
   Json json = {{"channels", channels}, {"notifications", notifications}};
-  if (std::string error = writeFileAtomically(file, json.dump(2) + "\n"); !error.empty())
-    log("notifications: cannot keep the plan: " + error);
+  // A failure of an earlier write is told now: the writer's thread does not log.
+  if (std::string error = writer_->takeError(); !error.empty()) log("notifications: cannot keep the plan: " + error);
+  writer_->keep(json.dump(2) + "\n");
 }
 
 void LocalNotificationScheduler::cancelAllDisplayed() {

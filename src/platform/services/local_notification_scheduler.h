@@ -3,13 +3,17 @@
 // the plan is what there is: "notifications.json" in the data folder holds every channel
 // and every notification with its fire time in local time and in UTC, rewritten crash-
 // safely on every change. A notification whose time has passed counts as on display (as
-// a phone would show it) until the next cancel of the displayed ones.
+// a phone would show it) until the next cancel of the displayed ones. The plan is written by
+// a thread of its own (see BackgroundFileWriter), so planning never waits for the disk; a
+// change that leaves the plan as it was writes nothing.
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/services/notification_scheduler.h"
+#include "platform/storage/background_file_writer.h"
 
 namespace eng {
 
@@ -26,6 +30,8 @@ class LocalNotificationScheduler : public NotificationScheduler {
   };
 
   explicit LocalNotificationScheduler(Engine& engine);
+  // Waits for the plan's last change to be written.
+  ~LocalNotificationScheduler() override;
 
   void cancelAllDisplayed() override;
   void cancelAllScheduled() override;
@@ -36,6 +42,8 @@ class LocalNotificationScheduler : public NotificationScheduler {
   const std::vector<Planned>& planned() const { return planned_; }
   bool isOnDisplay(const Planned& planned) const;
   std::filesystem::path planFile() const;
+  // Waits until the plan as it is now is in its file (or failed to get there, with a line).
+  void waitUntilKept();
 
  private:
   void load();
@@ -45,6 +53,7 @@ class LocalNotificationScheduler : public NotificationScheduler {
   std::vector<NotificationChannel> channels_;
   std::vector<Planned> planned_;
   int nextId_ = 1;
+  std::unique_ptr<BackgroundFileWriter> writer_;  // none without a data folder
 };
 
 }  // namespace eng

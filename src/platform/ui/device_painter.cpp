@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "platform/core/log.h"
 
@@ -38,21 +39,75 @@ DevicePainter::DevicePainter(RenderDevice& device, std::filesystem::path sprites
 }
 
 DevicePainter::~DevicePainter() {
-  texts_.clear();
+  texts_.clear();  // waits for the texts still being rendered
   pictures_.clear();
   for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f->font) TTF_CloseFont(f->font);
   if (ttfReady_) TTF_Quit();
 }
 
+void DevicePainter::beginFrame(TextureCache& textures) {
+  textures_ = &textures;
+  calls_.clear();
+}
+
 void DevicePainter::endFrame() {
+  for (const Call& call : calls_) play(call);
+  calls_.clear();
   ++frame_;
   dropUnused(texts_, frame_);
   dropUnused(pictures_, frame_);
 }
 
+void DevicePainter::play(const Call& call) {
+  switch (call.kind) {
+    case Call::Kind::Fill:
+      device_.fillRect({call.dest.x, call.dest.y, call.dest.width, call.dest.height}, call.color);
+      return;
+    case Call::Kind::Part:
+      drawPart(call.texture, call.source, call.dest, call.color);
+      return;
+    case Call::Kind::Sprite:
+      if (SDL_Texture* texture = textures_ ? textures_->sprite(call.sprite, call.width, call.height) : nullptr)
+        drawPart(texture, call.source, call.dest, call.color);
+      else
+        device_.fillRect({call.dest.x, call.dest.y, call.dest.width, call.dest.height}, call.color);
+      return;
+    case Call::Kind::Text:
+      break;
+  }
+  if (!finish(*call.letters)) return;
+  const Cached& letters = *call.letters;
+  const float lettersW = static_cast<float>(letters.width), lettersH = static_cast<float>(letters.height);
+  const float outline = static_cast<float>(call.outline);
+  float x = std::round(call.dest.x + (call.dest.width - lettersW) * horizontalShare(call.alignment));
+  float y = std::round(call.dest.y + (call.dest.height - lettersH) * verticalShare(call.alignment));
+  // The outline's glyphs are larger by its width on every side.
+  if (call.rim && finish(*call.rim))
+    device_.drawTexture(call.rim->texture.get(), {x - outline, y - outline, static_cast<float>(call.rim->width),
+                                                  static_cast<float>(call.rim->height)},
+                        {1, 1, 1, call.rimAlpha});
+  device_.drawTexture(letters.texture.get(), {x, y, lettersW, lettersH}, {1, 1, 1, call.color.a});
+}
+
+bool DevicePainter::finish(Cached& text) {
+  if (text.rendering.valid()) {
+    SurfacePtr surface = text.rendering.get();
+    if (surface) {
+      text.width = surface->w;
+      text.height = surface->h;
+      text.texture = device_.createTexture(surface.get());
+    }
+  }
+  return text.texture != nullptr;
+}
+
 void DevicePainter::fillRect(const UiRect& dest, Color color) {
-  device_.fillRect({dest.x, dest.y, dest.width, dest.height}, color);
+  Call call;
+  call.kind = Call::Kind::Fill;
+  call.dest = dest;
+  call.color = color;
+  calls_.push_back(call);
 }
 
 void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const UiRect& dest, Color color) {
@@ -72,14 +127,16 @@ void DevicePainter::drawPart(SDL_Texture* texture, const UiRect& source, const U
 }
 
 void DevicePainter::drawSprite(const std::string& sprite, const UiRect& source, const UiRect& dest, Color color) {
-  SDL_Texture* texture = textures_ ? textures_->sprite(sprite, rasterPixels(dest.width, source.width),
-                                                       rasterPixels(dest.height, source.height))
-                                   : nullptr;
-  if (!texture) {
-    fillRect(dest, color);
-    return;
-  }
-  drawPart(texture, source, dest, color);
+  Call call;
+  call.kind = Call::Kind::Sprite;
+  call.sprite = sprite;
+  call.width = rasterPixels(dest.width, source.width);
+  call.height = rasterPixels(dest.height, source.height);
+  if (textures_) textures_->makeAhead(sprite, call.width, call.height);
+  call.source = source;
+  call.dest = dest;
+  call.color = color;
+  calls_.push_back(std::move(call));
 }
 
 Vec2 DevicePainter::spriteSize(const std::string& sprite) {
@@ -113,20 +170,34 @@ void DevicePainter::drawPixels(const PixelImage& image, const UiRect& source, co
     SDL_UpdateTexture(c.texture.get(), nullptr, image.rgba.data(), image.width * 4);
     c.version = image.version;
   }
-  drawPart(c.texture.get(), source, dest, color);
+  notePart(c.texture.get(), source, dest, color);
 }
 
-TTF_Font* DevicePainter::font(const std::string& file, int pixelSize) {
+void DevicePainter::notePart(SDL_Texture* texture, const UiRect& source, const UiRect& dest, Color color) {
+  Call call;
+  call.kind = Call::Kind::Part;
+  call.texture = texture;
+  call.source = source;
+  call.dest = dest;
+  call.color = color;
+  calls_.push_back(call);
+}
+
+DevicePainter::Font* DevicePainter::font(const std::string& file, int pixelSize, int outline) {
   if (!ttfReady_) return nullptr;
-  auto key = std::make_pair(file, pixelSize);
+  auto key = std::make_tuple(file, pixelSize, outline);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!f) log("Font " + file + " cannot be opened: " + TTF_GetError());
-  return fonts_[key] = f;
+  if (it != fonts_.end()) return it->second->font ? it->second.get() : nullptr;
+  auto made = std::make_unique<Font>();
+  made->font = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!made->font) log("Font " + file + " cannot be opened: " + TTF_GetError());
+  else if (outline > 0) TTF_SetFontOutline(made->font, outline);
+  Font* f = made->font ? made.get() : nullptr;
+  fonts_[key] = std::move(made);
+  return f;
 }
 
-DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& run, int outline, Color color) {
+DevicePainter::Cached* DevicePainter::renderedText(const TextRun& run, int outline, Color color) {
   int wrap = std::max(0, static_cast<int>(std::floor(run.rect.width)));
   int share = static_cast<int>(run.alignment) % 3;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -134,43 +205,48 @@ DevicePainter::Cached* DevicePainter::renderedText(TTF_Font* f, const TextRun& r
   std::uint32_t packed = static_cast<std::uint32_t>(rgb.r) << 16 | static_cast<std::uint32_t>(rgb.g) << 8 | rgb.b;
   Cached& c = texts_[std::make_tuple(run.fontFile, run.pixelSize, wrap, share, outline, packed, run.text)];
   c.lastUsed = frame_;
-  if (c.texture) return &c;
-  TTF_SetFontWrappedAlign(f, share == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                        : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-  TTF_SetFontOutline(f, outline);
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), rgb, static_cast<Uint32>(wrap)));
-  TTF_SetFontOutline(f, 0);
-  if (!surface) return nullptr;
-  c.width = surface->w;
-  c.height = surface->h;
-  c.texture = device_.createTexture(surface.get());
-  return c.texture ? &c : nullptr;
+  if (c.texture || c.rendering.valid()) return &c;
+  Font* f = font(run.fontFile, run.pixelSize, outline);
+  if (!f) return nullptr;
+  const int align = share == 0 ? TTF_WRAPPED_ALIGN_LEFT : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+  auto render = [f, text = run.text, rgb, wrap, align] {
+    std::lock_guard hold(f->busy);
+    TTF_SetFontWrappedAlign(f->font, align);
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f->font, text.c_str(), rgb, static_cast<Uint32>(wrap)));
+  };
+  try {
+    c.rendering = std::async(std::launch::async, render);
+  } catch (const std::system_error&) {
+    c.rendering = std::async(std::launch::deferred, render);  // no thread to be had: rendered when drawn
+  }
+  return &c;
 }
 
 void DevicePainter::drawText(const TextRun& run) {
-  TTF_Font* f = font(run.fontFile, run.pixelSize);
-  if (!f || run.text.empty()) return;
-  Cached* letters = renderedText(f, run, 0, run.color);
+  if (run.text.empty()) return;
+  Cached* letters = renderedText(run, 0, run.color);
   if (!letters) return;
-  const float lettersW = static_cast<float>(letters->width), lettersH = static_cast<float>(letters->height);
-  const float outline = static_cast<float>(run.outlinePixels);
-  float x = std::round(run.rect.x + (run.rect.width - lettersW) * horizontalShare(run.alignment));
-  float y = std::round(run.rect.y + (run.rect.height - lettersH) * verticalShare(run.alignment));
-  // The outline's glyphs are larger by its width on every side.
-  if (run.outlinePixels > 0)
-    if (Cached* rim = renderedText(f, run, run.outlinePixels, run.outlineColor))
-      device_.drawTexture(rim->texture.get(), {x - outline, y - outline,
-                                               static_cast<float>(rim->width), static_cast<float>(rim->height)},
-                          {1, 1, 1, run.outlineColor.a});
-  device_.drawTexture(letters->texture.get(), {x, y, lettersW, lettersH}, {1, 1, 1, run.color.a});
+  Call call;
+  call.kind = Call::Kind::Text;
+  call.dest = run.rect;
+  call.color = run.color;
+  call.letters = letters;
+  call.alignment = run.alignment;
+  if (run.outlinePixels > 0) {
+    call.rim = renderedText(run, run.outlinePixels, run.outlineColor);
+    call.outline = run.outlinePixels;
+    call.rimAlpha = run.outlineColor.a;
+  }
+  calls_.push_back(call);
 }
 
 Vec2 DevicePainter::measureText(const std::string& fontFile, int pixelSize, const std::string& text) {
-  TTF_Font* f = font(fontFile, pixelSize);
+  Font* f = font(fontFile, pixelSize);
   if (!f) return {};
+  std::lock_guard hold(f->busy);
   int w = 0, h = 0;
-  if (!text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
-  return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(f))};
+  if (!text.empty()) TTF_SizeUTF8(f->font, text.c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(f->font))};
 }
 
 }  // namespace eng

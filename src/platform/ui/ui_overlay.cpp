@@ -9,13 +9,19 @@ namespace eng {
 
 void addUserInterfaceOverlay(RenderPass& pass, Engine& engine) {
   auto painter = std::make_shared<DevicePainter>(pass.device(), engine.config().assetsDir / "sprites");
-  pass.addOverlay([painter, &engine](RenderDevice&, TextureCache& textures) {
+  // The canvases are laid out and their calls noted before the world is drawn, so new texts
+  // render while it is; the calls are made on top of it.
+  auto noted = std::make_shared<bool>(false);
+  pass.addPreparation([painter, noted, &engine](TextureCache& textures) {
     // No canvas has come to life yet: nothing to draw.
     UserInterface* ui = engine.findExtension<UserInterface>();
+    *noted = ui != nullptr;
     if (!ui) return;
     painter->beginFrame(textures);
     ui->draw(*painter);
-    painter->endFrame();
+  });
+  pass.addOverlay([painter, noted](RenderDevice&, TextureCache&) {
+    if (*noted) painter->endFrame();
   });
 }
 

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/core/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -94,6 +97,47 @@ TEST_F(TextPicture, AnOutlineRimsTheLettersInItsOwnColour) {
   text->outlineColor = {0, 1, 0, 1};
   driver.step();
   EXPECT_GT(greenish(), 300);
+}
+
+// The interface is laid out before the world is drawn (its new texts render meanwhile), yet it
+// lands on top of the world: a red world under a blue panel with a new green text.
+TEST_F(TextPicture, TheInterfaceAndItsNewTextsAreDrawnOverTheWorld) {
+  auto* camera = engine().createObject("Camera")->AddComponent<eng::Camera>();
+  camera->transform().setPosition({0, 0, -10});
+  auto* world = engine().createObject("World")->AddComponent<eng::SpriteRenderer>();
+  world->sprite = "red";
+  world->size = {18, 10};  // the whole screen
+  auto* canvas = engine().createObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* panel = engine().createObject("Panel", canvas);
+  panel->AddComponent<eng::RectTransform>()->sizeDelta = {600, 200};
+  panel->AddComponent<eng::Image>()->color = {0, 0, 1, 1};
+  auto* label = engine().createObject("Label", panel);
+  label->AddComponent<eng::RectTransform>()->sizeDelta = {600, 200};
+  auto* text = label->AddComponent<eng::Text>();
+  text->text = "Brindle";
+  text->fontSize = 80;
+  text->color = {0, 1, 0, 1};
+  text->alignment = eng::TextAnchor::MiddleCenter;
+  startDrawing();
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame == 0 ? "the text's first frame" : "a later frame");
+    if (frame == 1) text->text = "Brindle!";  // new again: rendered in that frame
+    driver.step();
+    auto pic = picture();
+    int red = 0, blue = 0, green = 0;
+    for (int y = 260; y < 460; ++y)
+      for (int x = 340; x < 940; ++x) {
+        SDL_Color c = eng::pixelAt(*pic, x, y);
+        red += c.r > 200 && c.g < 60 && c.b < 60;
+        blue += c.b > 200 && c.r < 60 && c.g < 60;
+        green += c.g > 200 && c.r < 60 && c.b < 60;
+      }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(blue, 600 * 200 / 2);
+    EXPECT_GT(green, 500);
+    EXPECT_TRUE(eng::pixelAt(*pic, 100, 100).r > 200) << "the world around the panel";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, TextPicture, ::testing::Values("Arial.ttf", "CabinSketch-Bold.ttf"));
