@@ -68,9 +68,10 @@ TEST(NotificationPlan, WhatWasPlannedIsThereAfterARestartHoweverManyChangesCameI
     const auto& planned = second.scheduler().planned();
     ASSERT_EQ(planned.size(), static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-      EXPECT_EQ(planned[i].notification.text, "late " + std::to_string(i));
-      EXPECT_EQ(planned[i].notification.fireTime, kChristmas + 72h + 1h * i);
-      EXPECT_EQ(planned[i].channelId, "7");
+      const auto& plan = planned[static_cast<std::size_t>(i)];
+      EXPECT_EQ(plan.notification.text, "late " + std::to_string(i));
+      EXPECT_EQ(plan.notification.fireTime, kChristmas + 72h + 1h * i);
+      EXPECT_EQ(plan.channelId, "7");
     }
     ASSERT_EQ(second.scheduler().channels().size(), 1u);
     EXPECT_EQ(second.scheduler().channels()[0].name, "Channel 7");
