@@ -173,22 +173,23 @@ def level_24():
 
 @level
 def level_25():
-    # The plank over the finish pit holds a creature of normal size: come out from under the
-    # hanging rock onto the mound, grow at the mushroom high above it, and over a spinning
-    # bar and the thorny hill before the pit break through the plank.
+    # The plank over the finish pit holds a creature of normal size: hop out from under the
+    # hanging rock onto the mound (the gap is too low for anything but a hop), grow at the
+    # mushroom over it, and under the spinning bar and over the thorny hill break through the
+    # plank; the far bank slopes back onto it.
     return room(25, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size"),
-        block("Hang", -3.9, 2.5, 0.8, 6.2),
-        hill("Mound", [[-4.2, -3.5], [-1.8, -3.5], [-2.4, -2.6], [-3.6, -2.6]]),
-        prefab("Mushroom", "Mushroom", -1.7, 1.6, components=[component("Mushroom", changePlayerSize="Size")]),
+        block("Hang", -1.4, 2.05, 0.8, 7.1),
+        hill("Mound", [[-1.7, -3.5], [0.7, -3.5], [0.1, -2.6], [-1.1, -2.6]]),
+        prefab("Mushroom", "Mushroom", 0.3, -0.2, scale=[1.4, 1.4], components=[component("Mushroom", changePlayerSize="Size")]),
         prefab("RotationEnemy", "Spinner", 1.2, 2.4, components=[component("RotationEnemy", revSpeed=-60)]),
-        thorns("Thorns", 0.1, -3.3, 3.8),
-        block("HillLeft", 3.25, -1.5, 1.5, 4),
-        thorns("HillThorns", 3.25, 0.7, 1.5),
-        block("HillRight", 8, -2.5, 1.5, 2),
-        prefab("BrokenPlank", "Bridge", 5.6, -1.65),
-        finish(5.6, -3, 2.8),
+        thorns("Thorns", 1.6, -3.3, 1.8),
+        block("HillLeft", 3.25, -2, 1.5, 3),
+        thorns("HillThorns", 3.25, -0.3, 1.5),
+        hill("HillRight", [[7.5, -3.5], [8.7, -3.5], [8.7, -0.3], [7.5, -1.5]]),
+        prefab("BrokenPlank", "Bridge", 6.0, -1.65),
+        finish(6.0, -3, 3),
     ])
 
 
@@ -267,7 +268,7 @@ def level_30():
     # The end of the second chapter, from right to left: from the hill over the pool on a
     # hilltop and the spinning bar, slide down the hanging rock past the key onto the sticky
     # pad over the thorns, then shoot again beneath the rock, past the rolling saw, through
-    # the opened bars onto the finish island.
+    # the opened bars onto the finish island, short of the thorns at its far end.
     return room(30, 2, [
         block("Ground", 0, -4, 18, 1),
         hill("HillRight", [[2.5, -3.5], [8.9, -3.5], [8.9, 0], [6, 0], [2.5, -1]]),
@@ -280,7 +281,7 @@ def level_30():
         thorns("Thorns", -5.7, -3.3, 6.4),
         prefab("StickyWall", "Sticky", -3.3, -2, scale=[1.6, 0.3]),
         prefab("StickyLeave", "StickyArea", -3.3, -2),
-        block("Hang", -3.9, 3.1, 0.8, 5),
+        block("Hang", -3.9, 2.8, 0.8, 5.6),
         prefab("Key", "Key", -2.75, 2, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
         prefab("PatrolTarget", "SawTop", -5, 3.6),
         prefab("PatrolTarget", "SawBottom", -5, -0.2),
@@ -288,6 +289,7 @@ def level_30():
         island("Island", -7.2, -0.5, 3.2),
         prefab("Jail", "Jail", -6.05, 1, scale=[1, 1]),
         block("Overhang", -7.4, 3, 3, 1),
+        thorns("IslandThorns", -8.35, -0.3, 0.9),
         finish(-7.3, 0, 1),
     ], start=(7.4, 0.4), gate=NEXT_LEVEL_PLACE)
 
