@@ -183,7 +183,7 @@ def level_25():
         block("Hang", -1.4, 2.05, 0.8, 7.1),
         hill("Mound", [[-1.7, -3.5], [0.7, -3.5], [0.1, -2.6], [-1.1, -2.6]]),
         prefab("Mushroom", "Mushroom", 0.3, -0.2, scale=[1.4, 1.4], components=[component("Mushroom", changePlayerSize="Size")]),
-        prefab("RotationEnemy", "Spinner", 1.2, 2.4, components=[component("RotationEnemy", revSpeed=-60)]),
+        prefab("RotationEnemy", "Spinner", 1.2, 4.4, components=[component("RotationEnemy", revSpeed=-60)]),
         thorns("Thorns", 1.6, -3.3, 1.8),
         block("HillLeft", 3.25, -2, 1.5, 3),
         thorns("HillThorns", 3.25, -0.3, 1.5),
