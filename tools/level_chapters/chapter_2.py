@@ -4,15 +4,23 @@ from level_parts import *  # noqa: F401,F403
 
 @level
 def level_16():
-    # The finish sits in a cell behind iron bars under a wall to the ceiling; the key hangs
-    # over a thorn field on the way, and only taking it in flight opens the bars.
+    # The finish lies in a closed cell whose lid a shrink opens; the portal on a shelf over
+    # the thorns drops the creature onto the lid, and the shrink mushroom hangs on the way.
     return room(16, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 7),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 2.5),
+        thorns("Thorns", 0, -3.3, 9),
+        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
+        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        shelf("Shelf", 1, 0.7, 2),
+        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.5, 3),
+        prefab("PortalExit", "ExitB", 6.5, 3, components=[component("PortalExit", portalCollider="PortalB")]),
+        {"name": "Gate", "tag": "Ground", "position": [6.5, 1.5],
+         "components": [{"kind": "BoxCollider2D", "size": [3, 0.4]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
+        shelf("CellWall", 4.8, 0, 0.4, 3.4),
+        block("Plateau", 6.75, -2.25, 3.9, 2.5),
+        finish(6.75, -0.5, 2.5),
     ])
 
 
@@ -34,9 +42,28 @@ def level_17():
 
 @level
 def level_18():
+    # A wall to the ceiling; the portal between thorns drops the creature onto the finish
+    # shelf through a laser beam, so the lever over the start must be pulled on the way.
+    return room(18, 2, [
+        block("Ground", 0, -4, 18, 1),
+        prefab("LaserButton", "Lever", -4.5, -0.5, components=[component("LaserButton", door="ShelfLaser")]),
+        thorns("ThornsLeft", -2.6, -3.3, 3.8),
+        thorns("ThornsRight", 1.85, -3.3, 2.3),
+        prefab("Portal", "PortalA", 0, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        block("Wall", 3.5, 1, 1, 9),
+        prefab("Laser", "ShelfLaser", 4.2, 1.8),
+        prefab("Portal", "PortalB", 6.5, 3),
+        prefab("PortalExit", "ExitB", 6.5, 3, components=[component("PortalExit", portalCollider="PortalB")]),
+        shelf("Shelf", 6.5, 0, 4),
+        finish(6.5, 0.8),
+    ])
+
+
+@level
+def level_19():
     # A wall to the ceiling; the portal to the finish shelf lies between thorns behind a saw
     # rolling up and down.
-    return room(18, 2, [
+    return room(19, 2, [
         block("Ground", 0, -4, 18, 1),
         block("Wall", 2.5, 1, 1, 9),
         thorns("Thorns", -1.5, -3.3, 6),
@@ -50,24 +77,6 @@ def level_18():
         shelf("Shelf", 6, 0.5, 4),
         finish(6, 1.3),
     ])
-
-
-@level
-def level_19():
-    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
-    # the creature at the torch in flight, land on the lid and it burns away.
-    return room(19, 2, [
-        block("Ground", 0, -4, 18, 1),
-        block("Pillar", -2.5, -2, 0.6, 3),
-        prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
-        prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
-        thorns("Thorns", 0.5, -3.3, 4),
-        block("HillLeft", 3.5, -2.5, 1.5, 2),
-        block("HillRight", 8, -2.5, 1.5, 2),
-        prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
-        finish(5.75, -3, 2.8),
-    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
@@ -91,22 +100,20 @@ def level_20():
 
 @level
 def level_21():
-    # Over a long thorn field: a torch on a pillar lights the creature on its way into a
-    # portal, which drops it onto the lid over the finish, and the lid burns away.
+    # The barred cell of the finish again, its key now behind a saw rolling to and fro in the
+    # air, with spike balls falling before the bars.
     return room(21, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        block("Pillar", -4, -2, 0.6, 3),
-        prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        shelf("Shelf", 0, 0.7, 2),
-        prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.65, 3.5),
-        prefab("PortalExit", "ExitB", 6.65, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        block("HillLeft", 4.75, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 0.9, 2),
-        prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
-        finish(6.65, -3, 2),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+        thorns("Thorns", -1, -3.3, 6),
+        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("PatrolTarget", "SawLeft", -3.5, 0),
+        prefab("PatrolTarget", "SawRight", 2.5, 0),
+        prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.5),
+    ])
 
 
 @level
@@ -131,85 +138,66 @@ def level_22():
 
 @level
 def level_23():
-    # The barred cell of the finish again, its key now behind a saw rolling to and fro in the
-    # air, with spike balls falling before the bars.
+    # The wooden gate on the hill does not burn for the creature: lit at the torch by the
+    # start, push the barrel standing before it, and the barrel's flame burns the gate away.
     return room(23, 2, [
+        block("Ledge", -7.4, -1.75, 3, 3.5),
+        *torch(-6.3, 0, pillar=False),
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -1, -3.3, 6),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        prefab("PatrolTarget", "SawLeft", -3.5, 0),
-        prefab("PatrolTarget", "SawRight", 2.5, 0),
-        prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
-        prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 2.5),
-    ])
+        thorns("Thorns", -4.2, -3.3, 2.8),
+        hill("Hill", [[-2.8, -3.5], [3.55, -3.5], [3.55, -0.5], [-0.3, -0.5]]),
+        prefab("BurningEnemy", "Barrel", 2.5, -0.05, components=[component("Rigidbody2D", mass=0.4),
+               component("BoxCollider2D", friction=0.2), component("BurningEnemy", player="Player")]),
+        hill("Rock", [[1.6, 0.9], [3.55, 0.9], [3.55, 7.2], [3.05, 7.2]]),
+        prefab("BurningMaterialEnemy", "Gate", 3.3, 0.2, scale=[0.5, 1.4],
+               components=[component("BurningMaterialEnemy", flameObject="Barrel/Flame", colliderInstantKill=True)]),
+        finish(6.2, -3, 3),
+    ], start=(-8, 0.4), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
 def level_24():
-    # A wall to the ceiling; the portal between thorns drops the creature onto the finish
-    # shelf through a laser beam, so the lever over the start must be pulled on the way.
+    # The start lies in a cave under a low rock: hop out onto the mound first, then take the
+    # key hanging over the thorns in flight, and it opens the bars of the finish cell.
     return room(24, 2, [
         block("Ground", 0, -4, 18, 1),
-        prefab("LaserButton", "Lever", -4.5, -0.5, components=[component("LaserButton", door="ShelfLaser")]),
-        thorns("ThornsLeft", -2.6, -3.3, 3.8),
-        thorns("ThornsRight", 1.85, -3.3, 2.3),
-        prefab("Portal", "PortalA", 0, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        block("Wall", 3.5, 1, 1, 9),
-        prefab("Laser", "ShelfLaser", 4.2, 1.8),
-        prefab("Portal", "PortalB", 6.5, 3.5),
-        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        shelf("Shelf", 6.5, 0, 4),
-        finish(6.5, 0.8),
+        block("CaveRoof", -7.15, -1.4, 3.5, 0.8),
+        hill("Mound", [[-4.6, -3.5], [-2.4, -3.5], [-3, -2.5], [-4.6, -2.5]]),
+        thorns("Thorns", 0.3, -3.3, 5.4),
+        prefab("Key", "Key", -1, 2.6, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        block("Wall", 4, 3.15, 1, 4.9),
+        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
+        finish(6.5, -3, 2.2),
     ])
 
 
 @level
 def level_25():
-    # The plank over the finish pit holds a creature of normal size: grow at the mushroom in
-    # the air, past a spinning bar over the thorns, to break through it.
+    # The plank over the finish pit holds a creature of normal size: hop out from under the
+    # hanging rock onto the mound (the gap is too low for anything but a hop), grow at the
+    # mushroom over it, and under the spinning bar and over the thorny hill break through the
+    # plank; the far bank slopes back onto it.
     return room(25, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("ChangePlayerSize", "Size"),
-        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
-        prefab("RotationEnemy", "Spinner", 0, 0.5, components=[component("RotationEnemy", revSpeed=-60)]),
-        thorns("Thorns", -0.5, -3.3, 5),
-        block("HillLeft", 3.25, -2.5, 1.5, 2),
-        block("HillRight", 8, -2.5, 1.5, 2),
-        prefab("BrokenPlank", "Bridge", 5.6, -1.65),
-        finish(5.6, -3, 2.8),
+        block("Hang", -1.4, 2.05, 0.8, 7.1),
+        hill("Mound", [[-1.7, -3.5], [0.7, -3.5], [0.1, -2.6], [-1.1, -2.6]]),
+        prefab("Mushroom", "Mushroom", 0.3, -0.2, scale=[1.4, 1.4], components=[component("Mushroom", changePlayerSize="Size")]),
+        prefab("RotationEnemy", "Spinner", 1.2, 4.4, components=[component("RotationEnemy", revSpeed=-60)]),
+        thorns("Thorns", 1.6, -3.3, 1.8),
+        block("HillLeft", 3.25, -2, 1.5, 3),
+        thorns("HillThorns", 3.25, -0.3, 1.5),
+        hill("HillRight", [[7.5, -3.5], [8.7, -3.5], [8.7, -0.3], [7.5, -1.5]]),
+        prefab("BrokenPlank", "Bridge", 6.0, -1.65),
+        finish(6.0, -3, 3),
     ])
 
 
 @level
 def level_26():
-    # The finish lies in a closed cell whose lid a shrink opens; the portal on a shelf over
-    # the thorns drops the creature onto the lid, and the shrink mushroom hangs on the way.
-    return room(26, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        shelf("Shelf", 1, 0.7, 2),
-        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.5, 3.5),
-        prefab("PortalExit", "ExitB", 6.5, 3.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        {"name": "Gate", "tag": "Ground", "position": [6.5, 1.5],
-         "components": [{"kind": "BoxCollider2D", "size": [3, 0.4]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
-        shelf("CellWall", 4.8, 0, 0.4, 3.4),
-        block("Plateau", 6.75, -2.25, 3.9, 2.5),
-        finish(6.75, -0.5, 2.5),
-    ])
-
-
-@level
-def level_27():
     # Thorns all along the ground and a block hanging from the ceiling: the finish shelf is out
     # of reach of one shot under the block, so land on the sticky pad beyond it and shoot again.
-    return room(27, 2, [
+    return room(26, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 2, -3.3, 13),
         block("Hang", 1, 2.8, 1, 5.6),
@@ -221,28 +209,10 @@ def level_27():
 
 
 @level
-def level_28():
-    # The barred finish cell once more: under the block hanging from the ceiling no shot
-    # takes the key and comes down into the cell, so stop on the sticky pad over the thorns
-    # and take the key with a second shot.
-    return room(28, 2, [
-        block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.25, -3.3, 8.5),
-        block("Hang", -3, 2.8, 1, 5.6),
-        prefab("StickyWall", "Sticky", -0.5, -1.5, scale=[2, 0.3]),
-        prefab("StickyLeave", "StickyArea", -0.5, -1.5),
-        prefab("Key", "Key", 2.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4.5, -1.4, scale=[1, 1.4]),
-        finish(6.7, -3, 2.2),
-    ])
-
-
-@level
-def level_29():
+def level_27():
     # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
     # front of the door, wait there until it opens, and shoot again through it.
-    return room(29, 2, [
+    return room(27, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", -1.55, -3.3, 5.9),
         prefab("PatrolTarget", "SawTop", -1.5, 2.5),
@@ -256,32 +226,77 @@ def level_29():
 
 
 @level
+def level_28():
+    # Over a long thorn field: a torch on a pillar lights the creature on its way into a
+    # portal, which drops it onto the lid over the finish, and the lid burns away.
+    return room(28, 2, [
+        block("Ground", 0, -4, 18, 1),
+        thorns("Thorns", 0, -3.3, 9),
+        block("Pillar", -4, -2, 0.6, 3),
+        prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        shelf("Shelf", 0, 0.7, 2),
+        prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        prefab("Portal", "PortalB", 6.65, 3),
+        prefab("PortalExit", "ExitB", 6.65, 3, components=[component("PortalExit", portalCollider="PortalB")]),
+        block("HillLeft", 4.75, -2.5, 1.5, 2),
+        block("HillRight", 8.25, -2.5, 0.9, 2),
+        prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
+        finish(6.65, -3, 2),
+    ], creature_children=[{"prefab": "PlayerFire"}])
+
+
+@level
+def level_29():
+    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
+    # the creature at the torch in flight, land on the lid and it burns away.
+    return room(29, 2, [
+        block("Ground", 0, -4, 18, 1),
+        block("Pillar", -2.5, -2, 0.6, 3),
+        prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+        prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
+        prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
+        thorns("Thorns", 0.5, -3.3, 4),
+        block("HillLeft", 3.5, -2.5, 1.5, 2),
+        block("HillRight", 8, -2.5, 1.5, 2),
+        prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
+        finish(5.75, -3, 2.8),
+    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+
+
+@level
 def level_30():
-    # The end of the second chapter, from right to left: from a ledge on the right over the
-    # pool and a spinning bar, past a saw rolling up and down, to the finish on a rock
-    # island under an overhang on the left, with thorns under it.
+    # The end of the second chapter, from right to left: from the hill over the pool on a
+    # hilltop and the spinning bar, slide down the hanging rock past the key onto the sticky
+    # pad over the thorns, then shoot again beneath the rock, past the rolling saw, through
+    # the opened bars onto the finish island, short of the thorns at its far end.
     return room(30, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Ledge", 7, -1.75, 3.8, 3.5),
+        hill("HillRight", [[2.5, -3.5], [8.9, -3.5], [8.9, 0], [6, 0], [2.5, -1]]),
         block("Basin", 0, -2.25, 5, 2.5),
         shelf("RimLeft", -2.2, 0, 0.4, 2),
         shelf("RimRight", 2.2, 0, 0.4, 2),
         prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
                component("DynamicWater2D", player="Player", quality=40)]),
         prefab("RotationEnemy", "Spinner", 0.5, 3, components=[component("RotationEnemy", revSpeed=70)]),
-        prefab("PatrolTarget", "SawTop", -3.8, 2.5),
-        prefab("PatrolTarget", "SawBottom", -3.8, -2),
-        prefab("Sawmill", "Saw", -3.8, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
-        thorns("Thorns", -5.6, -3.3, 6),
-        island("Island", -6.9, -0.5, 3.4),
-        block("Overhang", -7.2, 3, 3.4, 1),
-        finish(-6.9, 0, 2.6),
-    ], start=(7, 0.4), gate=NEXT_LEVEL_PLACE)
+        thorns("Thorns", -5.7, -3.3, 6.4),
+        prefab("StickyWall", "Sticky", -3.3, -2, scale=[1.6, 0.3]),
+        prefab("StickyLeave", "StickyArea", -3.3, -2),
+        block("Hang", -3.9, 2.8, 0.8, 5.6),
+        prefab("Key", "Key", -2.75, 2, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("PatrolTarget", "SawTop", -5, 3.6),
+        prefab("PatrolTarget", "SawBottom", -5, -0.2),
+        prefab("Sawmill", "Saw", -5, 2.8, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.07)]),
+        island("Island", -7.2, -0.5, 3.2),
+        prefab("Jail", "Jail", -6.05, 1, scale=[1, 1]),
+        block("Overhang", -7.4, 3, 3, 1),
+        thorns("IslandThorns", -8.35, -0.3, 0.9),
+        finish(-7.3, 0, 1),
+    ], start=(7.4, 0.4), gate=NEXT_LEVEL_PLACE)
 
 
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
-    16: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
-    24: [prefab("FadeAway", "Bush", -7.6, -2.75)],
+    24: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    18: [prefab("FadeAway", "Bush", -7.6, -2.75)],
 }
