@@ -135,8 +135,8 @@ def main():
     out = ["# The levels", "",
            "Made by `tools/solve_levels/write_levels_doc.py` from a run of the level solver "
            f"(`build/solve_levels`, a first-shot grid of {grid['angles']} aims × {grid['holds']} W holds "
-           f"= {grid['angles'] * grid['holds']} shots a level, then second shots from the resting places nearest "
-           f"the finish; {len(levels)} levels in {report['seconds']:.0f} s with {report['jobs']} jobs).",
+           f"= {grid['angles'] * grid['holds']} shots a level, then second shots from the twelve resting places "
+           f"nearest the finish that lie apart from each other; {len(levels)} levels in {report['seconds']:.0f} s with {report['jobs']} jobs).",
            "",
            "*Winning share* is the part of the first-shot grid that wins with three leaves at once; "
            "*shots* is the fewest shots of a three-leaf win: the solver's, or those of the level's replay "
