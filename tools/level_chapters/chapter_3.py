@@ -124,23 +124,26 @@ def level_36():
 
 @level
 def level_37():
-    # Right to left: the gate of the finish cell under a wall opens for a shrunk creature; the
-    # shrink mushroom hangs behind a spinning bar, and a car drives across the air before the gate.
+    # Right to left, from a pillar: the gate of the finish cell on a plateau under a wall
+    # opens for a shrunk creature; the shrink mushroom hangs behind a spinning bar, and a car
+    # drives across the air between the pillar and the cell.
     return room(37, 2, [
         block("Ground", 0, -4, 18, 1),
+        block("StartPillar", -6, -2.5, 3, 2),
         stalactite("Fang", 1.5, 2.7, 1.4),
         prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("RotationEnemy", "Spinner", -3.5, 1.5, components=[component("RotationEnemy", revSpeed=80)]),
-        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        prefab("Car", "Car", 3.5, -0.5, components=[component("Car", speed=-1.2)]),
-        prefab("CarCol", "CarStop", -8.4, -0.25),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        finish(6.7, -3, 2.2),
-    ], right_to_left=True)
+        prefab("RotationEnemy", "Spinner", -3.2, 2.6, components=[component("RotationEnemy", revSpeed=80)]),
+        prefab("Mushroom", "Shrink", 0, 1.2, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
+        prefab("Car", "Car", 3, 0.3, components=[component("Car", speed=-1.2)]),
+        prefab("CarCol", "CarStop", -8.4, 0.55),
+        thorns("Thorns", -0.4, -3.3, 8.4),
+        block("Plateau", 6.5, -2.75, 5, 1.5),
+        block("Wall", 5, 3.4, 1, 4.4),
+        {"name": "Gate", "tag": "Ground", "position": [5, -0.4],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 3.2]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 3.2]}]},
+        finish(7.2, -1.5, 3.2),
+    ], start=(-5.6, -1.1), right_to_left=True)
 
 
 @level
