@@ -11,6 +11,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/texture_cache.h"
 #include "support/quiet_config.h"
+#include "support/screen_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,13 +26,7 @@ std::vector<unsigned char> drawnPicture(eng::RenderDevice& device, eng::TextureC
   SDL_Texture* texture = textures.sprite(sprite, width, height);
   if (texture) device.drawTexture(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)}, {1, 1, 1, 1});
   textures.endFrame();
-  eng::SurfacePtr pixels = device.readPixels();
-  std::vector<unsigned char> bytes;
-  for (int y = 0; y < pixels->h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(pixels->pixels) + y * pixels->pitch;
-    bytes.insert(bytes.end(), row, row + pixels->w * 4);
-  }
-  return bytes;
+  return testing_support::screenBytes(device);
 }
 
 TEST(PicturesMadeAhead, AreThePicturesMadeWhenAskedFor) {

@@ -13,6 +13,7 @@
 #include "platform/render/texture_cache.h"
 #include "platform/ui/device_painter.h"
 #include "platform/ui/fonts.h"
+#include "support/screen_bytes.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -37,13 +38,7 @@ std::vector<unsigned char> drawn(eng::RenderDevice& device, eng::DevicePainter& 
   device.clear({0, 0, 0, 1});
   painter.drawText(run);
   painter.endFrame();
-  eng::SurfacePtr pixels = device.readPixels();
-  std::vector<unsigned char> bytes;
-  for (int y = 0; y < pixels->h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(pixels->pixels) + y * pixels->pitch;
-    bytes.insert(bytes.end(), row, row + pixels->w * 4);
-  }
-  return bytes;
+  return testing_support::screenBytes(device);
 }
 
 int litPixels(const std::vector<unsigned char>& rgba) {
