@@ -125,24 +125,23 @@ def level_36():
 @level
 def level_37():
     # Right to left, from a pillar: the gate of the finish cell on a plateau under a wall
-    # opens for a shrunk creature; the shrink mushroom hangs behind a spinning bar, and a car
-    # drives across the air between the pillar and the cell.
+    # opens for a shrunk creature; the shrink mushroom hangs behind a spinning bar, and spike
+    # balls drip between it and the cell.
     return room(37, 2, [
         block("Ground", 0, -4, 18, 1),
         block("StartPillar", -6, -2.5, 3, 2),
         stalactite("Fang", 1.5, 2.7, 1.4),
         prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("RotationEnemy", "Spinner", -3.2, 2.6, components=[component("RotationEnemy", revSpeed=80)]),
+        prefab("RotationEnemy", "Spinner", -2.6, 2.0, components=[component("RotationEnemy", revSpeed=80)]),
         prefab("Mushroom", "Shrink", 0, 1.2, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        prefab("Car", "Car", 3, 0.3, components=[component("Car", speed=-1.2)]),
-        prefab("CarCol", "CarStop", -8.4, 0.55),
+        drip("Drip", 2.5, "SpikeBall", 1.2, 0.4),
         thorns("Thorns", -0.4, -3.3, 8.4),
         block("Plateau", 6.5, -2.75, 5, 1.5),
         block("Wall", 5, 3.4, 1, 4.4),
         {"name": "Gate", "tag": "Ground", "position": [5, -0.4],
          "components": [{"kind": "BoxCollider2D", "size": [0.6, 3.2]},
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 3.2]}]},
-        finish(7.2, -1.5, 3.2),
+        finish(7.0, -1.5, 2.4),
     ], start=(-5.6, -1.1), right_to_left=True)
 
 
