@@ -61,22 +61,22 @@ def level_18():
 
 @level
 def level_19():
-    # A wall to the ceiling; the portal to the finish shelf lies between thorns behind a saw
-    # rolling up and down.
+    # From a floating island over thorns: the finish lies in a room walled off to the ceiling,
+    # and the only way in is the portal hanging in the air behind a saw rolling up and down.
     return room(19, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Wall", 2.5, 1, 1, 9),
-        thorns("Thorns", -1.5, -3.3, 6),
-        prefab("PatrolTarget", "SawTop", -3, 2.5),
-        prefab("PatrolTarget", "SawBottom", -3, -2.5),
-        prefab("Sawmill", "Saw", -3, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
-        block("Pillar", 0, -2.25, 1.2, 1.5),
-        prefab("Portal", "PortalA", 0, -1, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6, 2.5),
-        prefab("PortalExit", "ExitB", 6, 2.5, components=[component("PortalExit", portalCollider="PortalB")]),
-        shelf("Shelf", 6, 0.5, 4),
-        finish(6, 1.3),
-    ])
+        island("StartIsland", -6.5, 0.5, 2.6),
+        thorns("Thorns", -3.2, -3.3, 10.4),
+        prefab("PatrolTarget", "SawTop", -2.5, 2.5),
+        prefab("PatrolTarget", "SawBottom", -2.5, -2.5),
+        prefab("Sawmill", "Saw", -2.5, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.08)]),
+        prefab("Portal", "PortalA", 0.5, 1.2, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        block("Wall", 2.5, -0.25, 1, 6.5),
+        block("Roof", 5.7, 4.4, 7.4, 2.8),
+        prefab("Portal", "PortalB", 5.5, 1.8),
+        prefab("PortalExit", "ExitB", 5.5, 1.8, components=[component("PortalExit", portalCollider="PortalB")]),
+        finish(6.8, -3, 2),
+    ], start=(-6.5, 0.9))
 
 
 @level
