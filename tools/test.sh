@@ -25,4 +25,9 @@ if $checks; then
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 600
+  # Both builds must play every level replay to the same world, bit for bit.
+  bash tools/replay_dumps.sh build/brindle build/replay-dumps
+  bash tools/replay_dumps.sh build-sanitize/brindle build-sanitize/replay-dumps
+  diff -r build/replay-dumps build-sanitize/replay-dumps
+  echo "replay dumps: $(ls build/replay-dumps | wc -l) levels, the same world in the plain and the sanitizer build"
 fi

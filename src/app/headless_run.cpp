@@ -60,8 +60,9 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
   std::string lastFrameError;
   if (options.beforeQuit && !engine.hasQuit()) lastFrameError = options.beforeQuit(engine);
   engine.runQuitHooks();
+  // The world is dumped only when asked for: on a large scene the dump costs more than the run.
   eng::Json dump;
-  if (!engine.hasQuit()) dump = eng::dumpWorld(engine);
+  if (!options.dumpFile.empty() && !engine.hasQuit()) dump = eng::dumpWorld(engine);
   engine.quit();
   if (!options.dumpFile.empty()) {
     std::ofstream out(options.dumpFile);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/scene_file.h"
 #include "platform/physics/physics_world.h"
@@ -353,15 +355,17 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
 }
 
 void Engine::adoptRoots(std::vector<std::shared_ptr<GameObject>> owned, const std::vector<GameObject*>& roots) {
-  std::vector<std::shared_ptr<GameObject>> rootOwners;
+  // Roots are attached in the file's order, which a lookup from object to owner keeps linear.
+  std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> rootOwners;
+  rootOwners.reserve(roots.size());
+  for (GameObject* r : roots) rootOwners.emplace(r, nullptr);
   for (auto& o : owned) {
-    if (std::find(roots.begin(), roots.end(), o.get()) != roots.end()) rootOwners.push_back(o);
-    else objects_.push_back(o);
+    auto it = rootOwners.find(o.get());
+    if (it != rootOwners.end()) it->second = std::move(o);
+    else objects_.push_back(std::move(o));
   }
-  // Keep the file's order of roots.
   for (GameObject* r : roots)
-    for (auto& o : rootOwners)
-      if (o.get() == r) attach(o, nullptr);
+    if (auto& owner = rootOwners[r]) attach(std::move(owner), nullptr);
   // Every awake of the scene runs (inside activation) before any start (update phase).
   for (GameObject* r : roots)
     if (!r->isDestroyed() && r->activeInHierarchy()) activateTree(*r);
@@ -424,12 +428,16 @@ void Engine::freeDestroyed() {
       for (auto& c : o->components_)
         if (c->awoken_) c->OnDestroy();
     }
+    // One sweep per list, so a teardown costs the same per object at any scene size.
+    std::unordered_set<GameObject*> parents;
     for (GameObject* o : objects) {
       GameObject* parent = o->transform_.parent_;
-      if (parent && !parent->destroyed_) std::erase(parent->transform_.children_, o);
-      std::erase(sceneRoots_, o);
-      std::erase(keptRoots_, o);
+      if (parent && !parent->destroyed_) parents.insert(parent);
     }
+    for (GameObject* parent : parents)
+      std::erase_if(parent->transform_.children_, [](const GameObject* c) { return c->destroyed_; });
+    std::erase_if(sceneRoots_, [](const GameObject* r) { return r->destroyed_; });
+    std::erase_if(keptRoots_, [](const GameObject* r) { return r->destroyed_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& p) { return p->destroyed_; });
     ++structureVersion_;
   }
