@@ -1,0 +1,2 @@
+// An engine source reads the engine's own headers: the check lets it through.
+#include "platform/core/math.h"
