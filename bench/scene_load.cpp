@@ -52,5 +52,5 @@ void SceneLoadAndTeardown(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SceneLoadAndTeardown)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneLoadAndTeardown)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -69,6 +69,7 @@ class Collider2D : public Component {
   float frameRotation_ = 0;
   Vec2 frameScale_{1, 1};
   bool registered_ = false;
+  std::size_t worldSlot_ = 0;  // index in the world's collider list while registered
 };
 
 }  // namespace eng

@@ -235,7 +235,18 @@ struct PhysicsWorld::Impl : b2ContactListener {
   Engine& engine;
   b2World world;
   std::vector<Rigidbody2D*> bodies;
+  // In the order they were added, which every pass over them keeps. A removed collider leaves
+  // a hole that the next pass closes, so a scene's teardown does not search the list each time.
   std::vector<Collider2D*> colliders;
+  std::size_t colliderHoles = 0;
+
+  std::vector<Collider2D*>& liveColliders() {
+    if (colliderHoles == 0) return colliders;
+    std::erase(colliders, nullptr);
+    for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->worldSlot_ = i;
+    colliderHoles = 0;
+    return colliders;
+  }
   std::vector<ContactEvent> pending;
   std::vector<ContactEvent> reporting;
   std::vector<OverlapPair> overlaps;
@@ -350,7 +361,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
     if (!hostsDirty && version == resolvedVersion) return;
     hostsDirty = false;
     resolvedVersion = version;
-    for (Collider2D* c : colliders) {
+    for (Collider2D* c : liveColliders()) {
+      if (!c) continue;  // removed during this pass
       Rigidbody2D* rb = bodyFor(*c);
       if (c->host_ && rb == c->hostRigidbody_) continue;
       detach(*c);
@@ -537,7 +549,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
       if (rb->appliedType_ == RigidbodyType2D::Kinematic && rb->appliedSimulated_) ++kinematicBodies;
       if (rb->pendingRotation_) turnsPending = true;
     }
-    for (Collider2D* c : colliders) {
+    for (Collider2D* c : liveColliders()) {
+      if (!c) continue;  // removed during this pass
       const bool moved = mayHaveMoved(*c);
       if (moved) followTransform(*c);
       // Unless the object may have moved, its frame is the one the shapes were built in.
@@ -740,8 +753,8 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
   Impl& w = *impl_;
   rb.storedVelocity_ = fromB2(rb.body_->GetLinearVelocity());
   rb.storedAngularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
-  for (Collider2D* c : w.colliders)
-    if (c->hostRigidbody_ == &rb) {
+  for (Collider2D* c : w.liveColliders())
+    if (c && c->hostRigidbody_ == &rb) {
       w.forgetOverlaps(*c);
       w.destroyFixtures(*c);
       c->host_ = nullptr;
@@ -757,6 +770,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
 void PhysicsWorld::addCollider(Collider2D& c) {
   if (c.registered_) return;
   c.registered_ = true;
+  c.worldSlot_ = impl_->colliders.size();
   impl_->colliders.push_back(&c);
   impl_->hostsDirty = true;
 }
@@ -767,7 +781,8 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   w.forgetOverlaps(c);
   w.detach(c);
   c.registered_ = false;
-  std::erase(w.colliders, &c);
+  w.colliders[c.worldSlot_] = nullptr;
+  ++w.colliderHoles;
 }
 
 Bounds2D PhysicsWorld::boundsOf(const Collider2D& c) {
