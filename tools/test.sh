@@ -16,6 +16,8 @@ bash tools/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if $checks; then
+  # The Debian package: lintian without errors, and the files it holds.
+  bash tools/package.sh
   # Warnings are already errors in the plain build; with the sanitizers GCC 12 adds false
   # "may be used uninitialized" warnings inside the standard library's <regex>.
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCH=OFF \
