@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -23,6 +24,8 @@ constexpr long kKeepFrames = 300;
 constexpr long kSettleFrames = 10;
 constexpr int kDissolveLevels = 48;
 constexpr int kLargestRaster = 4096;
+// The largest drawing is a few hundred kilobytes; a file far larger is not a sprite of ours.
+constexpr std::uintmax_t kLargestSvgFile = 16u << 20;
 // The dissolve's hot edge: the band of noise just above the cut, in noise units.
 constexpr float kEdgeBand = 0.08f;
 constexpr Uint8 kEdgeColor[3] = {255, 122, 31};
@@ -136,8 +139,13 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
   std::error_code ec;
   std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
-    std::ifstream in(svg, std::ios::binary);
-    svgText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string problem;
+    std::optional<std::string> text = readRegularFile(svg, kLargestSvgFile, problem);
+    if (!text) {
+      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
+      return nullptr;
+    }
+    svgText = std::move(*text);
     if (SurfacePtr kept = stored.find(svgText, widthPx, heightPx)) return kept;
     loaded = rasteriseStretched(svgText, widthPx, heightPx);
     if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspect);

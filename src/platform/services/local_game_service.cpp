@@ -147,12 +147,9 @@ void LocalGameService::readSlot(const SavedGame& game, Owner owner, std::functio
     }
     if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
     const std::filesystem::path file = folder() / game.file;
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return fail(ec.message());
-    if (size > kLargestSlot) return fail("it is " + std::to_string(size) + " bytes long");
-    auto bytes = readWholeFile(file);
-    if (!bytes) return fail("the file cannot be read");
+    std::string problem;
+    auto bytes = readRegularFile(file, kLargestSlot, problem);
+    if (!bytes) return fail(problem);
     if (owner.get()) done(SlotStatus::Success, std::move(*bytes));
   });
 }
