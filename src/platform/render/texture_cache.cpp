@@ -47,8 +47,9 @@ bool isOpaque(const SDL_Surface& s) {
   return true;
 }
 
-SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
-  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+// From the bytes read once through the bounded reader, never from the file again.
+SDL_Surface* loadSvg(std::string_view svg, int width, int height) {
+  SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!in) return nullptr;
   SDL_Surface* out = IMG_LoadSizedSVG_RW(in, width, height);
   SDL_RWclose(in);
@@ -60,15 +61,15 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
 // drawn width and height instead: the side that needs the larger scale decides, the other
 // side is left free (asked as large as allowed).
 // `aspect` is the picture's width over height, found by a small probe when not known yet (0).
-SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height, double& aspect) {
+SDL_Surface* rasteriseCovering(std::string_view svg, int width, int height, double& aspect) {
   if (aspect <= 0) {
-    SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
+    SDL_Surface* probe = loadSvg(svg, 64, kLargestRaster);
     if (!probe) return nullptr;
     aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
     SDL_FreeSurface(probe);
   }
   bool widthDecides = static_cast<double>(width) / std::max(1, height) >= aspect;
-  return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
+  return widthDecides ? loadSvg(svg, width, kLargestRaster) : loadSvg(svg, kLargestRaster, height);
 }
 
 // An SVG with a viewBox drawn at exactly width x height: its root is told that size and to
@@ -148,7 +149,7 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
     svgText = std::move(*text);
     if (SurfacePtr kept = stored.find(svgText, widthPx, heightPx)) return kept;
     loaded = rasteriseStretched(svgText, widthPx, heightPx);
-    if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspect);
+    if (!loaded) loaded = rasteriseCovering(svgText, widthPx, heightPx, aspect);
   } else if (std::filesystem::exists(png, ec)) {
     loaded = IMG_Load(png.string().c_str());
   } else {
