@@ -25,7 +25,7 @@ constexpr long kSettleFrames = 10;
 constexpr int kDissolveLevels = 48;
 constexpr int kLargestRaster = 4096;
 // The largest drawing is a few hundred kilobytes; a file far larger is not a sprite of ours.
-constexpr std::uintmax_t kLargestSvgFile = 16u << 20;
+constexpr std::uintmax_t kLargestSpriteFile = 16u << 20;
 // The dissolve's hot edge: the band of noise just above the cut, in noise units.
 constexpr float kEdgeBand = 0.08f;
 constexpr Uint8 kEdgeColor[3] = {255, 122, 31};
@@ -141,7 +141,7 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
   std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
     std::string problem;
-    std::optional<std::string> text = readRegularFile(svg, kLargestSvgFile, problem);
+    std::optional<std::string> text = readRegularFile(svg, kLargestSpriteFile, problem);
     if (!text) {
       error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
       return nullptr;
@@ -151,7 +151,14 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
     loaded = rasteriseStretched(svgText, widthPx, heightPx);
     if (!loaded) loaded = rasteriseCovering(svgText, widthPx, heightPx, aspect);
   } else if (std::filesystem::exists(png, ec)) {
-    loaded = IMG_Load(png.string().c_str());
+    std::string problem;
+    const std::optional<std::string> bytes = readRegularFile(png, kLargestSpriteFile, problem);
+    if (!bytes) {
+      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
+      return nullptr;
+    }
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    loaded = in ? IMG_LoadTyped_RW(in, 1, "png") : nullptr;
   } else {
     error = "Sprite not found: \"" + std::string(name) + "\"";
     return nullptr;

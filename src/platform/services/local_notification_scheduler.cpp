@@ -159,55 +159,13 @@ void LocalNotificationScheduler::load() {
   if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
   std::string problem;
   std::optional<std::string> text = readRegularFile(file, kLargestPlan, problem);
-  Json json;
+  std::vector<NotificationChannel> channels;
+  std::vector<Planned> planned;
   if (!text) {
     problem = "cannot be read: " + problem;
   } else {
-    json = Json::parse(*text, nullptr, false);
-    if (!json.is_object()) problem = "not a JSON object";
-  }
-  std::vector<NotificationChannel> channels;
-  std::vector<Planned> planned;
-  const std::int64_t now = unixSeconds(wallClock().now());
-  auto listOf = [&](const char* key) -> const Json* {
-    auto it = json.find(key);
-    if (it == json.end()) return nullptr;
-    if (!it->is_array()) problem = std::string("\"") + key + "\" is not a list";
-    return it->is_array() ? &*it : nullptr;
-  };
-  if (problem.empty()) {
-    if (const Json* list = listOf("channels"))
-      for (std::size_t i = 0; i < list->size() && problem.empty(); ++i) {
-        const std::string where = "channel " + std::to_string(i);
-        NotificationChannel c;
-        problem = (*list)[i].is_object() ? channelFrom((*list)[i], where, c) : where + " is not an object";
-        channels.push_back(std::move(c));
-      }
-  }
-  if (problem.empty()) {
-    if (const Json* list = listOf("notifications"))
-      for (std::size_t i = 0; i < list->size() && problem.empty(); ++i) {
-        const std::string where = "notification " + std::to_string(i);
-        Planned p;
-        std::int64_t id = 0;
-        std::int64_t fireTime = 0;
-        problem = (*list)[i].is_object() ? plannedFrom((*list)[i], where, id, fireTime, p) : where + " is not an object";
-        if (!problem.empty()) break;
-        // Out of range is one entry's fault: it goes, the rest of the plan stays.
-        if (id < 1 || id > kLargestId) {
-          log("notifications: " + where + " of " + file.string() + " dropped: id " + std::to_string(id) +
-              " is not from 1 to " + std::to_string(kLargestId));
-          continue;
-        }
-        if (fireTime < now - kFarthestFireSeconds || fireTime > now + kFarthestFireSeconds) {
-          log("notifications: " + where + " of " + file.string() + " dropped: its fire time " +
-              std::to_string(fireTime) + " is more than 100 years from now");
-          continue;
-        }
-        p.id = static_cast<int>(id);
-        p.notification.fireTime = Clock::time_point(std::chrono::seconds(fireTime));
-        planned.push_back(std::move(p));
-      }
+    Json json = Json::parse(*text, nullptr, false);
+    problem = json.is_object() ? readPlan(json, channels, planned) : "not a JSON object";
   }
   if (!problem.empty()) {
     // Kept for a bug report; the game plans afresh as on a first start.
@@ -220,6 +178,51 @@ void LocalNotificationScheduler::load() {
   planned_ = std::move(planned);
   for (const Planned& p : planned_) nextId_ = std::max(nextId_, p.id + 1);
   writer_->knownOnDisk(*text);
+}
+
+std::string LocalNotificationScheduler::readPlan(const Json& json, std::vector<NotificationChannel>& channels,
+                                                 std::vector<Planned>& planned) const {
+  std::string problem;
+  auto listOf = [&](const char* key) -> const Json* {
+    auto it = json.find(key);
+    if (it == json.end()) return nullptr;
+    if (it->is_array()) return &*it;
+    problem = std::string("\"") + key + "\" is not a list";
+    return nullptr;
+  };
+  if (const Json* list = listOf("channels")) {
+    for (std::size_t i = 0; i < list->size() && problem.empty(); ++i) {
+      const std::string where = "channel " + std::to_string(i);
+      NotificationChannel c;
+      problem = (*list)[i].is_object() ? channelFrom((*list)[i], where, c) : where + " is not an object";
+      channels.push_back(std::move(c));
+    }
+  }
+  const Json* list = problem.empty() ? listOf("notifications") : nullptr;
+  if (!list) return problem;
+  const std::int64_t now = unixSeconds(wallClock().now());
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const std::string where = "notification " + std::to_string(i);
+    Planned p;
+    std::int64_t id = 0;
+    std::int64_t fireTime = 0;
+    problem = (*list)[i].is_object() ? plannedFrom((*list)[i], where, id, fireTime, p) : where + " is not an object";
+    if (!problem.empty()) return problem;
+    // Out of range is one entry's fault: it goes, the rest of the plan stays.
+    const std::string dropped = "notifications: " + where + " of " + planFile().string() + " dropped: ";
+    if (id < 1 || id > kLargestId) {
+      log(dropped + "id " + std::to_string(id) + " is not from 1 to " + std::to_string(kLargestId));
+      continue;
+    }
+    if (fireTime < now - kFarthestFireSeconds || fireTime > now + kFarthestFireSeconds) {
+      log(dropped + "its fire time " + std::to_string(fireTime) + " is more than 100 years from now");
+      continue;
+    }
+    p.id = static_cast<int>(id);
+    p.notification.fireTime = Clock::time_point(std::chrono::seconds(fireTime));
+    planned.push_back(std::move(p));
+  }
+  return {};
 }
 
 int LocalNotificationScheduler::takeId() {

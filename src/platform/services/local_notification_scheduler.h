@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services/notification_scheduler.h"
 #include "platform/storage/background_file_writer.h"
 
@@ -55,6 +57,9 @@ class LocalNotificationScheduler : public NotificationScheduler {
  private:
   // Reads the plan; a malformed one is set aside and logged, an entry out of range dropped.
   void load();
+  // What makes the plan damaged, or empty; its channels and its entries in range.
+  std::string readPlan(const nlohmann::json& json, std::vector<NotificationChannel>& channels,
+                       std::vector<Planned>& planned) const;
   void save() const;
   int takeId();
 

@@ -26,6 +26,18 @@ struct Reader {
   std::function<std::string(const std::filesystem::path& folder, eng::HeadlessDriver& driver)> read;
 };
 
+// Asks the texture cache for the sprite "Pipe" of the folder; the lines it logged.
+std::string spriteReader(const std::filesystem::path& folder, eng::HeadlessDriver& driver) {
+  std::string error;
+  auto device = eng::RenderDevice::createOffscreen(64, 64, error);
+  if (!device) return "no device: " + error;
+  eng::TextureCache textures(*device, folder);
+  EXPECT_EQ(textures.sprite("Pipe", 300, 300), nullptr);
+  std::string lines;
+  for (const std::string& line : driver.engine().log().lines()) lines += line + "\n";
+  return lines;
+}
+
 TEST(BoundedReads, APipeOrAnEndlessDeviceInAFilesPlaceIsRefusedWithAReason) {
   const Reader readers[] = {
       {"scene", "Pipe.json",
@@ -42,17 +54,8 @@ TEST(BoundedReads, APipeOrAnEndlessDeviceInAFilesPlaceIsRefusedWithAReason) {
          eng::AnimatorController controller;
          return eng::loadAnimatorController(folder, "Pipe", controller);
        }},
-      {"sprite", "Pipe.svg",
-       [](const std::filesystem::path& folder, eng::HeadlessDriver& driver) {
-         std::string error;
-         auto device = eng::RenderDevice::createOffscreen(64, 64, error);
-         if (!device) return "no device: " + error;
-         eng::TextureCache textures(*device, folder);
-         EXPECT_EQ(textures.sprite("Pipe", 300, 300), nullptr);
-         std::string lines;
-         for (const std::string& line : driver.engine().log().lines()) lines += line + "\n";
-         return lines;
-       }},
+      {"drawing", "Pipe.svg", spriteReader},
+      {"picture", "Pipe.png", spriteReader},
   };
   for (const Reader& reader : readers) {
     for (const char* kind : {"pipe", "endless device"}) {
