@@ -3,10 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
+
+namespace {
+// The longest sound is a few seconds; a file far larger is not a sound of ours.
+constexpr std::uintmax_t kLargestSoundFile = 64u << 20;
+}  // namespace
 
 namespace {
 
@@ -55,9 +62,17 @@ Mix_Chunk* AudioSystem::sound(const std::string& clip) {
   if (clip.empty() || !audible()) return nullptr;
   auto it = sounds_.find(clip);
   if (it != sounds_.end()) return it->second;
-  std::string file = (engine_.config().assetsDir / "sounds" / clip).string();
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) engine_.log().write("Audio: cannot read " + file + " (" + Mix_GetError() + ")");
+  const std::filesystem::path file = engine_.config().assetsDir / "sounds" / clip;
+  std::string problem;
+  std::optional<std::string> bytes = readRegularFile(file, kLargestSoundFile, problem);
+  Mix_Chunk* chunk = nullptr;
+  if (bytes) {
+    // The chunk holds the sound decoded: the bytes read need not outlive it.
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    if (!chunk) problem = Mix_GetError();
+  }
+  if (!chunk) engine_.log().write("Audio: cannot read " + file.string() + " (" + problem + ")");
   return sounds_[clip] = chunk;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/core/layers.h"
 
-#include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -15,9 +17,12 @@ Layers::Layers() {
 }
 
 std::string Layers::loadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return {};  // optional file
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return {};  // optional file
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, 1 << 20, problem);
+  if (!text) return file.string() + ": cannot be read: " + problem;
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_array() || j.size() > kCount) return file.string() + ": expected a list of at most 32 layer names";
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_string()) return file.string() + ": layer " + std::to_string(i) + " is not a string";

@@ -11,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/kind_registry.h"
 #include "platform/core/layers.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -279,13 +280,15 @@ class Builder {
   PreparedScene& out_;
 };
 
+// The largest scene is under a tenth of this; a file far larger is not a scene of ours.
+constexpr std::uintmax_t kLargestSceneFile = 16u << 20;
+
 std::string readJsonFile(const std::filesystem::path& file, Json& out) {
-  std::ifstream in(file);
-  if (!in) return file.string() + ": cannot be read";
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestSceneFile, problem);
+  if (!text) return file.string() + ": cannot be read: " + problem;
   try {
-    out = Json::parse(text.str());
+    out = Json::parse(*text);
   } catch (const Json::parse_error& e) {
     return file.string() + ": not valid JSON: " + e.what();
   }

@@ -1,7 +1,9 @@
 #include "platform/render/animation_clip.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
+
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -16,11 +18,15 @@ const std::pair<const char*, AnimatedProperty> kProperties[] = {
     {"active", AnimatedProperty::Active},
 };
 
+// An animation file is a few kilobytes; one far larger is not ours.
+constexpr std::uintmax_t kLargestAnimationFile = 16u << 20;
+
 std::string readJson(const std::filesystem::path& file, Json& out) {
-  std::ifstream in(file);
-  if (!in) return "cannot read " + file.string();
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestAnimationFile, problem);
+  if (!text) return "cannot read " + file.string() + ": " + problem;
   try {
-    out = Json::parse(in);
+    out = Json::parse(*text);
   } catch (const Json::parse_error& e) {
     return file.string() + ": " + e.what();
   }

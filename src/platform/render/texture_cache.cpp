@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -23,6 +24,8 @@ constexpr long kKeepFrames = 300;
 constexpr long kSettleFrames = 10;
 constexpr int kDissolveLevels = 48;
 constexpr int kLargestRaster = 4096;
+// The largest drawing is a few hundred kilobytes; a file far larger is not a sprite of ours.
+constexpr std::uintmax_t kLargestSpriteFile = 16u << 20;
 // The dissolve's hot edge: the band of noise just above the cut, in noise units.
 constexpr float kEdgeBand = 0.08f;
 constexpr Uint8 kEdgeColor[3] = {255, 122, 31};
@@ -44,8 +47,9 @@ bool isOpaque(const SDL_Surface& s) {
   return true;
 }
 
-SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
-  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+// From the bytes read once through the bounded reader, never from the file again.
+SDL_Surface* loadSvg(std::string_view svg, int width, int height) {
+  SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!in) return nullptr;
   SDL_Surface* out = IMG_LoadSizedSVG_RW(in, width, height);
   SDL_RWclose(in);
@@ -57,15 +61,15 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
 // drawn width and height instead: the side that needs the larger scale decides, the other
 // side is left free (asked as large as allowed).
 // `aspect` is the picture's width over height, found by a small probe when not known yet (0).
-SDL_Surface* rasteriseCovering(const std::filesystem::path& file, int width, int height, double& aspect) {
+SDL_Surface* rasteriseCovering(std::string_view svg, int width, int height, double& aspect) {
   if (aspect <= 0) {
-    SDL_Surface* probe = loadSvg(file, 64, kLargestRaster);
+    SDL_Surface* probe = loadSvg(svg, 64, kLargestRaster);
     if (!probe) return nullptr;
     aspect = static_cast<double>(probe->w) / std::max(1, probe->h);
     SDL_FreeSurface(probe);
   }
   bool widthDecides = static_cast<double>(width) / std::max(1, height) >= aspect;
-  return widthDecides ? loadSvg(file, width, kLargestRaster) : loadSvg(file, kLargestRaster, height);
+  return widthDecides ? loadSvg(svg, width, kLargestRaster) : loadSvg(svg, kLargestRaster, height);
 }
 
 // An SVG with a viewBox drawn at exactly width x height: its root is told that size and to
@@ -136,13 +140,25 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
   std::error_code ec;
   std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
-    std::ifstream in(svg, std::ios::binary);
-    svgText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string problem;
+    std::optional<std::string> text = readRegularFile(svg, kLargestSpriteFile, problem);
+    if (!text) {
+      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
+      return nullptr;
+    }
+    svgText = std::move(*text);
     if (SurfacePtr kept = stored.find(svgText, widthPx, heightPx)) return kept;
     loaded = rasteriseStretched(svgText, widthPx, heightPx);
-    if (!loaded) loaded = rasteriseCovering(svg, widthPx, heightPx, aspect);
+    if (!loaded) loaded = rasteriseCovering(svgText, widthPx, heightPx, aspect);
   } else if (std::filesystem::exists(png, ec)) {
-    loaded = IMG_Load(png.string().c_str());
+    std::string problem;
+    const std::optional<std::string> bytes = readRegularFile(png, kLargestSpriteFile, problem);
+    if (!bytes) {
+      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
+      return nullptr;
+    }
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    loaded = in ? IMG_LoadTyped_RW(in, 1, "png") : nullptr;
   } else {
     error = "Sprite not found: \"" + std::string(name) + "\"";
     return nullptr;

@@ -31,10 +31,8 @@ std::filesystem::path metadataFileOf(const std::filesystem::path& folder, const 
 }
 
 std::optional<SlotMetadata> readSlotMetadata(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > kLargestMetadata)
-    return std::nullopt;
-  auto text = readWholeFile(file);
+  std::string problem;
+  auto text = readRegularFile(file, kLargestMetadata, problem);
   if (!text) return std::nullopt;
   Json json = Json::parse(*text, nullptr, false);
   if (!json.is_object()) return std::nullopt;

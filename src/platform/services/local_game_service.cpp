@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_codec.h"
+#include "platform/services/achievement_files.h"
 #include "platform/services/cloud_slot_files.h"
 #include "platform/services/service_screen.h"
 #include "platform/services/wall_clock.h"
@@ -103,6 +104,8 @@ void LocalGameService::signIn(SignInPrompt /*prompt*/, Owner owner, std::functio
       status = SignInStatus::NetworkError;
     }
     signedIn_ = status == SignInStatus::Success;
+    // What another machine unlocked while apart comes together as soon as the folder is in reach.
+    if (signedIn_) mergeAchievements({});
     if (owner.get()) done(status);
   });
 }
@@ -144,12 +147,9 @@ void LocalGameService::readSlot(const SavedGame& game, Owner owner, std::functio
     }
     if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
     const std::filesystem::path file = folder() / game.file;
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return fail(ec.message());
-    if (size > kLargestSlot) return fail("it is " + std::to_string(size) + " bytes long");
-    auto bytes = readWholeFile(file);
-    if (!bytes) return fail("the file cannot be read");
+    std::string problem;
+    auto bytes = readRegularFile(file, kLargestSlot, problem);
+    if (!bytes) return fail(problem);
     if (owner.get()) done(SlotStatus::Success, std::move(*bytes));
   });
 }
@@ -246,10 +246,11 @@ void LocalGameService::openPickerScreen(const PickerRequest& request, Owner owne
 std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
   std::vector<AchievementSetup> setup;
   const std::filesystem::path file = engine_.config().assetsDir / "services" / "achievements.json";
-  auto text = readWholeFile(file);
+  std::string problem;
+  auto text = readRegularFile(file, kLargestAchievementsFile, problem);
   Json json = text ? Json::parse(*text, nullptr, false) : Json();
   if (!json.is_array()) {
-    log("game service: no achievements set up in " + file.string());
+    log("game service: no achievements set up in " + file.string() + (text ? "" : ": " + problem));
     return setup;
   }
   for (const Json& entry : json) {
@@ -262,10 +263,23 @@ std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
 
 std::int64_t LocalGameService::unlockedAt(const std::string& id) const {
   if (!folderProblem(false).empty()) return 0;
-  auto text = readWholeFile(folder() / kAchievementsFile);
-  Json json = text ? Json::parse(*text, nullptr, false) : Json();
-  if (!json.is_object() || !json.contains(id) || !json[id].is_object()) return 0;
-  return json[id].value("unlockedUnixSeconds", std::int64_t{0});
+  const Unlocks unlocks = readAchievementFiles(folder()).unlocks;
+  auto it = unlocks.find(id);
+  return it == unlocks.end() ? 0 : it->second;
+}
+
+std::optional<Unlocks> LocalGameService::mergeAchievements(const std::string& unlockNow) {
+  if (!folderProblem(false).empty()) return std::nullopt;
+  const std::filesystem::path cloud = folder();
+  AchievementFiles read = readAchievementFiles(cloud);
+  Unlocks unlocks = read.unlocks;
+  if (!unlockNow.empty()) unlocks.emplace(unlockNow, nowUnix());
+  if (!needsWriting(read, unlocks)) return unlocks;
+  if (std::string error = keepAchievements(cloud, read, unlocks); !error.empty()) {
+    log("game service: cannot keep the achievements: " + error);
+    return std::nullopt;
+  }
+  return unlocks;
 }
 
 int LocalGameService::reportsOf(const std::string& id) const {
@@ -279,15 +293,7 @@ void LocalGameService::reportAchievement(const std::string& id, double progress,
     bool known = false;
     for (const AchievementSetup& a : achievementSetup()) known = known || a.id == id;
     bool taken = signedIn_ && known && folderProblem(false).empty();
-    if (taken && progress >= 100 && unlockedAt(id) == 0) {
-      const std::filesystem::path file = folder() / kAchievementsFile;
-      auto text = readWholeFile(file);
-      Json json = text ? Json::parse(*text, nullptr, false) : Json::object();
-      if (!json.is_object()) json = Json::object();  // a damaged store starts again
-      const std::int64_t now = nowUnix();
-      json[id] = {{"unlockedUnixSeconds", now}, {"unlocked", utcText(now)}};
-      taken = writeFileAtomically(file, json.dump(2) + "\n").empty();
-    }
+    if (taken) taken = mergeAchievements(progress >= 100 ? id : std::string()).has_value();
     if (!known) log("game service: no achievement " + id);
     if (done) done(taken);
   });
@@ -301,8 +307,10 @@ void LocalGameService::showAchievements() {
   ServiceScreenLayout layout;
   layout.title = "Achievements";
   layout.emptyText = "No achievements";
+  const Unlocks unlocks = mergeAchievements({}).value_or(Unlocks());
   for (const AchievementSetup& a : achievementSetup()) {
-    std::int64_t at = unlockedAt(a.id);
+    auto found = unlocks.find(a.id);
+    const std::int64_t at = found == unlocks.end() ? 0 : found->second;
     layout.rows.push_back({a.badge, a.name, at ? "unlocked " + localText(at) : "locked", at == 0});
   }
   openServiceScreen(engine_, layout);

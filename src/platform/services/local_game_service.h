@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/achievement_files.h"
 #include "platform/services/game_service.h"
 #include "platform/services/later_frame_deliveries.h"
 
@@ -30,8 +31,6 @@ struct AchievementSetup {
 
 class LocalGameService : public GameService {
  public:
-  static constexpr const char* kAchievementsFile = "achievements.json";
-
   explicit LocalGameService(Engine& engine) : engine_(engine) {}
 
   void setMode(GameServiceMode mode) { mode_ = mode; }
@@ -71,6 +70,10 @@ class LocalGameService : public GameService {
   std::string folderProblem(bool createDefault) const;
   std::int64_t nowUnix() const;
   std::vector<SavedGame> listSlots(const std::string& name) const;
+  // The unlocks of the cloud folder and its conflict copies, with `unlockNow` (when not
+  // empty) unlocked now if it was not, written back when anything changed; none when the
+  // folder is out of reach or the write failed.
+  std::optional<Unlocks> mergeAchievements(const std::string& unlockNow);
   void openPickerScreen(const PickerRequest& request, Owner owner,
                         std::shared_ptr<std::function<void(PickerStatus, SavedGame)>> done);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/core/field_codec.h"
@@ -41,18 +43,89 @@ Json channelJson(const NotificationChannel& c) {
           {"lockScreenVisibility", c.lockScreenVisibility}};
 }
 
-NotificationChannel channelFrom(const Json& j) {
-  NotificationChannel c;
-  c.id = j.value("id", std::string());
-  c.name = j.value("name", std::string());
-  c.description = j.value("description", std::string());
-  c.importance = j.value("importance", 3);
-  c.canBypassDoNotDisturb = j.value("canBypassDoNotDisturb", false);
-  c.canShowBadge = j.value("canShowBadge", false);
-  c.enableLights = j.value("enableLights", false);
-  c.enableVibration = j.value("enableVibration", false);
-  c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
-  return c;
+// The plan is read field by field: a field of the wrong type makes the whole plan damaged
+// (set aside, never thrown at the start), an absent optional field takes its default.
+class PlanReader {
+ public:
+  explicit PlanReader(std::string where) : where_(std::move(where)) {}
+  const std::string& problem() const { return problem_; }
+
+  std::string text(const Json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    fail(key, "is not a text");
+    return {};
+  }
+  bool flag(const Json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) return false;
+    if (it->is_boolean()) return it->get<bool>();
+    fail(key, "is not true or false");
+    return false;
+  }
+  // A whole number from lowest to highest, `fallback` when absent; outside, the plan is damaged.
+  int small(const Json& j, const char* key, int lowest, int highest, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    const std::int64_t value = required(j, key);
+    if (!problem_.empty()) return fallback;
+    if (value >= lowest && value <= highest) return static_cast<int>(value);
+    fail(key, "is out of range");
+    return fallback;
+  }
+  // A whole number that must be there; one beyond 64 bits comes as the nearest 64-bit value.
+  std::int64_t required(const Json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) {
+      fail(key, "is missing");
+      return 0;
+    }
+    if (!it->is_number_integer()) {
+      fail(key, "is not a whole number");
+      return 0;
+    }
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(kMost)) return kMost;
+    return it->get<std::int64_t>();
+  }
+
+ private:
+  void fail(const char* key, const char* what) {
+    if (problem_.empty()) problem_ = where_ + " \"" + key + "\" " + what;
+  }
+  std::string where_;
+  std::string problem_;
+};
+
+// Empty, or what makes the channel entry damaged.
+std::string channelFrom(const Json& j, const std::string& where, NotificationChannel& c) {
+  PlanReader read(where);
+  c.id = read.text(j, "id");
+  c.name = read.text(j, "name");
+  c.description = read.text(j, "description");
+  c.importance = read.small(j, "importance", 0, 4, 3);
+  c.canBypassDoNotDisturb = read.flag(j, "canBypassDoNotDisturb");
+  c.canShowBadge = read.flag(j, "canShowBadge");
+  c.enableLights = read.flag(j, "enableLights");
+  c.enableVibration = read.flag(j, "enableVibration");
+  c.lockScreenVisibility = read.small(j, "lockScreenVisibility", -1, 1, 0);
+  return read.problem();
+}
+
+// Empty, or what makes the notification entry damaged. The id and the fire time are read
+// in full here; whether they are in range is decided by the caller, which drops the entry.
+std::string plannedFrom(const Json& j, const std::string& where, std::int64_t& id, std::int64_t& fireTime,
+                        LocalNotificationScheduler::Planned& p) {
+  PlanReader read(where);
+  id = read.required(j, "id");
+  fireTime = read.required(j, "fireTimeUnixSeconds");
+  p.channelId = read.text(j, "channel");
+  p.notification.title = read.text(j, "title");
+  p.notification.text = read.text(j, "text");
+  p.notification.smallIcon = read.text(j, "smallIcon");
+  p.notification.largeIcon = read.text(j, "largeIcon");
+  return read.problem();
 }
 
 }  // namespace
@@ -82,34 +155,82 @@ bool LocalNotificationScheduler::isOnDisplay(const Planned& planned) const {
 void LocalNotificationScheduler::load() {
   if (!writer_) return;
   const std::filesystem::path& file = writer_->file();
-  auto text = readWholeFile(file);
-  if (!text) return;
-  Json json = Json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestPlan, problem);
+  std::vector<NotificationChannel> channels;
+  std::vector<Planned> planned;
+  if (!text) {
+    problem = "cannot be read: " + problem;
+  } else {
+    Json json = Json::parse(*text, nullptr, false);
+    problem = json.is_object() ? readPlan(json, channels, planned) : "not a JSON object";
+  }
+  if (!problem.empty()) {
+    // Kept for a bug report; the game plans afresh as on a first start.
     std::filesystem::path aside = setAside(file);
-    log("notifications: damaged plan " + file.string() + " set aside" + (aside.empty() ? "" : " as " + aside.string()));
+    log("notifications: damaged plan " + file.string() + " (" + problem + ") set aside" +
+        (aside.empty() ? std::string(", it could not be moved") : " as " + aside.string()));
     return;
   }
-  if (auto it = json.find("channels"); it != json.end() && it->is_array())
-    for (const Json& c : *it)
-      if (c.is_object()) channels_.push_back(channelFrom(c));
-  if (auto it = json.find("notifications"); it != json.end() && it->is_array()) {
-    for (const Json& n : *it) {
-      if (!n.is_object() || !n.contains("fireTimeUnixSeconds") || !n["fireTimeUnixSeconds"].is_number_integer())
-        continue;
-      Planned p;
-      p.id = n.value("id", 0);
-      p.channelId = n.value("channel", std::string());
-      p.notification.title = n.value("title", std::string());
-      p.notification.text = n.value("text", std::string());
-      p.notification.smallIcon = n.value("smallIcon", std::string());
-      p.notification.largeIcon = n.value("largeIcon", std::string());
-      p.notification.fireTime = Clock::time_point(std::chrono::seconds(n["fireTimeUnixSeconds"].get<std::int64_t>()));
-      nextId_ = std::max(nextId_, p.id + 1);
-      planned_.push_back(std::move(p));
+  channels_ = std::move(channels);
+  planned_ = std::move(planned);
+  for (const Planned& p : planned_) nextId_ = std::max(nextId_, p.id + 1);
+  writer_->knownOnDisk(*text);
+}
+
+std::string LocalNotificationScheduler::readPlan(const Json& json, std::vector<NotificationChannel>& channels,
+                                                 std::vector<Planned>& planned) const {
+  std::string problem;
+  auto listOf = [&](const char* key) -> const Json* {
+    auto it = json.find(key);
+    if (it == json.end()) return nullptr;
+    if (it->is_array()) return &*it;
+    problem = std::string("\"") + key + "\" is not a list";
+    return nullptr;
+  };
+  if (const Json* list = listOf("channels")) {
+    for (std::size_t i = 0; i < list->size() && problem.empty(); ++i) {
+      const std::string where = "channel " + std::to_string(i);
+      NotificationChannel c;
+      problem = (*list)[i].is_object() ? channelFrom((*list)[i], where, c) : where + " is not an object";
+      channels.push_back(std::move(c));
     }
   }
-  writer_->knownOnDisk(*text);
+  const Json* list = problem.empty() ? listOf("notifications") : nullptr;
+  if (!list) return problem;
+  const std::int64_t now = unixSeconds(wallClock().now());
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const std::string where = "notification " + std::to_string(i);
+    Planned p;
+    std::int64_t id = 0;
+    std::int64_t fireTime = 0;
+    problem = (*list)[i].is_object() ? plannedFrom((*list)[i], where, id, fireTime, p) : where + " is not an object";
+    if (!problem.empty()) return problem;
+    // Out of range is one entry's fault: it goes, the rest of the plan stays.
+    const std::string dropped = "notifications: " + where + " of " + planFile().string() + " dropped: ";
+    if (id < 1 || id > kLargestId) {
+      log(dropped + "id " + std::to_string(id) + " is not from 1 to " + std::to_string(kLargestId));
+      continue;
+    }
+    if (fireTime < now - kFarthestFireSeconds || fireTime > now + kFarthestFireSeconds) {
+      log(dropped + "its fire time " + std::to_string(fireTime) + " is more than 100 years from now");
+      continue;
+    }
+    p.id = static_cast<int>(id);
+    p.notification.fireTime = Clock::time_point(std::chrono::seconds(fireTime));
+    planned.push_back(std::move(p));
+  }
+  return {};
+}
+
+int LocalNotificationScheduler::takeId() {
+  if (nextId_ <= kLargestId) return nextId_++;
+  // Every id up to the largest was handed out once: the smallest one not planned now.
+  int id = 1;
+  while (std::any_of(planned_.begin(), planned_.end(), [id](const Planned& p) { return p.id == id; })) ++id;
+  return id;
 }
 
 void LocalNotificationScheduler::save() const {
@@ -159,9 +280,10 @@ int LocalNotificationScheduler::send(const Notification& notification, const std
     log("notifications: no channel " + channelId);
     return -1;
   }
-  planned_.push_back({nextId_, channelId, notification});
+  const int id = takeId();
+  planned_.push_back({id, channelId, notification});
   save();
-  return nextId_++;
+  return id;
 }
 
 NotificationScheduler& notificationScheduler() { return Engine::current().extension<LocalNotificationScheduler>(); }

@@ -7,10 +7,13 @@
 // a thread of its own (see BackgroundFileWriter), so planning never waits for the disk; a
 // change that leaves the plan as it was writes nothing.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/services/notification_scheduler.h"
 #include "platform/storage/background_file_writer.h"
@@ -22,6 +25,12 @@ class Engine;
 class LocalNotificationScheduler : public NotificationScheduler {
  public:
   static constexpr const char* kPlanFile = "notifications.json";
+  // A plan of two reminders is about a kilobyte; a larger file is not ours and is not read.
+  static constexpr std::uintmax_t kLargestPlan = 1 << 20;
+  // Ids run from 1 to this, so the next id after any planned one is still an int.
+  static constexpr int kLargestId = 2147483646;
+  // A planned fire time further from now than 100 years is not ours: dropped at the start.
+  static constexpr std::int64_t kFarthestFireSeconds = std::int64_t{100} * 31556952;
 
   struct Planned {
     int id = 0;
@@ -46,8 +55,13 @@ class LocalNotificationScheduler : public NotificationScheduler {
   void waitUntilKept();
 
  private:
+  // Reads the plan; a malformed one is set aside and logged, an entry out of range dropped.
   void load();
+  // What makes the plan damaged, or empty; its channels and its entries in range.
+  std::string readPlan(const nlohmann::json& json, std::vector<NotificationChannel>& channels,
+                       std::vector<Planned>& planned) const;
   void save() const;
+  int takeId();
 
   Engine& engine_;
   std::vector<NotificationChannel> channels_;

@@ -7,6 +7,9 @@
 namespace eng {
 namespace {
 
+// The language table is tens of kilobytes; a file far larger is not a resource of ours.
+constexpr std::uintmax_t kLargestTextResource = 16u << 20;
+
 // Names come from scene files; "../" or an absolute path must not read other files.
 bool staysInside(const std::filesystem::path& relative) {
   if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
@@ -24,7 +27,9 @@ std::optional<std::string> loadTextResource(const std::filesystem::path& assetsD
     std::filesystem::path candidate = assetsDir / relative;
     candidate += extension;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec)) return readWholeFile(candidate);
+    if (std::filesystem::symlink_status(candidate, ec).type() == std::filesystem::file_type::not_found) continue;
+    std::string problem;
+    return readRegularFile(candidate, kLargestTextResource, problem);
   }
   return std::nullopt;
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr long kKeepFrames = 120;  // a text or picture not drawn for this long is freed
 constexpr int kLargestRaster = 4096;
+// The largest drawing is a few hundred kilobytes; a file far larger is not a sprite of ours.
+constexpr std::uintmax_t kLargestSpriteFile = 16u << 20;
 
 // The size to make a picture at when `share` of it is drawn over `drawn` pixels: exactly the
 // drawn size (rounded as the device rounds it) when the whole picture is drawn.
@@ -143,9 +147,12 @@ Vec2 DevicePainter::spriteSize(const std::string& sprite) {
   auto it = spriteSizes_.find(sprite);
   if (it != spriteSizes_.end()) return it->second;
   Vec2 size;
-  for (const char* ext : {".svg", ".png"}) {
-    std::string file = (spritesFolder_ / (sprite + ext)).string();
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+  for (const char* ext : {"svg", "png"}) {
+    std::string problem;
+    const std::optional<std::string> bytes =
+        readRegularFile(spritesFolder_ / (sprite + "." + ext), kLargestSpriteFile, problem);
+    SDL_RWops* in = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    if (SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, ext) : nullptr) {
       size = {static_cast<float>(s->w), static_cast<float>(s->h)};
       SDL_FreeSurface(s);
       break;
