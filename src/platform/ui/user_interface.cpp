@@ -66,11 +66,36 @@ void UserInterface::handleInput() {
     else if (t.phase == TouchPhase::Ended) release(t.fingerId, t.position, false);
     else if (t.phase == TouchPhase::Canceled) release(t.fingerId, t.position, true);
   }
+  const bool typing = focused_.get() != nullptr;
   handleTyping();
+  handleNavigation(typing);
   refreshLooks();
 }
 
+void UserInterface::handleNavigation(bool typing) {
+  const Input& input = engine_.input();
+  if (typing || focused_) return;  // the arrows and Return are the text field's
+  const bool keys = input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::Left) ||
+                    input.GetKeyDown(Key::Right) || input.GetKeyDown(Key::Return);
+  if (!keys && !navigation_.focused()) return;
+  navigation_.update(input, reachableControls());
+}
+
+std::vector<MenuNavigation::Place> UserInterface::reachableControls() {
+  std::vector<MenuNavigation::Place> places;
+  for (Selectable* s : selectables_.all(engine_)) {
+    if (!ComponentsOfType<Selectable>::isFindable(*s) || !isLive(s) || !s->interactable) continue;
+    auto at = placementOf(s->gameObject(), engine_.screenWidth(), engine_.screenHeight());
+    if (!at) continue;
+    const UiRect rect = at->screen();
+    if (rect.width <= 0 || rect.height <= 0 || controlAt(rect.center()) != s) continue;
+    places.push_back({s, rect, at->pixelsPerUnit()});
+  }
+  return places;
+}
+
 void UserInterface::press(int pointer, Vec2 pixel) {
+  navigation_.hide();
   Selectable* control = controlAt(pixel);
   if (control && pointer != kMousePointer) engine_.input().claimTouch(pointer);
   // A press anywhere but on the focused field ends its edit.
@@ -132,6 +157,7 @@ void UserInterface::draw(UiPainter& painter) {
   }
   if (field && caretShown && std::fmod(engine_.time().unscaledTime, kCaretBlinkPeriod) < kCaretBlinkPeriod / 2)
     drawCaret(painter, *field);
+  if (navigation_.focused()) navigation_.draw(painter, reachableControls());
 }
 
 void UserInterface::drawCaret(UiPainter& painter, InputField& field) {

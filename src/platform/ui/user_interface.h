@@ -7,6 +7,7 @@
 // under it that takes clicks, and from there to the nearest control above that graphic;
 // the control runs its action when the same pointer or finger is released over it. A touch
 // that lands on a control is claimed: the level does not see it as a touch at all.
+// Without a pointer, the arrow keys and Return reach the same controls (MenuNavigation).
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/menu_navigation.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_painter.h"
 
@@ -35,6 +37,8 @@ class UserInterface {
   InputField* focusedField() const { return focused_.get(); }
   // Moves the keyboard focus (none: to nothing); the field that loses it ends its edit.
   void focus(InputField* field);
+  // The control the arrow keys have reached, while their focus frame shows.
+  Selectable* navigationFocus() const { return navigation_.focused(); }
 
   // Draws every shown canvas, then the caret of the focused field.
   void draw(UiPainter& painter);
@@ -48,6 +52,8 @@ class UserInterface {
   void press(int pointer, Vec2 pixel);
   void release(int pointer, Vec2 pixel, bool canceled);
   void handleTyping();
+  void handleNavigation(bool typing);
+  std::vector<MenuNavigation::Place> reachableControls();
   void refreshLooks();
   void drawCaret(UiPainter& painter, InputField& field);
 
@@ -60,6 +66,7 @@ class UserInterface {
   ComponentsOfType<Selectable> selectables_;
   std::vector<Press> presses_;
   Ref<InputField> focused_;
+  MenuNavigation navigation_;
 };
 
 }  // namespace eng

@@ -1,0 +1,102 @@
+#include "platform/ui/menu_navigation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+const MenuNavigation::Place* placeOf(const Selectable* control, const std::vector<MenuNavigation::Place>& reachable) {
+  for (const auto& place : reachable)
+    if (place.control == control) return &place;
+  return nullptr;
+}
+
+// Two controls stand in one row when their centres are closer in height than half the
+// lower of the two.
+bool sameRow(const UiRect& a, const UiRect& b) {
+  return std::abs(a.center().y - b.center().y) < 0.5f * std::min(a.height, b.height);
+}
+
+constexpr float kFrameWidth = 4;  // canvas units of each of the frame's two rings
+const Color kFrameGold{0.949f, 0.757f, 0.306f, 1};  // the trophies' gold
+const Color kFrameRim{0.290f, 0.184f, 0.102f, 1};   // the outline of text on wood
+
+void ring(UiPainter& painter, const UiRect& r, float width, Color color) {
+  painter.fillRect({r.x, r.y, r.width, width}, color);
+  painter.fillRect({r.x, r.y + r.height - width, r.width, width}, color);
+  painter.fillRect({r.x, r.y + width, width, r.height - 2 * width}, color);
+  painter.fillRect({r.x + r.width - width, r.y + width, width, r.height - 2 * width}, color);
+}
+
+}  // namespace
+
+Selectable* MenuNavigation::first(const std::vector<Place>& reachable) {
+  const Place* best = nullptr;
+  for (const auto& place : reachable) {
+    if (!best) {
+      best = &place;
+      continue;
+    }
+    const bool higher = place.rect.center().y > best->rect.center().y;
+    const bool before = sameRow(place.rect, best->rect) ? place.rect.center().x < best->rect.center().x : higher;
+    if (before) best = &place;
+  }
+  return best ? best->control : nullptr;
+}
+
+Selectable* MenuNavigation::neighbour(const UiRect& from, Vec2 direction, const std::vector<Place>& reachable) {
+  Selectable* best = nullptr;
+  float bestScore = 0;
+  for (const auto& place : reachable) {
+    const Vec2 delta = place.rect.center() - from.center();
+    const float along = delta.dot(direction);
+    if (along < 1) continue;  // not that way (or the control itself)
+    const float across = std::abs(delta.x * direction.y - delta.y * direction.x);
+    // A control a little higher but far to the side is beside, not above.
+    if (across > 2 * along) continue;
+    const float score = along + 2 * across;
+    if (!best || score < bestScore) {
+      best = place.control;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+bool MenuNavigation::update(const Input& input, const std::vector<Place>& reachable) {
+  // A page that opened or closed takes the focus along to its own first control.
+  if (shown_ && !placeOf(focused_.get(), reachable)) focused_.reset(first(reachable));
+  Vec2 direction;
+  if (input.GetKeyDown(Key::Up)) direction = {0, 1};
+  else if (input.GetKeyDown(Key::Down)) direction = {0, -1};
+  else if (input.GetKeyDown(Key::Left)) direction = {-1, 0};
+  else if (input.GetKeyDown(Key::Right)) direction = {1, 0};
+  if (direction != Vec2{}) {
+    if (!shown_ || !focused_) {
+      shown_ = true;
+      focused_.reset(first(reachable));
+      return focused_.get() != nullptr;
+    }
+    if (Selectable* next = neighbour(placeOf(focused_.get(), reachable)->rect, direction, reachable))
+      focused_.reset(next);
+    return true;
+  }
+  Selectable* control = focused();
+  if (!input.GetKeyDown(Key::Return) || !control || !control->interactable) return false;
+  control->handleClick();
+  return true;
+}
+
+void MenuNavigation::draw(UiPainter& painter, const std::vector<Place>& reachable) const {
+  const Place* place = placeOf(focused(), reachable);
+  if (!place) return;
+  const float w = std::max(2.0f, std::round(kFrameWidth * place->pixelsPerUnit));
+  const UiRect& r = place->rect;
+  const UiRect outer{r.x - 2 * w, r.y - 2 * w, r.width + 4 * w, r.height + 4 * w};
+  ring(painter, outer, w, kFrameRim);
+  ring(painter, {outer.x + w, outer.y + w, outer.width - 2 * w, outer.height - 2 * w}, w, kFrameGold);
+}
+
+}  // namespace eng
