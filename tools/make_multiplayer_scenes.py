@@ -337,9 +337,9 @@ def multiplayer_level(objects, starts):
 
 
 def floor():
-    """The ground, its top at -3.5, reaching down past the bottom of every screen shape (a 4:3
-    screen shows down to -6.7)."""
-    return block("Ground", 0, -5.5, 24, 5)
+    """The ground, from -3.5 down to -8.5, past the bottom of every screen shape (a 4:3 screen
+    shows down to -6.7)."""
+    return block("Ground", 0, -6, 24, 5)
 
 
 # Four places on the ground at the left, close enough that one kind of shot serves them all.

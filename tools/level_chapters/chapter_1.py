@@ -48,7 +48,7 @@ def level_4():
         block("Wall", -2, 2, 1, 7),
         door(-2, -2.5, reach=(9, 3)),
         thorns("Thorns", 0, -3.3, 2),
-        finish(5, -3),
+        finish(7.9, -3),
     ], creature_name=None)
 
 

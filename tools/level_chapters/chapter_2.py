@@ -75,7 +75,7 @@ def level_19():
         block("Roof", 5.7, 4.4, 7.4, 2.8),
         prefab("Portal", "PortalB", 5.5, 1.8),
         prefab("PortalExit", "ExitB", 5.5, 1.8, components=[component("PortalExit", portalCollider="PortalB")]),
-        finish(6.8, -3),
+        finish(5.6, -3),
     ], start=(-6.5, 0.9))
 
 
@@ -112,7 +112,7 @@ def level_21():
         prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
         block("Wall", 4, 3.15, 1, 4.9),
         prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3),
+        finish(6.5, -3, 1.92),
     ])
 
 
@@ -189,7 +189,7 @@ def level_25():
         thorns("HillThorns", 3.25, -0.3, 1.5),
         hill("HillRight", [[7.5, -3.5], [8.7, -3.5], [8.7, -0.3], [7.5, -1.5]]),
         prefab("BrokenPlank", "Bridge", 6.0, -1.65),
-        finish(6.0, -3),
+        finish(6.0, -3, 1.92),
     ])
 
 

@@ -118,7 +118,7 @@ def level_36():
         prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
         block("Wall", 4, 3.15, 1, 4.9),
         prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3),
+        finish(6.5, -3, 1.92),
     ])
 
 

@@ -79,7 +79,7 @@ def level_49():
         block("Roof", 0.5, 4.5, 7, 2.2),
         drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
         thorns("Thorns", 5, -3.3, 1.5),
-        finish(7, -3),
+        finish(7.9, -3),
     ], start=(-7, -0.6), right_to_left=True)
 
 
@@ -199,7 +199,7 @@ def level_56():
         *stamp("Press", 0.7, 2.5, -2.5, speed=1.5),
         block("WallLow", 3, -1.75, 1, 3.5),
         block("WallHigh", 3, 3.35, 1, 4.5),
-        finish(6.5, -3),
+        finish(7.9, -3),
     ])
 
 
@@ -215,7 +215,7 @@ def level_57():
         thorns("Thorns", 0.5, -3.3, 5),
         block("Post", 4, -2.85, 0.6, 1.3),
         prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
-        finish(6.3, -3),
+        finish(7.9, -3),
     ], start=(-7, -1.1))
 
 
