@@ -136,6 +136,7 @@ TEST(CreatureRest, SlidOrDroppedAgainstAWallItHasToGetOverItRestsHalfAUnitOffIt)
       {"Level_42", "Pillar", -1},  // chapter 3: a torch's pillar by a pool
       {"Level_43", "Pillar", 1},   // chapter 3, right to left
       {"Level_58", "Pillar", 1},   // chapter 4: a torch's pillar by the start
+      {"MultiplayerLevel_1", "Step", -1},  // the step of the finish behind the spinning bar
   };
   for (const WallCase& c : walls) {
     const Json objects = wallRoom(c);
