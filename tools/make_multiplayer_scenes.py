@@ -322,7 +322,10 @@ def multiplayer_level(objects, starts):
         {"kind": "ButtonController"}]}
     return {"objects": [
         *game_managers_and_camera(),
-        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [24, 10], "sortingOrder": -10}]},
+        # As in the single-player levels, the camera keeps the whole 17.8 wide room in view on
+        # narrower screens (a 4:3 one shows 17.8 x 13.3), so the sky reaches past the room.
+        {"prefab": "ScaleMap", "name": "ScaleMap", "components": [{"kind": "ScaleMap", "designSize": 5}]},
+        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [24, 14], "sortingOrder": -10}]},
         {"name": "Hills", "position": [0, -2.4, 9], "components": [{"kind": "SpriteRenderer", "sprite": "hills", "size": [24, 5.6], "sortingOrder": -9}]},
         manager,
         hud(),
