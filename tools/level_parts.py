@@ -103,12 +103,60 @@ def thorns(name, x, y, width):
                          for i in range(count)]}
 
 
-def finish(x, y, width=2.5):
+# The basket drawn at the finish ("finish" sprite, 100 x 100): its floor lies 6 % of the
+# picture's height above the picture's bottom edge, its rim 38 %.
+BASKET_SIZE = 1.2
+BASKET_FLOOR, BASKET_RIM = 0.06, 0.38
+
+
+def finish(x, y, width=1.6):
+    """The finish area, 1 high, its centre at x, y, with the basket standing on its floor:
+    a win is a creature in the basket, so the area is as wide as the basket give or take a
+    little (0.8 to 1.6 times the picture, tools/level_check holds every level to it)."""
+    basket_y = -0.5 - BASKET_FLOOR * BASKET_SIZE + BASKET_SIZE / 2
     return {"name": "Finish", "tag": "Finish", "position": [x, y],
             "components": [{"kind": "BoxCollider2D", "size": [width, 1], "isTrigger": true}],
-            "children": [{"name": "Flag", "position": [0, 0.3],
-                          "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2],
+            "children": [{"name": "Flag", "position": [0, round(basket_y, 3)],
+                          "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [BASKET_SIZE, BASKET_SIZE],
                                           "sortingOrder": 1}]}]}
+
+
+# Walls the creature has to get over give a little back when it hits them, and a steep,
+# slippery foot on each side keeps it from coming to rest pressed against them, where the
+# wall's contact would take the sideways part of every shot.
+WALL_BOUNCE = 0.2
+FOOT_WIDTH, FOOT_HEIGHT, FOOT_FRICTION = 0.7, 1.0, 0.2
+
+
+def foot(name, face_x, bottom, side, rise=0.0):
+    """A steep ramp at the base of a wall's face at face_x, standing on bottom, on the wall's
+    left (side -1) or right (side 1); on ground that slopes, its toe lies `rise` higher."""
+    toe = face_x + side * FOOT_WIDTH
+    corners = sorted([(face_x, bottom), (toe, bottom + rise)])
+    points = [list(corners[0]), list(corners[1]), [face_x, bottom + FOOT_HEIGHT]]
+    return {"name": name, "tag": "Ground",
+            "components": [{"kind": "PolygonCollider2D", "points": points, "friction": FOOT_FRICTION}],
+            "children": [{"name": "Picture", "position": [(face_x + toe) / 2, bottom + FOOT_HEIGHT / 2],
+                          **({"scale": [-1, 1]} if side > 0 else {}),
+                          "components": [{"kind": "SpriteRenderer", "sprite": TILES["slope"],
+                                          "size": [FOOT_WIDTH, FOOT_HEIGHT]}]}]}
+
+
+def bouncy(obj):
+    """The object with the walls' bounce on its collider."""
+    for comp in obj["components"]:
+        if comp["kind"] in ("BoxCollider2D", "PolygonCollider2D"):
+            comp["bounciness"] = WALL_BOUNCE
+    return obj
+
+
+def wall(name, x, y, width, height, feet=(-1, 1), kind=None):
+    """A block (or a wooden shelf, kind=shelf) standing on the ground that the creature has
+    to get over, with its feet."""
+    body = bouncy((kind or block)(name, x, y, width, height))
+    bottom = y - height / 2
+    return [body] + [foot(f"{name}Foot{'Left' if side < 0 else 'Right'}", x + side * width / 2, bottom, side)
+                     for side in feet]
 
 
 def prefab(name, instance, x=None, y=None, **extra):
@@ -167,10 +215,10 @@ def blinking_laser(name, x, start, period, y=4.8, rotation=-90):
 
 
 def torch(x, top, pillar=True):
-    """A torch on a pillar whose top is at `top`."""
+    """A torch on a pillar whose top is at `top`, the pillar standing on the ground at -3.5."""
     objects = [prefab("TikiTorch", "Torch", x, top + 0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")])]
     if pillar:
-        objects.insert(0, block("Pillar", x, (top - 3.5) / 2, 0.6, top + 3.5))
+        objects[:0] = wall("Pillar", x, (top - 3.5) / 2, 0.6, top + 3.5)
     return objects
 
 

@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 # The parts a level is made of come from the single-player level script.
-from level_parts import block, component, finish, prefab, thorns  # noqa: E402
+from level_parts import block, component, finish, prefab, thorns, wall  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -226,6 +226,7 @@ def creature_prefab():
             {"kind": "PlayerController", "directionArrow": "DirectionArrow", "fingerTouch": "prefab:FingerTouch"},
             {"kind": "PlayerCollider", "playerController": ".", "player": ".",
              "deathParticleTemplate": "prefab:DeathBurst"},
+            {"kind": "StandUpright"},
         ],
         "children": [
             {"name": "TurnMarker", "position": [0, 0.95],
@@ -321,7 +322,10 @@ def multiplayer_level(objects, starts):
         {"kind": "ButtonController"}]}
     return {"objects": [
         *game_managers_and_camera(),
-        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [24, 10], "sortingOrder": -10}]},
+        # As in the single-player levels, the camera keeps the whole 17.8 wide room in view on
+        # narrower screens (a 4:3 one shows 17.8 x 13.3), so the sky reaches past the room.
+        {"prefab": "ScaleMap", "name": "ScaleMap", "components": [{"kind": "ScaleMap", "designSize": 5}]},
+        {"name": "Sky", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": "sky", "size": [24, 14], "sortingOrder": -10}]},
         {"name": "Hills", "position": [0, -2.4, 9], "components": [{"kind": "SpriteRenderer", "sprite": "hills", "size": [24, 5.6], "sortingOrder": -9}]},
         manager,
         hud(),
@@ -335,6 +339,12 @@ def multiplayer_level(objects, starts):
     ]}
 
 
+def floor():
+    """The ground, from -3.5 down to -8.5, past the bottom of every screen shape (a 4:3 screen
+    shows down to -6.7)."""
+    return block("Ground", 0, -6, 24, 5)
+
+
 # Four places on the ground at the left, close enough that one kind of shot serves them all.
 GROUND_STARTS = [(-6.2, -3.1), (-5.3, -3.1), (-4.4, -3.1), (-3.5, -3.1)]
 
@@ -342,48 +352,48 @@ GROUND_STARTS = [(-6.2, -3.1), (-5.3, -3.1), (-4.4, -3.1), (-3.5, -3.1)]
 def level_0():
     # Meadow: over a thorn field under a saw rolling up and down, to the finish on the grass.
     return multiplayer_level([
-        block("Ground", 0, -4, 24, 1),
+        floor(),
         thorns("Thorns", 0.75, -3.3, 5.5),
         prefab("PatrolTarget", "SawTop", 0.5, 3),
         prefab("PatrolTarget", "SawBottom", 0.5, -1.5),
         prefab("Sawmill", "Saw", 0.5, 0.5, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.04)]),
-        finish(6.2, -3, 3),
+        finish(6.2, -3),
     ], GROUND_STARTS)
 
 
 def level_1():
     # Spinner: a spinning bar over thorns before the finish shelf.
     return multiplayer_level([
-        block("Ground", 0, -4, 24, 1),
-        thorns("Thorns", 0.5, -3.3, 5),
+        floor(),
+        thorns("Thorns", 0.25, -3.3, 4),
         prefab("RotationEnemy", "Spinner", 0.5, 0, components=[component("RotationEnemy", revSpeed=-60)]),
-        block("Step", 6.25, -2.25, 4.5, 2.5),
-        finish(6.25, -0.5, 3.5),
+        *wall("Step", 6.25, -2.25, 4.5, 2.5, feet=(-1,)),
+        finish(6.25, -0.5),
     ], GROUND_STARTS)
 
 
 def level_2():
     # Laser: a beam from the ceiling blinks over the thorns, spike balls drip before the step.
     return multiplayer_level([
-        block("Ground", 0, -4, 24, 1),
+        floor(),
         thorns("Thorns", 0.75, -3.3, 5.5),
         prefab("Laser", "BlinkLaser", 0, 5.4, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
         prefab("FallingSpikeBall", "Drip", 2.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2.5, startTime=1)]),
         block("Step", 6.25, -2.75, 4.5, 1.5),
-        finish(6.25, -1.5, 3.5),
+        finish(6.25, -1.5),
     ], GROUND_STARTS)
 
 
 def level_3():
     # Patrol: an enemy walks the ground before a low wall; the finish lies in the dip behind it.
     return multiplayer_level([
-        block("Ground", 0, -4, 24, 1),
+        floor(),
         prefab("PatrolTarget", "PatrolLeft", -1.5, -3),
         prefab("PatrolTarget", "PatrolRight", 3, -3),
         prefab("PatrolEnemy", "Patrol", 0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2)]),
         block("Wall", 4, -3, 1, 1),
-        finish(6.4, -3, 3.2),
+        finish(6.4, -3),
     ], GROUND_STARTS)
 
 

@@ -153,6 +153,52 @@ TEST(LevelRules, AMultiplayerLevelNeedsFourCreaturesWithBlinkAndMarkerAndTheTagg
   EXPECT_NE(std::find(named.begin(), named.end(), "multiplayer level: has 0 creatures, needs exactly 4"), named.end());
 }
 
+// A finish area as the levels write it: a box collider with the basket as its child, the
+// picture 1.2 square with its floor 0.072 above its lower edge.
+std::string finishArea(const std::string& finish, const std::string& box, const std::string& basket) {
+  return R"({ "name": "Finish", "tag": "Finish", )" + finish + R"( "components": [ { "kind": "BoxCollider2D", )" + box +
+         R"( "isTrigger": true } ], "children": [ { "name": "Flag", )" + basket +
+         R"( "components": [ { "kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2] } ] } ] })";
+}
+
+TEST(LevelRules, AFinishAreaMatchesTheBasketDrawnOnIt) {
+  const std::string sitting = R"("position": [0, 0.028],)";
+  struct FinishCase {
+    const char* what;
+    std::string objects;
+    std::vector<std::string> problems;
+  };
+  const FinishCase cases[] = {
+      {"the levels' own", finishArea(R"("position": [3, -3],)", R"("size": [1.6, 1],)", sitting), {}},
+      {"as narrow as allowed", finishArea("", R"("size": [0.96, 1],)", sitting), {}},
+      {"as wide as allowed", finishArea("", R"("size": [1.92, 1],)", sitting), {}},
+      {"the whole floor", finishArea("", R"("size": [7.4, 1],)", sitting),
+       {"object \"Finish\": the finish area is 7.4 wide, the basket 1.2: it needs 0.96 to 1.92"}},
+      {"narrower than the basket", finishArea("", R"("size": [0.9, 1],)", sitting),
+       {"object \"Finish\": the finish area is 0.9 wide, the basket 1.2: it needs 0.96 to 1.92"}},
+      {"a scaled basket needs a scaled area", finishArea(R"("scale": [2, 1],)", R"("size": [1.6, 1],)", sitting), {}},
+      {"scaled wider", finishArea(R"("scale": [2, 1],)", R"("size": [2, 1],)", sitting),
+       {"object \"Finish\": the finish area is 4 wide, the basket 2.4: it needs 1.92 to 3.84"}},
+      {"the basket floating over the area's bottom", finishArea("", R"("size": [1.6, 1],)", R"("position": [0, 0.3],)"),
+       {"object \"Finish\": the finish area's bottom is at -0.5, the basket's floor at -0.228"}},
+      {"reaching high over the rim", finishArea("", R"("size": [1.6, 2], "offset": [0, 0.5],)", sitting),
+       {"object \"Finish\": the finish area's top is at 1.5, more than 1 above the basket's rim at -0.116"}},
+      {"the basket beside the area", finishArea("", R"("size": [1.6, 1],)", R"("position": [0.5, 0.028],)"),
+       {"object \"Finish\": the basket stands at x 0.5, off the finish area's middle at 0"}},
+      {"no basket", R"({ "name": "Goal", "tag": "Finish", "components": [ { "kind": "BoxCollider2D", "size": [1.6, 1] } ] })",
+       {"object \"Goal\": the finish area has no basket (a child drawing the \"finish\" sprite)"}},
+  };
+  for (const FinishCase& c : cases)
+    EXPECT_EQ(checkLevelFile(Json::parse("{ \"objects\": [" + c.objects + "] }"), FileKind::Scene, prefabs, {},
+                             "Level_9"),
+              c.problems)
+        << c.what;
+  // Rooms that are not levels (the showcases, test rooms) may draw their finish as they like.
+  EXPECT_TRUE(checkLevelFile(Json::parse("{ \"objects\": [" + cases[3].objects + "] }"), FileKind::Scene,
+                             prefabs, {}, "Showcase_Fire")
+                  .empty());
+}
+
 TEST(LevelRules, TheGamesOwnLevelFilesPassAndABrokenOneIsRefusedWithItsName) {
   const std::string tool = BRINDLE_CHECK_LEVELS;
   const std::string assets = BRINDLE_SOURCE_ASSETS;
@@ -166,6 +212,17 @@ TEST(LevelRules, TheGamesOwnLevelFilesPassAndABrokenOneIsRefusedWithItsName) {
   int raw = std::system((tool + " " + assets + " " + broken.string() + " >" + out.string() + " 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 1);
   EXPECT_EQ(testing_support::readAll(out), broken.string() + ": object \"Water\": water must sit at the origin (is at 3, 0)\n");
+
+  // A level whose finish area is widened to the whole floor.
+  Json wide = Json::parse(testing_support::readAll(std::filesystem::path(assets) / "scenes" / "Level_4.json"));
+  for (Json& object : wide["objects"])
+    if (object.value("tag", "") == "Finish") object["components"][0]["size"][0] = 7.4;
+  auto widened = dir.path() / "Level_4.json";
+  std::ofstream(widened) << wide.dump();
+  raw = std::system((tool + " " + assets + " " + widened.string() + " >" + out.string() + " 2>&1").c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(testing_support::readAll(out),
+            widened.string() + ": object \"Finish\": the finish area is 7.4 wide, the basket 1.2: it needs 0.96 to 1.92\n");
 
   // A multiplayer level with one of its four creatures missing.
   Json level = Json::parse(testing_support::readAll(std::filesystem::path(assets) / "scenes" / "MultiplayerLevel_0.json"));

@@ -15,7 +15,7 @@ def level_1():
     # The first shot: flat ground and a wide finish a short way ahead.
     return room(1, 1, [
         block("Ground", 0, -4, 18, 1),
-        finish(3, -3, 3),
+        finish(3, -3),
     ], creature_name=None)
 
 
@@ -24,8 +24,8 @@ def level_2():
     # A log stands in the way: the first arc over something.
     return room(2, 1, [
         block("Ground", 0, -4, 18, 1),
-        shelf("Log", -1, -2.5, 1, 2),
-        finish(4, -3, 3),
+        *wall("Log", -1, -2.5, 1, 2, kind=shelf),
+        finish(4, -3),
     ], creature_name=None)
 
 
@@ -34,8 +34,8 @@ def level_3():
     # Up onto a high ledge: a steeper, stronger shot.
     return room(3, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Ledge", 5, -1.5, 7, 4),
-        finish(5, 1, 3),
+        *wall("Ledge", 5, -1.5, 7, 4, feet=(-1,)),
+        finish(5, 1),
     ], creature_name=None)
 
 
@@ -48,7 +48,7 @@ def level_4():
         block("Wall", -2, 2, 1, 7),
         door(-2, -2.5, reach=(9, 3)),
         thorns("Thorns", 0, -3.3, 2),
-        finish(5, -3, 7.4),
+        finish(7.9, -3),
     ], creature_name=None)
 
 
@@ -61,7 +61,7 @@ def level_5():
         slope("Slope", -2, 3, -3.5, 2),
         block("Plateau", 6, -2.5, 6, 2),
         prefab("Block", "Crate", 3.9, -1.05),
-        finish(6, -1, 3),
+        finish(6, -1),
     ], creature_name=None)
 
 
@@ -75,7 +75,7 @@ def level_6():
         shelf("Shelf", 4, 0, 4),
         prefab("Block", "Crate", 2.25, 0.75),
         prefab("BoxSpawner", "Crates"),
-        finish(4, 0.8, 2.5),
+        finish(4, 0.8),
     ], creature_name=None)
 
 
@@ -105,7 +105,7 @@ def level_8():
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
         hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
-        finish(6.2, -1, 2.6),
+        finish(6.2, -1),
         block("Overhang", -8.05, -1.3, 5.9, 0.6),
     ], start=(-6.5, -3.1))
 
@@ -120,7 +120,7 @@ def level_9():
         prefab("PatrolTarget", "PatrolRight", 3.5, -3),
         prefab("PatrolEnemy", "Patrol", 0, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
         block("Wall", 4.5, -2.75, 1, 1.5),
-        finish(6.4, -3, 2.4),
+        finish(6.4, -3),
     ], right_to_left=True)
 
 
@@ -134,7 +134,7 @@ def level_10():
         thorns("Thorns", 0, -3.3, 6),
         *blinking_laser("BlinkLaser", 1, 1.5, 1.5),
         block("Step", 6, -2, 5, 3),
-        finish(6, 0, 2),
+        finish(6, 0),
     ], start=(-7, -0.1))
 
 
@@ -149,7 +149,7 @@ def level_11():
         prefab("PatrolTarget", "SawBottom", 1, -2.5),
         prefab("Sawmill", "Saw", 1, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.06)]),
         block("Step", 6.5, -2, 4, 3),
-        *god_cell(5, -0.5, 7, 2.4, (-2, 2)),
+        *god_cell(5, -0.5, 7, 1.6, (-2, 2)),
     ])
 
 
@@ -160,10 +160,10 @@ def level_12():
     return room(12, 2, [
         block("Ground", 0, -4, 18, 1),
         *grow((-2.5, 0.5)),
-        block("HillLeft", 2.25, -2.5, 2.5, 2),
+        *wall("HillLeft", 2.25, -2.5, 2.5, 2, feet=(-1,)),
         block("HillRight", 7.75, -2.5, 2.5, 2),
         prefab("BrokenPlank", "Bridge", 5, -1.65),
-        finish(5, -3, 2.8),
+        finish(5, -3),
     ], right_to_left=True)
 
 
@@ -180,7 +180,7 @@ def level_13():
         block("Floor", 7.2, -3.25, 3.4, 0.5),
         prefab("BurningMaterial", "Lid", 7.2, -1.8, scale=[3.4, 0.6],
                components=[component("BurningMaterial", colliderInstantKill=True)]),
-        finish(7.2, -2.5, 3),
+        finish(7.2, -2.5),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -193,7 +193,7 @@ def level_14():
         thorns("Thorns", 1.5, -3.3, 7),
         prefab("RotationEnemy", "Spinner", 4.4, 1, components=[component("RotationEnemy", revSpeed=-110)]),
         island("Island", 7, 2.2, 2.2),
-        finish(7, 2.7, 1),
+        finish(7, 2.7, 1.4),
     ], start=(-6.5, -3.1))
 
 
@@ -214,7 +214,7 @@ def level_15():
         prefab("BoxSpawner", "Crates"),
         block("CellWall", 4.5, 3.55, 1, 4.1),
         door(4.5, 0.5),
-        finish(7, 0, 3),
+        finish(7, 0),
     ], gate=NEXT_LEVEL_PLACE)
 
 

@@ -20,7 +20,7 @@ def level_16():
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
         shelf("CellWall", 4.8, 0, 0.4, 3.4),
         block("Plateau", 6.75, -2.25, 3.9, 2.5),
-        finish(6.75, -0.5, 2.5),
+        finish(6.75, -0.5),
     ])
 
 
@@ -36,7 +36,7 @@ def level_17():
         prefab("PatrolEnemy", "Patrol", -0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=3)]),
         prefab("Laser", "GateLaser", 3, 4.8, rotation=-90),
         thorns("Thorns", 4, -3.3, 1.5),
-        finish(6.5, -3, 2.5),
+        finish(6.5, -3),
     ], right_to_left=True)
 
 
@@ -75,7 +75,7 @@ def level_19():
         block("Roof", 5.7, 4.4, 7.4, 2.8),
         prefab("Portal", "PortalB", 5.5, 1.8),
         prefab("PortalExit", "ExitB", 5.5, 1.8, components=[component("PortalExit", portalCollider="PortalB")]),
-        finish(6.8, -3, 2),
+        finish(5.6, -3),
     ], start=(-6.5, 0.9))
 
 
@@ -94,7 +94,7 @@ def level_20():
         {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
          "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        finish(6.7, -3, 2.2),
+        finish(6.7, -3),
     ])
 
 
@@ -112,7 +112,7 @@ def level_21():
         prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
         block("Wall", 4, 3.15, 1, 4.9),
         prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 2.5),
+        finish(6.5, -3, 1.92),
     ])
 
 
@@ -132,7 +132,7 @@ def level_22():
         block("HillLeft", 4.5, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BurningMaterial", "Lid", 6.5, -1.8, scale=[2.6, 0.6]),
-        *god_cell(4.5, -1.5, 6.5, 2.4, (1.5, 2), finish_top=-3.5),
+        *god_cell(4.5, -1.5, 6.5, 1.6, (1.5, 2), finish_top=-3.5),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -151,7 +151,7 @@ def level_23():
         hill("Rock", [[1.6, 0.9], [3.55, 0.9], [3.55, 7.2], [3.05, 7.2]]),
         prefab("BurningMaterialEnemy", "Gate", 3.3, 0.2, scale=[0.5, 1.4],
                components=[component("BurningMaterialEnemy", flameObject="Barrel/Flame", colliderInstantKill=True)]),
-        finish(6.2, -3, 3),
+        finish(6.2, -3),
     ], start=(-8, 0.4), creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -167,7 +167,7 @@ def level_24():
         prefab("Key", "Key", -1, 2.6, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
         block("Wall", 4, 3.15, 1, 4.9),
         prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 2.2),
+        finish(6.5, -3),
     ])
 
 
@@ -189,7 +189,7 @@ def level_25():
         thorns("HillThorns", 3.25, -0.3, 1.5),
         hill("HillRight", [[7.5, -3.5], [8.7, -3.5], [8.7, -0.3], [7.5, -1.5]]),
         prefab("BrokenPlank", "Bridge", 6.0, -1.65),
-        finish(6.0, -3, 3),
+        finish(6.0, -3, 1.92),
     ])
 
 
@@ -221,7 +221,7 @@ def level_27():
         block("Wall", 3, 2, 1, 7),
         prefab("OpenDoor", "Door", 3, -2.5),
         thorns("ThornsRight", 5.5, -3.3, 1),
-        finish(6.8, -3, 2.2),
+        finish(6.8, -3),
     ], right_to_left=True)
 
 
@@ -232,7 +232,7 @@ def level_28():
     return room(28, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 0, -3.3, 9),
-        block("Pillar", -4, -2, 0.6, 3),
+        *wall("Pillar", -4, -2, 0.6, 3),
         prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
         shelf("Shelf", 0, 0.7, 2),
         prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
@@ -241,7 +241,7 @@ def level_28():
         block("HillLeft", 4.75, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 0.9, 2),
         prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
-        finish(6.65, -3, 2),
+        finish(6.65, -3),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -251,7 +251,7 @@ def level_29():
     # the creature at the torch in flight, land on the lid and it burns away.
     return room(29, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Pillar", -2.5, -2, 0.6, 3),
+        *wall("Pillar", -2.5, -2, 0.6, 3),
         prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
         prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
         prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
@@ -259,7 +259,7 @@ def level_29():
         block("HillLeft", 3.5, -2.5, 1.5, 2),
         block("HillRight", 8, -2.5, 1.5, 2),
         prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
-        finish(5.75, -3, 2.8),
+        finish(5.75, -3),
     ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
@@ -274,7 +274,9 @@ def level_30():
         hill("HillRight", [[2.5, -3.5], [8.9, -3.5], [8.9, 0], [6, 0], [2.5, -1]]),
         block("Basin", 0, -2.25, 5, 2.5),
         shelf("RimLeft", -2.2, 0, 0.4, 2),
-        shelf("RimRight", 2.2, 0, 0.4, 2),
+        bouncy(shelf("RimRight", 2.2, 0, 0.4, 2)),
+        # The hill slopes down onto the rim, which the creature has to get over.
+        foot("RimFoot", 2.4, -1, 1, rise=0.2),
         prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
                component("DynamicWater2D", player="Player", quality=40)]),
         prefab("RotationEnemy", "Spinner", 0.5, 3, components=[component("RotationEnemy", revSpeed=70)]),

@@ -61,7 +61,7 @@ def level_33():
         prefab("CarCol", "CarStop", -8.4, 1.75),
         thorns("Thorns", -0.5, -3.3, 6),
         prefab("Laser", "GateLaser", 5.6, 4.8, rotation=-90),
-        *god_cell(4.5, -3.5, 6.9, 2.4, (3, 0.3)),
+        *god_cell(4.5, -3.5, 6.9, 1.6, (3, 0.3)),
     ])
 
 
@@ -81,7 +81,7 @@ def level_34():
          "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
         prefab("Laser", "CellLaser", 5.3, 0.5, rotation=-90),
-        finish(6.9, -3, 2),
+        finish(6.9, -3),
     ])
 
 
@@ -101,7 +101,7 @@ def level_35():
         block("HillLeft", 4, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BrokenPlank", "Bridge", 6.25, -1.65),
-        finish(6.25, -3, 2.8),
+        finish(6.25, -3),
     ], right_to_left=True)
 
 
@@ -118,7 +118,7 @@ def level_36():
         prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
         block("Wall", 4, 3.15, 1, 4.9),
         prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 2.5),
+        finish(6.5, -3, 1.92),
     ])
 
 
@@ -141,7 +141,7 @@ def level_37():
         {"name": "Gate", "tag": "Ground", "position": [5, -0.4],
          "components": [{"kind": "BoxCollider2D", "size": [0.6, 3.2]},
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 3.2]}]},
-        finish(7.0, -1.5, 2.4),
+        finish(7.0, -1.5),
     ], start=(-5.6, -1.1), right_to_left=True)
 
 
@@ -163,7 +163,7 @@ def level_38():
         block("HillLeft", 4, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BrokenPlank", "Bridge", 6.25, -1.65),
-        finish(6.25, -3, 2.8),
+        finish(6.25, -3),
     ])
 
 
@@ -197,7 +197,7 @@ def level_40():
         block("Overhang", -7, 0.4, 3.8, 1),
         block("DoorWall", -4.6, -0.3, 1, 2.4),
         prefab("OpenDoor", "Door", -4.6, -2.5),
-        finish(-7, -3, 2.6),
+        finish(-7, -3),
     ], start=(7, 0.4))
 
 
@@ -215,7 +215,7 @@ def level_41():
         prefab("BurningEnemy", "Beast", 3.6, -3.05, components=[component("BurningEnemy", player="Player")]),
         prefab("BurningMaterialEnemy", "WoodenWall", 5, -1.75, scale=[0.8, 3.5],
                components=[component("BurningMaterialEnemy", flameObject="Beast/Flame", colliderInstantKill=True)]),
-        finish(7, -3, 2.6),
+        finish(7, -3),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -225,7 +225,7 @@ def level_42():
     # the burning lid over the finish beyond.
     return room(42, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        *wall("Pillar", -3.5, -2.25, 0.6, 2.5),
         prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
         block("Basin", 0, -2.25, 5, 2.5),
         shelf("RimLeft", -2.2, 0, 0.4, 2),
@@ -236,7 +236,7 @@ def level_42():
         block("HillLeft", 4, -2.5, 1.5, 2),
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3, 2.8),
+        finish(6.25, -3),
     ], creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -247,7 +247,7 @@ def level_43():
     return room(43, 2, [
         block("Ground", 0, -4, 18, 1),
         stalactite("Fang", -7.3, 3.4, 1.4),
-        block("Pillar", -3.5, -2.25, 0.6, 2.5),
+        *wall("Pillar", -3.5, -2.25, 0.6, 2.5),
         prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
         thorns("Thorns", 0.25, -3.3, 6.5),
         prefab("Laser", "BlinkLaser", 0.5, 4.8, rotation=-90),
@@ -257,7 +257,7 @@ def level_43():
         block("HillLeft", 4.25, -2.5, 1, 2),
         block("HillRight", 8.25, -2.5, 1, 2),
         prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3, 2.8),
+        finish(6.25, -3),
     ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
@@ -276,7 +276,7 @@ def level_44():
         stalactite("FangRight", 1.6, 2.9, 2),
         prefab("RotationEnemy", "Spinner", 1.0, -1.5, components=[component("RotationEnemy", revSpeed=70)]),
         *blinking_laser("BlinkLaser", -8.5, 0.8, 1.5, y=2.3, rotation=0),
-        *god_cell(4.5, -3.5, 6.9, 2.4, (-7.95, 0.25)),
+        *god_cell(4.5, -3.5, 6.9, 1.6, (-7.95, 0.25)),
     ], start=(-1.5, 3.7), gate=NEXT_LEVEL_PLACE)
 
 

@@ -33,7 +33,7 @@ def level_46():
         prefab("PinBallEffect", "LightRight", 3, 2.5),
         prefab("FadeAway", "Bush", 6.8, -2.75),
         prefab("LeavePile", "Leaves", 5.6, -3.1),
-        finish(6.8, -3, 2.6),
+        finish(6.8, -3),
     ])
 
 
@@ -63,7 +63,7 @@ def level_48():
         prefab("PatrolTarget", "PatrolRight", 5.2, 0.5),
         prefab("PatrolEnemy", "Patrol", 3, 0.45, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=2.5)]),
         drip("Drip", -1, "SpikeBall", 1.6, 0.4),
-        finish(7.4, 0.5, 2.8),
+        finish(7.4, 0.5),
     ])
 
 
@@ -79,7 +79,7 @@ def level_49():
         block("Roof", 0.5, 4.5, 7, 2.2),
         drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
         thorns("Thorns", 5, -3.3, 1.5),
-        finish(7, -3, 2),
+        finish(7.9, -3),
     ], start=(-7, -0.6), right_to_left=True)
 
 
@@ -93,7 +93,7 @@ def level_50():
         thorns("ThornsFloor", -3, -3.3, 3),
         prefab("RotationEnemy", "Spinner", -3.5, 3.2, components=[component("RotationEnemy", revSpeed=50)]),
         *portal((5.5, -3), (0, 4.3)),
-        finish(0, 1, 3.4),
+        finish(0, 1),
     ])
 
 
@@ -129,7 +129,7 @@ def level_52():
         block("HillRight", -3.25, -2.5, 1.5, 2),
         block("HillLeft", -8.25, -2.5, 1.3, 2),
         prefab("BrokenPlank", "Bridge", -5.75, -1.65),
-        finish(-5.75, -3, 2.8),
+        finish(-5.75, -3),
     ], start=(7, -0.6))
 
 
@@ -183,7 +183,7 @@ def level_55():
         prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
                component("DynamicWater2D", player="Player", quality=40)]),
         prefab("RotationEnemy", "Spinner", 0, 3, components=[component("RotationEnemy", revSpeed=-60)]),
-        finish(0, -0.5, 3.2),
+        finish(0, -0.5),
     ])
 
 
@@ -199,7 +199,7 @@ def level_56():
         *stamp("Press", 0.7, 2.5, -2.5, speed=1.5),
         block("WallLow", 3, -1.75, 1, 3.5),
         block("WallHigh", 3, 3.35, 1, 4.5),
-        finish(6.5, -3, 3),
+        finish(7.9, -3),
     ])
 
 
@@ -215,7 +215,7 @@ def level_57():
         thorns("Thorns", 0.5, -3.3, 5),
         block("Post", 4, -2.85, 0.6, 1.3),
         prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
-        finish(6.3, -3, 3.4),
+        finish(7.9, -3),
     ], start=(-7, -1.1))
 
 
@@ -232,7 +232,7 @@ def level_58():
         block("HillRight", -3.25, -2.5, 1.5, 2),
         block("HillLeft", -8.25, -2.5, 1.3, 2),
         prefab("BurningMaterial", "Lid", -5.75, -1.8, scale=[3.2, 0.6]),
-        finish(-5.75, -3, 2.8),
+        finish(-5.75, -3),
     ], start=(7, -3.1), creature_children=[{"prefab": "PlayerFire"}])
 
 
@@ -253,7 +253,7 @@ def level_59():
         prefab("BurningMaterialEnemy", "Gate", 0.35, -0.5, scale=[0.8, 6],
                components=[component("BurningMaterialEnemy", flameObject="Barrel/Flame", colliderInstantKill=True)]),
         drip("Pipe", 3.5, "ToxicDrop", 1.5, 0.5),
-        finish(7, -3, 3),
+        finish(7, -3),
     ], start=(-7.6, -0.1), creature_children=[{"prefab": "PlayerFire"}])
 
 

@@ -1,5 +1,7 @@
 #include "level_rules.h"
 
+#include "finish_rule.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -243,6 +245,7 @@ std::vector<std::string> checkLevelFile(const Json& document, FileKind kind, con
   }
   if (!document.contains("objects") || !document["objects"].is_array()) return checker.problems;
   for (const Json& object : document["objects"]) checker.walk(object, "", {});
+  for (std::string& p : checkFinishAreas(document, sceneName)) checker.problems.push_back(std::move(p));
 
   bool multiplayer = sceneName.rfind("MultiplayerLevel_", 0) == 0;
   for (const Json& object : document["objects"]) multiplayer = multiplayer || MultiplayerChecker::holdsTurnManager(object, prefabs);

@@ -16,6 +16,7 @@
 //     direction arrow); at least four objects tagged "StartPosition"; a text tagged
 //     "ShootText"; at least five texts under "PlayerGrid" and under "RankGrid"; at least
 //     four horizontal layout groups under "WinsGrid".
+//   - A level's finish area matches the basket drawn on it (finish_rule.h).
 //
 // A prefab instance that does not set a transform value takes its prefab's; it has its
 // prefab's components (its own entries override them) and children (its own come after).
