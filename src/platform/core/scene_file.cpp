@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/engine.h"
+#include "platform/core/json_document.h"
 #include "platform/core/kind_registry.h"
 #include "platform/core/layers.h"
 
@@ -279,18 +280,6 @@ class Builder {
   PreparedScene& out_;
 };
 
-std::string readJsonFile(const std::filesystem::path& file, Json& out) {
-  std::ifstream in(file);
-  if (!in) return file.string() + ": cannot be read";
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    out = Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    return file.string() + ": not valid JSON: " + e.what();
-  }
-  return {};
-}
 
 class TreeCloneMap : public CloneMap {
  public:
@@ -417,9 +406,10 @@ std::string loadSceneJson(const Json& document, const std::string& fileLabel, Pr
 
 std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
                           PreparedScene& out) {
-  Json document;
-  if (auto error = readJsonFile(file, document); !error.empty()) return error;
-  return loadSceneJson(document, file.string(), prefabs, layers, out);
+  std::string error;
+  std::shared_ptr<const Json> document = readJsonDocument(file, error);
+  if (!document) return error;
+  return loadSceneJson(*document, file.string(), prefabs, layers, out);
 }
 
 std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
@@ -453,8 +443,8 @@ GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
     return nullptr;
   }
   auto file = folder_ / (key + ".json");
-  Json document;
-  if (error = readJsonFile(file, document); !error.empty()) return nullptr;
+  std::shared_ptr<const Json> document = readJsonDocument(file, error);
+  if (!document) return nullptr;
   loading_.push_back(key);
   PreparedScene prepared;
   FileResolver resolver(*this);
@@ -462,7 +452,7 @@ GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
   resolver.relativeToSingleRoot = true;
   try {
     Builder builder(*this, layers_, resolver, prepared);
-    prepared.roots.push_back(builder.build(document, nullptr, ""));
+    prepared.roots.push_back(builder.build(*document, nullptr, ""));
     resolver.roots = prepared.roots;
     resolver.resolveAll();
   } catch (const LoadError& e) {
@@ -498,11 +488,12 @@ Json dumpWorld(Engine& engine) {
 }
 
 std::string BuildList::load(const std::filesystem::path& file) {
-  Json document;
-  if (auto error = readJsonFile(file, document); !error.empty()) return error;
-  if (!document.is_array()) return file.string() + ": expected a list of scene names";
+  std::string error;
+  std::shared_ptr<const Json> document = readJsonDocument(file, error);
+  if (!document) return error;
+  if (!document->is_array()) return file.string() + ": expected a list of scene names";
   names.clear();
-  for (const Json& n : document) {
+  for (const Json& n : *document) {
     if (!n.is_string()) return file.string() + ": every entry must be a scene name";
     names.push_back(n.get<std::string>());
   }
