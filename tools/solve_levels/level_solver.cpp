@@ -286,6 +286,12 @@ std::optional<double> hardness(const LevelReport& report, int knownShots) {
   return std::nullopt;
 }
 
+std::optional<Shot> LevelSolver::firstShot(double angleDegrees, int holdFrames, std::string& error) {
+  std::optional<Start> start = findStart(error);
+  if (!start) return std::nullopt;
+  return Shot{start->readyFrame, start->creaturePixel, angleDegrees, holdFrames};
+}
+
 SampleReport LevelSolver::sample(int count, std::uint64_t seed) {
   SampleReport report;
   std::optional<Start> start = findStart(report.error);

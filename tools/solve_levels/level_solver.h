@@ -89,6 +89,9 @@ class LevelSolver {
 
   // Searches one shot over the grid, then a second shot from the best resting places.
   LevelReport solve(const Grid& grid);
+  // The first shot of an aim and a hold, fired once the creature is first ready; none (with
+  // the reason) when the scene cannot be played.
+  std::optional<Shot> firstShot(double angleDegrees, int holdFrames, std::string& error);
   // Plays a plan of shots from a fresh start; the result is that of the last shot.
   ShotResult play(const std::vector<Shot>& shots, ShotJudge judge = ShotJudge::UntilRest);
   // `count` first shots drawn with the seed, uniformly over the grid's range of aims and the

@@ -127,10 +127,16 @@ solver::Shot shotFrom(const nlohmann::json& j) {
           j.at("angle").get<double>(), j.at("hold").get<int>()};
 }
 
-// The scratch folder of this process's engines.
-std::filesystem::path scratchFolder() {
-  return std::filesystem::temp_directory_path() / ("solve_levels." + std::to_string(getpid()));
+// Every shot starts from an empty data folder: in memory where the system offers one, since
+// making and removing a folder on disk for each shot took most of a shot's time.
+std::filesystem::path scratchRoot() {
+  std::error_code ignored;
+  if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
 }
+
+// The scratch folder of this process's engines.
+std::filesystem::path scratchFolder() { return scratchRoot() / ("solve_levels." + std::to_string(getpid())); }
 
 // Solves one level in this process; the result as one JSON object.
 nlohmann::json solveOne(const Options& o, const std::string& scene) {
@@ -310,8 +316,8 @@ int main(int argc, char** argv) {
   std::size_t next = 0;
   while (next < o.scenes.size() || !running.empty()) {
     while (next < o.scenes.size() && static_cast<int>(running.size()) < o.jobs) {
-      const std::filesystem::path resultFile = std::filesystem::temp_directory_path() /
-          ("solve_levels." + std::to_string(getpid()) + "." + std::to_string(next) + ".json");
+      const std::filesystem::path resultFile =
+          scratchRoot() / ("solve_levels." + std::to_string(getpid()) + "." + std::to_string(next) + ".json");
       const pid_t pid = fork();
       if (pid < 0) usage("cannot start a search process");
       if (pid == 0) {
