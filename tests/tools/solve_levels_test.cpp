@@ -79,7 +79,8 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   EXPECT_EQ(byReplay["searchShots"], 0);
   EXPECT_EQ(byReplay["fewestShots"], 1);
   EXPECT_EQ(byReplay["byReplay"], true);
-  EXPECT_EQ(byReplay["hardness"], 8) << "a level only its own replay wins is harder than any the search wins";
+  EXPECT_NEAR(byReplay["hardness"].get<double>(), std::log10(2.0), 1e-9)
+      << "a first shot wins, rarer than any of the grid's one aim: as one in twice the grid";
 
   // A replay that no longer wins (the creature never shoots) is replaced.
   { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }

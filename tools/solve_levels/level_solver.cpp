@@ -281,6 +281,9 @@ std::vector<std::size_t> spreadOut(std::vector<std::size_t> places, const std::v
 std::optional<double> hardness(const LevelReport& report, int knownShots) {
   constexpr double kTwoShots = 4, kOnlyByReplay = 8;
   if (report.firstShotWins > 0) return std::log10(double(report.firstShotsTried) / report.firstShotWins);
+  // A first shot wins (the level's replay has one) but none of the grid's: rarer than one in
+  // the grid, rated as one in twice its size.
+  if (knownShots == 1 && report.firstShotsTried > 0) return std::log10(2.0 * report.firstShotsTried);
   if (report.secondShotWins > 0) return kTwoShots + std::log10(double(report.secondShotsTried) / report.secondShotWins);
   if (knownShots > 0) return kOnlyByReplay;
   return std::nullopt;

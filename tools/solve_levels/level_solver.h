@@ -70,8 +70,9 @@ struct LevelReport {
 };
 
 // How hard a level is, from what the search found: the rarer a first-shot win, the harder
-// (0 when every shot wins, about 3.6 for one win in 4,000); a level the grid wins only in two
-// shots starts at 4, by the rarity of its second shot; one that only its own replay wins is 8.
+// (0 when every shot wins, about 3.6 for one win in 4,000; a first-shot win that only the
+// level's replay has counts as one in twice the grid); a level won only in two shots starts at
+// 4, by the rarity of its second shot; one that only its own replay wins in two or more is 8.
 // nullopt: no win at all.
 std::optional<double> hardness(const LevelReport& report, int knownShots);
 
