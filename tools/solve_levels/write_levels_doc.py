@@ -70,6 +70,9 @@ GENTLE_DIP = 1.0
 # The tutorials' levels stay simple: a first shot wins at least once in this many tries.
 SIMPLE = 2.5
 TUTORIAL_LEVELS = (1, 2, 3)
+# At most this many levels in a row as hard as this.
+HARD = 5.0
+LONGEST_HARD_RUN = 3
 
 
 def hardness(level):
@@ -100,6 +103,16 @@ def curve_faults(hardness_of):
         h = hardness_of.get(n)
         if h is not None and h > SIMPLE:
             faults.append(f"Level_{n} carries a tutorial but is not simple ({h:.2f} > {SIMPLE})")
+    # A wall of hard levels is where players stop: a hard one needs an easier one soon after.
+    run = []
+    for n in list(range(1, 62)):
+        h = hardness_of.get(n)
+        if h is not None and h >= HARD:
+            run.append(n)
+            continue
+        if len(run) > LONGEST_HARD_RUN:
+            faults.append(f"Levels {run[0]} to {run[-1]} are {len(run)} in a row at hardness {HARD:g} or more")
+        run = []
     return faults
 
 
@@ -231,7 +244,8 @@ def document(report, levels, draw):
             "and one only its own replay wins in two shots or more is 8.", "",
             "## The curve", "",
             f"Within each chapter no level is easier than the hardest before it by more than {GENTLE_DIP:g}, the chapter's "
-            f"last level is its hardest, and the tutorials' levels 1 to 3 stay at or below {SIMPLE:g}.", ""]
+            f"last level is its hardest, the tutorials' levels 1 to 3 stay at or below {SIMPLE:g}, and no more than "
+            f"{LONGEST_HARD_RUN} levels in a row are at hardness {HARD:g} or more.", ""]
     out += ["The rule holds for every level.", ""] if not faults else [f"- {fault}" for fault in faults] + [""]
     for title, first, last in CHAPTERS:
         points = " ".join(f"{hardness_of[n]:.1f}" if hardness_of.get(n) is not None else "–" for n in range(first, last + 1))
