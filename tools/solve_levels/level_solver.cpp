@@ -343,6 +343,8 @@ LevelReport LevelSolver::solve(const Grid& grid) {
     results.push_back(play({shot}));
     wins.push_back(threeLeafWin(results.back()));
     noteWalls(results.back(), report.wallRests);
+    const ShotResult& r = results.back();
+    if (!r.won && !r.died && r.restPixel.x == 0) ++report.firstShotsUnsettled;
   }
   report.firstShotsTried = static_cast<int>(firsts.size());
   report.firstShotWins = static_cast<int>(std::count(wins.begin(), wins.end(), true));

@@ -59,6 +59,7 @@ struct LevelReport {
   int bonusShoots = 0;
   int firstShotsTried = 0;
   int firstShotWins = 0;      // wins with three leaves in one shot
+  int firstShotsUnsettled = 0;  // first shots still going at the time limit
   int fewestShots = 0;        // 0: no three-leaf win found
   // The second-shot grid from the resting place the winning second shot was found from.
   int secondShotsTried = 0;

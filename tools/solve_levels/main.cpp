@@ -154,6 +154,7 @@ nlohmann::json solveOne(const Options& o, const std::string& scene) {
   out["bonusShoots"] = report.bonusShoots;
   out["tried"] = report.firstShotsTried;
   out["firstShotWins"] = report.firstShotWins;
+  out["firstShotsUnsettled"] = report.firstShotsUnsettled;
   out["winningShare"] = report.firstShotsTried ? double(report.firstShotWins) / report.firstShotsTried : 0.0;
   out["searchShots"] = report.fewestShots;
   out["keptReplay"] = keep;
@@ -368,10 +369,10 @@ int main(int argc, char** argv) {
                    r.value("error", std::string()).empty() ? "" : ": ", r.value("error", std::string()).c_str());
       continue;
     }
-    std::fprintf(stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%); hardness %.2f; %.1f s\n",
+    std::fprintf(stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%), %d never come to rest; hardness %.2f; %.1f s\n",
                  scene.c_str(), fewest, r.value("byReplay", false) ? " by its own replay, none found by the search" : "",
                  r.value("firstShotWins", 0), r.value("tried", 0), 100.0 * r.value("winningShare", 0.0),
-                 r.value("hardness", 0.0), r.value("seconds", 0.0));
+                 r.value("firstShotsUnsettled", 0), r.value("hardness", 0.0), r.value("seconds", 0.0));
     if (!o.replays.empty() && !r.value("keptReplay", false)) {
       std::vector<solver::Shot> shots;
       for (const auto& s : r["shots"]) shots.push_back(shotFrom(s));
