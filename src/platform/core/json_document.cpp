@@ -42,6 +42,9 @@ std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::pa
   return document;
 }
 
-void keepJsonDocuments() { kept().on = true; }
+void keepJsonDocuments(bool keep) {
+  kept().on = keep;
+  if (!keep) kept().documents.clear();
+}
 
 }  // namespace eng

@@ -17,7 +17,8 @@ namespace eng {
 [[nodiscard]] std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file,
                                                                      std::string& error);
 
-// Keeps every document read from now on, by path, for the rest of the process.
-void keepJsonDocuments();
+// Keeps every document read from now on, by path, for the rest of the process; with false,
+// forgets the kept ones and reads afresh again.
+void keepJsonDocuments(bool keep = true);
 
 }  // namespace eng
