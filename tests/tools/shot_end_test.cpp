@@ -26,6 +26,7 @@ TEST(ShotEnd, TheShotEndsOnlyOnceNothingCanMoveTheCreatureAnyMore) {
       {"Solver_BurningLid.json", End::Won, {}, "the lid it rests on burns away and it drops into the finish"},
       {"Solver_Slope.json", End::Won, {}, "sliding left it is ready all the way down into the finish"},
       {"Solver_Lift.json", End::Limit, {}, "a lift moving for ever never lets it rest"},
+      {"Solver_Slider.json", End::Limit, {}, "a smooth platform slides to and fro under a creature that keeps still"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
