@@ -79,7 +79,8 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   EXPECT_EQ(byReplay["searchShots"], 0);
   EXPECT_EQ(byReplay["fewestShots"], 1);
   EXPECT_EQ(byReplay["byReplay"], true);
-  EXPECT_EQ(byReplay["hardness"], 8) << "a level only its own replay wins is harder than any the search wins";
+  EXPECT_NEAR(byReplay["hardness"].get<double>(), std::log10(2.0), 1e-9)
+      << "a first shot wins, rarer than any of the grid's one aim: as one in twice the grid";
 
   // A replay that no longer wins (the creature never shoots) is replaced.
   { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }
@@ -100,6 +101,33 @@ TEST(SolveLevels, ALevelWithNoWinFailsAndWritesNoReplay) {
   auto bad = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 0 Level_1");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("--angles needs a whole number from 1 to 100000"), std::string::npos) << bad.err;
+}
+
+TEST(SolveLevels, ASampleIsSeededAndDrawnFromTheGridsRanges) {
+  testing_support::TempDir out;
+  auto sample = [&](int seed, const std::string& name) {
+    auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--sample 40 --seed " + std::to_string(seed) + " --report " +
+                                                                     (out / name).string() + " " + kRoom);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return nlohmann::json::parse(level_test::readFile(out / name));
+  };
+  const nlohmann::json first = sample(7, "a.json"), again = sample(7, "b.json"), other = sample(8, "c.json");
+  EXPECT_EQ(first["levels"], again["levels"]) << "the same seed draws the same shots";
+  EXPECT_EQ(first["sample"]["shots"], 40);
+  const nlohmann::json& level = first["levels"][0];
+  EXPECT_EQ(level["shots"], 40);
+  EXPECT_EQ(level["wins"].get<std::size_t>(), level["winners"].size());
+  ASSERT_GT(level["wins"].get<int>(), 0) << "the room's finish is wide";
+  const auto [low, high] = level["interval95"].get<std::pair<double, double>>();
+  EXPECT_LT(low, level["winningShare"].get<double>());
+  EXPECT_GT(high, level["winningShare"].get<double>());
+  for (const auto& shot : level["winners"]) {
+    EXPECT_GE(shot["angle"].get<double>(), -30);
+    EXPECT_LE(shot["angle"].get<double>(), 210);
+    EXPECT_GE(shot["hold"].get<int>(), 1);
+    EXPECT_LE(shot["hold"].get<int>(), 90);
+  }
+  EXPECT_NE(first["levels"][0]["winners"], other["levels"][0]["winners"]) << "another seed, other shots";
 }
 
 }  // namespace

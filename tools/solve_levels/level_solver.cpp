@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <random>
 
 #include "app/headless_run.h"
 #include "level/game_manager.h"
@@ -14,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/headless_driver.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "shot_end.h"
 
 namespace solver {
 
@@ -27,13 +29,7 @@ constexpr double kLowestAngle = -30;
 constexpr double kHighestAngle = 210;
 constexpr int kFullForceFrames = 90;  // W held 1.5 s
 constexpr int kAimToPressFrames = 6;
-// A shot is over once the creature is ready again; one that never settles is given this long.
-constexpr long kShotFrameLimit = 15 * 60;
 constexpr double kPointerDistance = 200;
-// A creature ready to shoot has come to rest once it is this slow (units a second), or has
-// been ready for this many frames.
-constexpr double kSettledSpeed = 0.05;
-constexpr int kSettleFrames = 30;
 
 // An event in frame k: times are checked against the end of each frame.
 double frameTime(long frame) { return (static_cast<double>(frame) - 0.5) / 60.0; }
@@ -77,12 +73,6 @@ struct Creature {
   bool found() const { return controller && collider; }
   bool ready() const { return !controller->inAir && !controller->isShootBlocked && controller->isGrounded; }
   eng::Vec3 world() const { return controller->transform().position(); }
-  bool settled() const {
-    const eng::Rigidbody2D* body = collider->playerRigb.get();
-    if (!body) return true;
-    const eng::Vec2 v = body->velocity();
-    return std::hypot(v.x, v.y) < kSettledSpeed;
-  }
   eng::Vec2 pixel() const {
     const eng::Camera* camera = eng::Camera::main();
     const eng::Vec3 p = camera ? camera->WorldToScreenPoint(world()) : eng::Vec3{};
@@ -163,7 +153,7 @@ std::optional<LevelSolver::Start> LevelSolver::findStart(std::string& error) {
   return std::nullopt;
 }
 
-ShotResult LevelSolver::play(const std::vector<Shot>& shots) {
+ShotResult LevelSolver::play(const std::vector<Shot>& shots, ShotJudge judge) {
   ShotResult result;
   emptyFolder(scratchDir_);
   std::string text;
@@ -173,12 +163,13 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots) {
   if (!load(engine).empty() || !parsed.ok()) return result;
   eng::ReplayPlayer player(parsed.replay.events);
   const long lastRelease = shots.empty() ? 0 : releaseFrame(shots.back());
-  int readyFor = 0;
-  for (long frame = 1; frame <= lastRelease + kShotFrameLimit; ++frame) {
+  app::runReplayFrame(engine, player);
+  // The creature lives as long as the scene: a death hides it and puts it back.
+  Creature creature(engine);
+  if (!creature.found()) return result;
+  ShotEnd end(*creature.controller, *creature.collider);
+  for (long frame = 2; frame <= lastRelease + kShotFrameLimit; ++frame) {
     app::runReplayFrame(engine, player);
-    Creature creature(engine);
-    if (!creature.found()) return result;
-    if (frame > lastRelease && creature.collider->dead) result.died = true;
     if (creature.collider->isWin) {
       brindle::GameManager* manager = brindle::GameManager::gameManager.get();
       const int bonus = manager ? manager->GetBonusShoots() : 0;
@@ -188,18 +179,26 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots) {
       result.endFrame = frame;
       return result;
     }
-    // Ready to shoot is not yet the shot's end: a creature still rolling slowly may roll on
-    // into the finish and win, as it would while a player aims the next shot.
-    readyFor = creature.ready() ? readyFor + 1 : 0;
-    if (frame > lastRelease + 2 && readyFor > 0 && (creature.settled() || readyFor >= kSettleFrames)) {
+    if (frame <= lastRelease + 2) continue;
+    if (creature.collider->dead) {
+      result.died = true;
+      result.shoots = creature.controller->shoots;
+      result.endFrame = frame;
+      return result;
+    }
+    // Ready to shoot is not yet the shot's end: a creature still sliding, or lying on a lid
+    // that burns away, may yet come to rest in the finish, as it would while a player aims.
+    if (end.restedAfter(engine) && judge == ShotJudge::UntilRest) {
       result.shoots = creature.controller->shoots;
       result.endFrame = frame;
       result.restPixel = creature.pixel();
       const eng::Vec3 w = creature.world();
       result.restWorld = {w.x, w.y};
+      result.walls = end.wallsTouched();
       return result;
     }
   }
+  result.shoots = creature.controller->shoots;
   result.endFrame = lastRelease + kShotFrameLimit;
   return result;
 }
@@ -282,9 +281,51 @@ std::vector<std::size_t> spreadOut(std::vector<std::size_t> places, const std::v
 std::optional<double> hardness(const LevelReport& report, int knownShots) {
   constexpr double kTwoShots = 4, kOnlyByReplay = 8;
   if (report.firstShotWins > 0) return std::log10(double(report.firstShotsTried) / report.firstShotWins);
+  // A first shot wins (the level's replay has one) but none of the grid's: rarer than one in
+  // the grid, rated as one in twice its size.
+  if (knownShots == 1 && report.firstShotsTried > 0) return std::log10(2.0 * report.firstShotsTried);
   if (report.secondShotWins > 0) return kTwoShots + std::log10(double(report.secondShotsTried) / report.secondShotWins);
   if (knownShots > 0) return kOnlyByReplay;
   return std::nullopt;
+}
+
+std::optional<Shot> LevelSolver::firstShot(double angleDegrees, int holdFrames, std::string& error) {
+  std::optional<Start> start = findStart(error);
+  if (!start) return std::nullopt;
+  return Shot{start->readyFrame, start->creaturePixel, angleDegrees, holdFrames};
+}
+
+SampleReport LevelSolver::sample(int count, std::uint64_t seed) {
+  SampleReport report;
+  std::optional<Start> start = findStart(report.error);
+  if (!start) return report;
+  // Drawn by hand from the generator's raw numbers, so a seed gives the same shots with any
+  // standard library.
+  std::mt19937_64 random(seed);
+  for (int i = 0; i < count; ++i) {
+    const double unit = static_cast<double>(random() >> 11) / static_cast<double>(1ULL << 53);
+    const double angle = kLowestAngle + (kHighestAngle - kLowestAngle) * unit;
+    const int hold = 1 + static_cast<int>(random() % kFullForceFrames);
+    const Shot shot{start->readyFrame, start->creaturePixel, angle, hold};
+    const ShotResult r = play({shot}, ShotJudge::ToTheLimit);
+    ++report.shots;
+    if (r.won && r.leaves == 3) {
+      ++report.wins;
+      report.winners.push_back(shot);
+    }
+  }
+  return report;
+}
+
+void LevelSolver::noteWalls(const ShotResult& result, std::vector<WallRest>& rests) {
+  constexpr double kCell = 0.5;
+  for (const WallContact& w : result.walls) {
+    const eng::Vec2 at{static_cast<float>(std::round(result.restWorld.x / kCell) * kCell),
+                       static_cast<float>(std::round(result.restWorld.y / kCell) * kCell)};
+    auto same = std::find_if(rests.begin(), rests.end(), [&](const WallRest& r) { return r.wall == w.wall && r.world == at; });
+    if (same == rests.end()) rests.push_back({w.wall, w.height, at, 1});
+    else ++same->shots;
+  }
 }
 
 LevelReport LevelSolver::solve(const Grid& grid) {
@@ -301,6 +342,9 @@ LevelReport LevelSolver::solve(const Grid& grid) {
   for (const Shot& shot : firsts) {
     results.push_back(play({shot}));
     wins.push_back(threeLeafWin(results.back()));
+    noteWalls(results.back(), report.wallRests);
+    const ShotResult& r = results.back();
+    if (!r.won && !r.died && r.restPixel.x == 0) ++report.firstShotsUnsettled;
   }
   report.firstShotsTried = static_cast<int>(firsts.size());
   report.firstShotWins = static_cast<int>(std::count(wins.begin(), wins.end(), true));
@@ -340,6 +384,7 @@ LevelReport LevelSolver::solve(const Grid& grid) {
     std::vector<long> winFrames;
     for (const Shot& shot : nexts) {
       const ShotResult r = play({firsts[i], shot});
+      noteWalls(r, report.wallRests);
       secondWins.push_back(threeLeafWin(r));
       winFrames.push_back(r.endFrame);
     }

@@ -565,6 +565,23 @@ bool Engine::isInvoking(const Component& target, std::string_view operation) con
   return false;
 }
 
+bool Engine::hasPendingWork(const GameObject& object) const {
+  auto ownedBy = [&](const Ref<Component>& component) {
+    const Component* c = component.get();
+    return c && &c->gameObject() == &object;
+  };
+  if (const TimedCall* running = timedCalls_->running; running && running->period >= 0 && !running->finished &&
+                                                       ownedBy(running->target))
+    return true;
+  for (const auto& [key, call] : timedCalls_->queue)
+    if (!call.finished && ownedBy(call.target)) return true;
+  for (const auto& r : routines_)
+    if (!r->finished && ownedBy(r->owner)) return true;
+  for (const DelayedDestroy& d : delayedDestroys_)
+    if (d.due >= 0 && (d.object.get() == &object || ownedBy(d.component))) return true;
+  return false;
+}
+
 bool Engine::callOperation(Component& target, std::string_view operation, const OpArg& arg) {
   const OpInfo* op = target.kind().operation(operation);
   if (!op) {

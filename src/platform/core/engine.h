@@ -146,6 +146,9 @@ class Engine {
   void invoke(Component& target, std::string_view operation, double delay, double period);
   void cancelInvoke(Component& target, std::string_view operation);  // empty: all
   bool isInvoking(const Component& target, std::string_view operation) const;
+  // Whether work is still to come for the object itself: a timed call or a running step
+  // routine of one of its components, or a delayed destroy of it or of one of its components.
+  bool hasPendingWork(const GameObject& object) const;
   RoutineId startRoutine(Component& owner, Routine routine);
   void stopRoutine(RoutineId id);
   void stopRoutines(const Component& owner);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/engine.h"
+#include "platform/core/json_document.h"
 #include "platform/core/kind_registry.h"
 #include "platform/core/layers.h"
 #include "platform/storage/atomic_file.h"
@@ -280,20 +281,6 @@ class Builder {
   PreparedScene& out_;
 };
 
-// The largest scene is under a tenth of this; a file far larger is not a scene of ours.
-constexpr std::uintmax_t kLargestSceneFile = 16u << 20;
-
-std::string readJsonFile(const std::filesystem::path& file, Json& out) {
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestSceneFile, problem);
-  if (!text) return file.string() + ": cannot be read: " + problem;
-  try {
-    out = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    return file.string() + ": not valid JSON: " + e.what();
-  }
-  return {};
-}
 
 class TreeCloneMap : public CloneMap {
  public:
@@ -420,9 +407,10 @@ std::string loadSceneJson(const Json& document, const std::string& fileLabel, Pr
 
 std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
                           PreparedScene& out) {
-  Json document;
-  if (auto error = readJsonFile(file, document); !error.empty()) return error;
-  return loadSceneJson(document, file.string(), prefabs, layers, out);
+  std::string error;
+  std::shared_ptr<const Json> document = readJsonDocument(file, error);
+  if (!document) return error;
+  return loadSceneJson(*document, file.string(), prefabs, layers, out);
 }
 
 std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
@@ -456,8 +444,8 @@ GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
     return nullptr;
   }
   auto file = folder_ / (key + ".json");
-  Json document;
-  if (error = readJsonFile(file, document); !error.empty()) return nullptr;
+  std::shared_ptr<const Json> document = readJsonDocument(file, error);
+  if (!document) return nullptr;
   loading_.push_back(key);
   PreparedScene prepared;
   FileResolver resolver(*this);
@@ -465,7 +453,7 @@ GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
   resolver.relativeToSingleRoot = true;
   try {
     Builder builder(*this, layers_, resolver, prepared);
-    prepared.roots.push_back(builder.build(document, nullptr, ""));
+    prepared.roots.push_back(builder.build(*document, nullptr, ""));
     resolver.roots = prepared.roots;
     resolver.resolveAll();
   } catch (const LoadError& e) {
@@ -501,11 +489,12 @@ Json dumpWorld(Engine& engine) {
 }
 
 std::string BuildList::load(const std::filesystem::path& file) {
-  Json document;
-  if (auto error = readJsonFile(file, document); !error.empty()) return error;
-  if (!document.is_array()) return file.string() + ": expected a list of scene names";
+  std::string error;
+  std::shared_ptr<const Json> document = readJsonDocument(file, error);
+  if (!document) return error;
+  if (!document->is_array()) return file.string() + ": expected a list of scene names";
   names.clear();
-  for (const Json& n : document) {
+  for (const Json& n : *document) {
     if (!n.is_string()) return file.string() + ": every entry must be a scene name";
     names.push_back(n.get<std::string>());
   }

@@ -5,6 +5,8 @@
 
 #include "platform/storage/atomic_file.h"
 
+#include "platform/core/json_document.h"
+
 namespace eng {
 
 namespace {
@@ -18,20 +20,6 @@ const std::pair<const char*, AnimatedProperty> kProperties[] = {
     {"active", AnimatedProperty::Active},
 };
 
-// An animation file is a few kilobytes; one far larger is not ours.
-constexpr std::uintmax_t kLargestAnimationFile = 16u << 20;
-
-std::string readJson(const std::filesystem::path& file, Json& out) {
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestAnimationFile, problem);
-  if (!text) return "cannot read " + file.string() + ": " + problem;
-  try {
-    out = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    return file.string() + ": " + e.what();
-  }
-  return {};
-}
 
 OpArg argumentOf(const Json& j) {
   if (j.is_boolean()) return j.get<bool>();
@@ -100,8 +88,10 @@ std::string parseAnimationClip(const Json& doc, AnimationClip& out) {
 std::string loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name,
                                    AnimatorController& out) {
   std::filesystem::path file = assetsDir / "animators" / (name + ".json");
-  Json doc;
-  if (std::string error = readJson(file, doc); !error.empty()) return error;
+  std::string error;
+  std::shared_ptr<const Json> read = readJsonDocument(file, error);
+  if (!read) return error;
+  const Json& doc = *read;
   AnimatorController controller;
   if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_object())
     return file.string() + ": an animator needs \"states\"";
@@ -116,10 +106,10 @@ std::string loadAnimatorController(const std::filesystem::path& assetsDir, const
     AnimatorState state{s["clip"].get<std::string>(), s.value("speed", 1.0f)};
     if (!controller.clips.count(state.clip)) {
       std::filesystem::path clipFile = assetsDir / "animations" / (state.clip + ".json");
-      Json clipDoc;
-      if (std::string error = readJson(clipFile, clipDoc); !error.empty()) return error;
+      std::shared_ptr<const Json> clipDoc = readJsonDocument(clipFile, error);
+      if (!clipDoc) return error;
       AnimationClip clip;
-      if (std::string error = parseAnimationClip(clipDoc, clip); !error.empty()) return clipFile.string() + ": " + error;
+      if (error = parseAnimationClip(*clipDoc, clip); !error.empty()) return clipFile.string() + ": " + error;
       controller.clips.emplace(state.clip, std::move(clip));
     }
     controller.states.emplace(it.key(), state);

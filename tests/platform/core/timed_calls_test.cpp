@@ -247,4 +247,34 @@ TEST_F(TimedCalls, ARoutineStartedInsideAPhysicsStepCountsItsFirstStepInFrameTim
   EXPECT_NEAR(c->summed, c->steps * driver.kFrameTime, 1e-5);
 }
 
+TEST_F(TimedCalls, PendingWorkIsKnownPerObjectUntilItIsDone) {
+  Probe* p = makeProbe();
+  auto* w = engine.createObject("w")->AddComponent<Waiter>();
+  eng::GameObject* doomed = engine.createObject("doomed");
+  eng::GameObject* idle = engine.createObject("idle");
+  driver.step();
+  for (eng::GameObject* o : {&p->gameObject(), &w->gameObject(), doomed, idle}) EXPECT_FALSE(engine.hasPendingWork(*o));
+
+  p->Invoke("Tick", 0.5f);        // a timed call
+  w->StartCoroutine(w->Run());    // a step routine that waits 1.5 s, then a frame
+  engine.destroy(doomed, 1.0f);   // a delayed destroy
+  driver.step();
+  EXPECT_TRUE(engine.hasPendingWork(p->gameObject()));
+  EXPECT_TRUE(engine.hasPendingWork(w->gameObject()));
+  EXPECT_TRUE(engine.hasPendingWork(*doomed));
+  EXPECT_FALSE(engine.hasPendingWork(*idle)) << "work belongs to its own object only";
+
+  driver.stepSeconds(0.6);
+  EXPECT_FALSE(engine.hasPendingWork(p->gameObject())) << "the call has run";
+  EXPECT_TRUE(engine.hasPendingWork(w->gameObject()));
+  driver.stepSeconds(1.2);
+  EXPECT_FALSE(engine.hasPendingWork(w->gameObject())) << "the routine has ended";
+
+  p->InvokeRepeating("Tick", 0.1f, 0.1f);
+  driver.stepSeconds(1);
+  EXPECT_TRUE(engine.hasPendingWork(p->gameObject())) << "a repeating call is pending for ever";
+  p->CancelInvoke();
+  EXPECT_FALSE(engine.hasPendingWork(p->gameObject()));
+}
+
 }  // namespace

@@ -1,0 +1,53 @@
+#include "platform/core/json_document.h"
+
+#include <map>
+#include <optional>
+
+#include "platform/storage/atomic_file.h"
+
+namespace eng {
+
+namespace {
+
+// The largest scene is under a tenth of this; a file far larger is not one of ours.
+constexpr std::uintmax_t kLargestJsonAsset = 16u << 20;
+
+struct Kept {
+  bool on = false;
+  std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
+};
+
+Kept& kept() {
+  static Kept k;
+  return k;
+}
+
+}  // namespace
+
+std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file, std::string& error) {
+  Kept& k = kept();
+  if (k.on)
+    if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
+  if (!text) {
+    error = file.string() + ": cannot be read: " + problem;
+    return nullptr;
+  }
+  std::shared_ptr<const nlohmann::json> document;
+  try {
+    document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
+  } catch (const nlohmann::json::parse_error& e) {
+    error = file.string() + ": not valid JSON: " + e.what();
+    return nullptr;
+  }
+  if (k.on) k.documents.emplace(file, document);
+  return document;
+}
+
+void keepJsonDocuments(bool keep) {
+  kept().on = keep;
+  if (!keep) kept().documents.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+// The JSON asset files (scenes, prefabs, the build list, animators and clips), read and parsed.
+// A program that starts many engines on the same files in a row (the level solver starts one
+// a shot) calls keepJsonDocuments() once, and from then on each file is read and parsed once
+// for the rest of the process and handed out again; the game itself reads a file afresh at each
+// load, so a file edited while it runs shows at the next load. One thread reads.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+// The parsed document, or null with `error` set to "FILE: cannot be read: WHY" (missing, not a
+// regular file, over 16 MiB) or "FILE: not valid JSON: WHAT". A file that fails is read again
+// next time.
+[[nodiscard]] std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file,
+                                                                     std::string& error);
+
+// Keeps every document read from now on, by path, for the rest of the process; with false,
+// forgets the kept ones and reads afresh again.
+void keepJsonDocuments(bool keep = true);
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// Parsed level files are kept only when a program asks for it (the solver); otherwise each
+// read sees the file as it is now.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/json_document.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(JsonDocument, KeptDocumentsAreReadOnceAndForgottenWhenKeepingStops) {
+  testing_support::TempDir dir;
+  const auto file = dir / "scene.json";
+  auto write = [&](const char* text) { std::ofstream(file) << text; };
+  auto value = [&] {
+    std::string error;
+    auto document = eng::readJsonDocument(file, error);
+    EXPECT_TRUE(document) << error;
+    return document ? document->at("v").get<int>() : -1;
+  };
+  write(R"({"v": 1})");
+  EXPECT_EQ(value(), 1);
+  write(R"({"v": 2})");
+  EXPECT_EQ(value(), 2) << "not kept: read afresh";
+
+  eng::keepJsonDocuments();
+  EXPECT_EQ(value(), 2);
+  write(R"({"v": 3})");
+  EXPECT_EQ(value(), 2) << "kept: parsed once";
+  eng::keepJsonDocuments(false);
+  EXPECT_EQ(value(), 3);
+
+  std::string error;
+  write("{ broken");
+  EXPECT_FALSE(eng::readJsonDocument(file, error));
+  EXPECT_NE(error.find(file.string() + ": not valid JSON"), std::string::npos) << error;
+  EXPECT_FALSE(eng::readJsonDocument(dir / "missing.json", error));
+  EXPECT_EQ(error, (dir / "missing.json").string() + ": cannot be read: No such file or directory");
+}
+
+}  // namespace
