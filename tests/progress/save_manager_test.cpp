@@ -9,6 +9,7 @@
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/save_load_manager.h"
 #include "../support/temp_dir.h"
+#include "../support/test_file_calls.h"
 
 namespace {
 
@@ -218,6 +219,17 @@ TEST_F(SaveManagerTest, AFailedWriteKeepsTheOldFileAndIsNotLoggedAsASuccess) {
   ASSERT_EQ(engine->log().lines().size(), 1u);
   EXPECT_EQ(engine->log().lines()[0].rfind("SaveLoadManager: Save Failed: ", 0), 0u) << engine->log().lines()[0];
   EXPECT_EQ(readFile(saveFile()), before);
+}
+
+TEST_F(SaveManagerTest, AFailedSyncOfTheFolderAfterTheRenameIsAFailedSave) {
+  auto engine = startEngine();
+  SaveLoadManager* manager = addManager(*engine);
+  testing_support::TestFileCalls calls;
+  calls.failWith(testing_support::FileCall::FolderFsync, dir.path().string(), EIO);
+  manager->Save();
+  EXPECT_FALSE(engine->log().contains("SaveLoadManager: Save Data"));
+  EXPECT_TRUE(engine->log().contains("SaveLoadManager: Save Failed: cannot sync folder " + dir.path().string() +
+                                     ": Input/output error"));
 }
 
 TEST(SaveManagerWithoutDataFolder, NothingIsReadOrWrittenAndTheSaveSaysSo) {
