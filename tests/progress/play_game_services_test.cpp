@@ -2,6 +2,8 @@
 // (the game manager's start, the next-level button, the win) and the local game service.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 
 #include "cloud_test_support.h"
@@ -421,6 +423,23 @@ TEST(CloudFolder, TwoMachinesSharingASyncedCloudFolderCarryTheProgressAcross) {
   auto local = brindle::decodePlayerData(level_test::readFile(second.saveFile()));
   ASSERT_TRUE(local);
   EXPECT_EQ(local->finishedLevel[3], 1);
+}
+
+TEST(CloudFolder, ARelativeChosenFolderLiesInTheDataFolderAndIsLoggedOnce) {
+  GameRun run;
+  const std::string relative = "brindle-relative-cloud-" + std::to_string(::getpid());
+  run.engine().prefs().setString("CloudDir", relative + "/slots");
+  const std::filesystem::path resolved = run.dataDir() / relative / "slots";
+  std::filesystem::create_directories(resolved);
+  putLocalSave(run, recordWithSums(3, 6));
+  run.load("Level_1");
+  run.driver().step(2);
+  ASSERT_TRUE(service().isLogtIn);
+  writeCloud(run);
+  writeCloud(run);
+  EXPECT_EQ(level_test::readFile(resolved / "SAVEGAME"), brindle::encodePlayerData(recordWithSums(3, 6)));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / relative));
+  EXPECT_EQ(logCount(run.engine().log(), "game service: the cloud folder is " + resolved.string()), 1);
 }
 
 TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheMainFile) {

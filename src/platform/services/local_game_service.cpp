@@ -54,8 +54,19 @@ SavedGame savedGameOf(const std::string& name, const SlotCopy* copy) {
 
 std::filesystem::path LocalGameService::folder() const {
   if (chosenFolder_) return *chosenFolder_;
-  std::string preferred = engine_.prefs().getString("CloudDir", "");
-  if (!preferred.empty()) return preferred;
+  std::filesystem::path preferred = engine_.prefs().getString("CloudDir", "");
+  if (!preferred.empty()) {
+    // A relative folder belongs to the data folder, never to wherever the game was started.
+    if (preferred.is_relative()) {
+      if (engine_.config().dataDir.empty()) return {};
+      preferred = (engine_.config().dataDir / preferred).lexically_normal();
+    }
+    if (preferred != loggedFolder_) {
+      loggedFolder_ = preferred;
+      log("game service: the cloud folder is " + preferred.string());
+    }
+    return preferred;
+  }
   if (engine_.config().dataDir.empty()) return {};
   return engine_.config().dataDir / "cloud";
 }

@@ -3,7 +3,8 @@
 //
 // Everything lives in one cloud folder: "cloud" in the data folder (created when missing),
 // or a folder the player chose (--cloud-dir, or the preference "CloudDir") which may be
-// kept in sync between machines by any file sync tool. Slots are files (see
+// kept in sync between machines by any file sync tool; a relative "CloudDir" lies in the
+// data folder. Slots are files (see
 // cloud_slot_files.h); unlocked achievements are kept in "achievements.json" there, and the
 // achievements themselves are set up in assets/services/achievements.json. Signing in needs
 // nothing but a usable folder; a chosen folder that is missing or not writable answers as a
@@ -81,6 +82,8 @@ class LocalGameService : public GameService {
   bool signedIn_ = false;
   LaterFrameDeliveries deliveries_;
   std::map<std::string, int> reports_;
+  // The folder of the "CloudDir" preference last logged, so it is logged once.
+  mutable std::filesystem::path loggedFolder_;
 };
 
 }  // namespace eng
