@@ -165,6 +165,8 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
   return text;
 }
 
+bool isRefusedRead(int errorNumber) { return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EIO; }
+
 std::filesystem::path setAside(const std::filesystem::path& file) {
   auto copy = [&](int number) {
     std::filesystem::path p = file;

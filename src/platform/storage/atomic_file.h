@@ -28,6 +28,11 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
                                            std::string& error, int& errorNumber);
 
+// Whether an error number of opening or reading means the system refused the file (no
+// permission, a failing disk) rather than anything about its bytes: such a file is not
+// damaged, and is neither set aside nor replaced.
+bool isRefusedRead(int errorNumber);
+
 // How many set-aside copies of one file are kept: "<name>.damaged" (the newest) and
 // "<name>.damaged.1" to "<name>.damaged.9" (older ones); the oldest goes first.
 inline constexpr int kKeptDamagedCopies = 10;
