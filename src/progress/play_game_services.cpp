@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/record_range.h"
+#include "progress/slot_content.h"
 #include "progress/save_load_manager.h"
 
 namespace brindle {
@@ -33,6 +34,7 @@ void PlayGameServices::Awake() {
   }
   playGameServices = this;
   eng::Engine::current().dontDestroyOnLoad(&gameObject());
+  registerSlotContentReader();
 }
 
 void PlayGameServices::Initialize() {

@@ -448,9 +448,9 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
   putInCloud(run, brindle::encodePlayerData(recordWithSums(5, 10)), 100);
   putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900, ".sync-conflict-20261224-101500-ABCDEFG");
   putInCloud(run, brindle::encodePlayerData(recordWithSums(7, 14)), 500, " (Anna's conflicted copy 2026-12-24)");
-  // Played time 0 without its metadata, although it is furthest.
+  // Without its metadata, but not ahead of the longest played in both sums: not opened.
   ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
-                                     brindle::encodePlayerData(recordWithSums(30, 80))),
+                                     brindle::encodePlayerData(recordWithSums(30, 18))),
             "");
   // Not copies of the slot: they are never opened, however long their played time.
   putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, ".bak");
@@ -467,6 +467,40 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
             saves().finishedLevel);
   EXPECT_TRUE(std::filesystem::exists(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG"));
   EXPECT_EQ(eng::findSlotCopies(cloudFolder(run), "SAVEGAME").size(), 4u);
+}
+
+// A save made while the other side's slot was arriving can leave the newer slot as a
+// conflict copy whose metadata the sync tool kept under the main name.
+TEST(CloudFolder, ACopyWithoutMetadataIsRankedByItsSumsAndTakesOverThePlayedTimeItOutranks) {
+  struct Case {
+    const char* what;
+    int finished, stars;  // of the copy without metadata
+    bool mainPlayed;      // the main file has metadata
+    int opened;           // levels open after the read
+    double playedBefore;  // the played time the next write counts on from
+  } cases[] = {
+      {"ahead in both sums", 30, 80, true, 30, 900},
+      {"equal sums", 9, 20, true, 9, 900},
+      {"ahead in levels, behind in leaves", 30, 18, true, 9, 900},
+      {"the only copy, without metadata", 4, 6, false, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun run;
+    putLocalSave(run, recordWithSums(1, 0));
+    if (c.mainPlayed) putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900);
+    ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG",
+                                       brindle::encodePlayerData(recordWithSums(c.finished, c.stars))),
+              "");
+    run.load("Level_1");
+    run.driver().step(2);
+    readCloud(run);
+    EXPECT_EQ(sum(saves().finishedLevel), c.opened);
+    writeCloud(run);
+    auto main = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+    ASSERT_TRUE(main);
+    EXPECT_NEAR(main->playedSeconds, c.playedBefore + run.engine().time().realtimeSinceStartup, 0.2);
+  }
 }
 
 TEST(CloudFolder, TheEmptySettingOpensTheSlotAsNeverWrittenAndTheNextWriteFillsIt) {

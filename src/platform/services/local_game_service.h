@@ -38,6 +38,7 @@ class LocalGameService : public GameService {
   void setMode(GameServiceMode mode) { mode_ = mode; }
   GameServiceMode mode() const { return mode_; }
   void setChosenFolder(std::filesystem::path folder) { chosenFolder_ = std::move(folder); }
+  void setSlotContentReader(SlotContentReader reader) { contentReader_ = std::move(reader); }
   // The folder in use now, and whether the player chose it.
   std::filesystem::path folder() const;
   bool folderIsChosen() const;
@@ -71,7 +72,12 @@ class LocalGameService : public GameService {
   // when `createDefault` is set.
   std::string folderProblem(bool createDefault) const;
   std::int64_t nowUnix() const;
-  std::vector<SavedGame> listSlots(const std::string& name) const;
+  struct ListedSlot {
+    SavedGame game;
+    bool hasMetadata = false;
+    std::string content;  // what the game's reader tells of the bytes; empty without one
+  };
+  std::vector<ListedSlot> listSlots(const std::string& name) const;
   void openPickerScreen(const PickerRequest& request, Owner owner,
                         std::shared_ptr<std::function<void(PickerStatus, SavedGame)>> done);
 
@@ -82,6 +88,7 @@ class LocalGameService : public GameService {
   bool signedIn_ = false;
   LaterFrameDeliveries deliveries_;
   std::map<std::string, int> reports_;
+  SlotContentReader contentReader_;
   // The folder of the "CloudDir" preference last logged, so it is logged once.
   mutable std::filesystem::path loggedFolder_;
 };
