@@ -9,6 +9,7 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_folder.h"
 #include "progress/nrbf/match_data_codec.h"
+#include "progress/progress_warning.h"
 #include "progress/record_file.h"
 
 namespace brindle {
@@ -16,9 +17,11 @@ namespace {
 
 constexpr const char* kLogPrefix = "MulitplayerMatchStatistic: ";
 
-// The reason the file cannot be adopted, or empty when the record was taken.
-std::string readRecord(const std::string& path, std::optional<brindle::MultiplayerMatchData>& record) {
-  const auto bytes = readRecordFile(path);
+// The reason the file cannot be adopted, or empty when the record was taken. `refused`:
+// the system would not let the file be read, which says nothing of its bytes.
+std::string readRecord(const std::string& path, std::optional<brindle::MultiplayerMatchData>& record,
+                       bool& refused) {
+  const auto bytes = readRecordFile(path, &refused);
   if (!bytes) return bytes.error();
   auto decoded = decodeMultiplayerMatchData(*bytes);
   if (!decoded) return decoded.error();
@@ -73,6 +76,19 @@ void MulitplayerMatchStatistic::Save() {
     eng::log(std::string(kLogPrefix) + "Save Failed: the run has no data folder");
     return;
   }
+  if (fileRefused_) {
+    // The series in memory replaces the file whole, so once it reads nothing needs merging;
+    // while it does not, the unread file stays as it is.
+    bool refused = false;
+    const auto bytes = readRecordFile(path, &refused);
+    if (!bytes && refused) {
+      eng::log(std::string(kLogPrefix) + "Save Failed: the statistics file still cannot be read (" + bytes.error() +
+               "); it is not replaced");
+      warnProgressCannotBeSaved();
+      return;
+    }
+    fileRefused_ = false;
+  }
   const std::string error = eng::writeFileAtomically(path, encodeMultiplayerMatchData(*multiplayerMatchData));
   if (!error.empty()) {
     eng::log(std::string(kLogPrefix) + "Save Failed: " + error);
@@ -87,7 +103,14 @@ void MulitplayerMatchStatistic::Load() {
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
 
   std::optional<brindle::MultiplayerMatchData> record;
-  const std::string problem = readRecord(path, record);
+  bool refused = false;
+  const std::string problem = readRecord(path, record, refused);
+  if (refused) {
+    fileRefused_ = true;
+    eng::log(std::string(kLogPrefix) + "Statistics file cannot be read (" + problem +
+             "); the statistics keep their values, the file is read again before every save");
+    return;
+  }
   if (!record) {
     // The next setup replaces the file; set aside, whatever it held can still be looked into.
     const std::filesystem::path aside = eng::setAside(path);

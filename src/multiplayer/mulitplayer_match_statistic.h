@@ -60,6 +60,12 @@ class MulitplayerMatchStatistic : public eng::Component {
 
   // The data folder with the file name appended; empty when the run has no data folder.
   std::string statisticsFilePath() const;
+  // The file was there but the system would not let it be read (permission, disk error):
+  // it is read again before every save and never replaced unread.
+  bool statisticsFileRefused() const { return fileRefused_; }
+
+ private:
+  bool fileRefused_ = false;
 };
 
 }  // namespace brindle

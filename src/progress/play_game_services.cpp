@@ -6,6 +6,8 @@
 #include "platform/storage/date_text.h"
 #include "platform/storage/preferences.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "progress/record_range.h"
+#include "progress/slot_content.h"
 #include "progress/save_load_manager.h"
 
 namespace brindle {
@@ -32,6 +34,7 @@ void PlayGameServices::Awake() {
   }
   playGameServices = this;
   eng::Engine::current().dontDestroyOnLoad(&gameObject());
+  registerSlotContentReader();
 }
 
 void PlayGameServices::Initialize() {
@@ -149,12 +152,31 @@ void PlayGameServices::OnSavedGameDataRead(eng::SlotStatus status, const std::st
     eng::log("Load Error");
     return;
   }
+  if (data.empty()) {
+    // A slot never written (first use) is not a failure: the next write fills it.
+    eng::log("Cloud slot is empty: nothing to load");
+    return;
+  }
+  auto decoded = decodePlayerData(data);
+  if (!decoded) {
+    // Damaged bytes are a failed read, not a load; the local record stays.
+    eng::log("Cloud record cannot be read: " + decoded.error());
+    toast("Load Error");
+    eng::log("Load Error");
+    return;
+  }
   eng::log("Load Succesful");
-  std::optional<PlayerData> cloud = ByteArrayToObject(data);
-  if (!cloud) return;
+  PlayerData cloud = std::move(decoded).value();
+  if (std::string outside = outOfRangeValue(cloud); !outside.empty()) {
+    // Values the game never writes would make the sums say nothing; taking such a record
+    // could lock levels the player has won.
+    eng::log("Cloud record out of range: not adopted");
+    eng::log("Cloud record: " + outside);
+    return;
+  }
   SaveLoadManager* saves = SaveLoadManager::saveLoadManager.get();
-  if (!saves || !CheckIfCloudDataAreBetterThanLocal(*cloud)) return;
-  saves->SetPlayerData(std::move(*cloud));
+  if (!saves || !CheckIfCloudDataAreBetterThanLocal(cloud)) return;
+  saves->SetPlayerData(std::move(cloud));
   saves->Save();
 }
 
@@ -175,9 +197,12 @@ std::int32_t PlayGameServices::wrappingSum(const std::vector<std::int32_t>& entr
 bool PlayGameServices::CheckIfCloudDataAreBetterThanLocal(const PlayerData& cloudData) const {
   SaveLoadManager* saves = SaveLoadManager::saveLoadManager.get();
   if (!saves) return false;
-  const std::int32_t cloudFinished = wrappingSum(cloudData.finishedLevel);
+  // Compared as the save file's reader would hand the record over, whatever its lengths.
+  const PlayerData cloud = normalisedPlayerData(cloudData);
+  if (!outOfRangeValue(cloud).empty()) return false;
+  const std::int32_t cloudFinished = wrappingSum(cloud.finishedLevel);
   const std::int32_t localFinished = wrappingSum(saves->finishedLevel);
-  const std::int32_t cloudStars = wrappingSum(cloudData.starsLevel);
+  const std::int32_t cloudStars = wrappingSum(cloud.starsLevel);
   const std::int32_t localStars = wrappingSum(saves->starsLevel);
   return cloudFinished >= localFinished && cloudStars >= localStars;
 }

@@ -13,7 +13,8 @@ namespace brindle {
 inline constexpr std::uintmax_t kLargestRecordFile = 1 << 20;
 
 // The file's bytes, or why not: "no such file", "not a regular file" (a folder, a device,
-// a pipe), longer than kLargestRecordFile, or unreadable.
-ReadResult<std::string> readRecordFile(const std::string& path);
+// a pipe), longer than kLargestRecordFile, or unreadable. `refused`, when given, tells
+// whether the system refused the file (eng::isRefusedRead): then it is not damaged.
+ReadResult<std::string> readRecordFile(const std::string& path, bool* refused = nullptr);
 
 }  // namespace brindle

@@ -7,7 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "progress/progress_warning.h"
 #include "progress/record_file.h"
 
 namespace brindle {
@@ -35,6 +37,9 @@ void SaveLoadManager::Awake() {
   }
   saveLoadManager = this;
   eng::Engine::current().dontDestroyOnLoad(&gameObject());
+  // The preferences hold progress too (the player's names and choices); the engine that
+  // keeps them has no words of the game's for the player.
+  eng::Engine::current().prefs().setOnSaveRefused([] { warnProgressCannotBeSaved(); });
   finishedLevel[0] = 1;
   Load();
 }
@@ -59,7 +64,16 @@ void SaveLoadManager::Load() {
 
   std::string problem;
   std::optional<PlayerData> record;
-  if (auto bytes = readRecordFile(path); !bytes) {
+  bool refused = false;
+  if (auto bytes = readRecordFile(path, &refused); !bytes) {
+    if (refused) {
+      // Not damage: the bytes may be the player's whole progress. Play on with the fresh
+      // record; every save reads the file again first.
+      saveFileRefused_ = true;
+      eng::log("SaveLoadManager: Save file cannot be read (" + bytes.error() +
+               "); playing on with a fresh record, the file is read again before every save");
+      return;
+    }
     problem = bytes.error();
   } else if (auto decoded = decodePlayerData(*bytes); !decoded) {
     problem = decoded.error();
@@ -82,13 +96,48 @@ void SaveLoadManager::Load() {
   fitToEntries(starsLevel);
 }
 
+bool SaveLoadManager::takeBackRefusedFile(const std::string& path) {
+  bool refused = false;
+  auto bytes = readRecordFile(path, &refused);
+  if (!bytes && refused) {
+    eng::log("SaveLoadManager: Save Failed: the save file still cannot be read (" + bytes.error() +
+             "); it is not replaced");
+    warnProgressCannotBeSaved();
+    return false;
+  }
+  saveFileRefused_ = false;
+  if (!bytes) return true;  // gone meanwhile: nothing to keep
+  auto decoded = decodePlayerData(*bytes);
+  if (!decoded) {
+    // Read whole and not a record: damage after all, kept aside like any damaged file.
+    std::filesystem::path aside = eng::setAside(path);
+    eng::log("SaveLoadManager: Damaged save file " +
+             (aside.empty() ? std::string("could not be set aside and will be replaced")
+                            : "set aside as " + aside.string()) +
+             ": " + decoded.error());
+    return true;
+  }
+  // Progress only grows: a level open in either stays open, each keeps its better leaves.
+  const PlayerData& onDisk = *decoded;
+  for (std::size_t i = 0; i < finishedLevel.size() && i < onDisk.finishedLevel.size(); ++i)
+    finishedLevel[i] = std::max(finishedLevel[i], onDisk.finishedLevel[i]);
+  for (std::size_t i = 0; i < starsLevel.size() && i < onDisk.starsLevel.size(); ++i)
+    starsLevel[i] = std::max(starsLevel[i], onDisk.starsLevel[i]);
+  eng::log("SaveLoadManager: Save file readable again; its progress is merged in");
+  return true;
+}
+
 void SaveLoadManager::Save() {
   const std::string path = saveFilePath();
-  mPlayerData = PlayerData{finishedLevel, starsLevel};
   if (path.empty()) {
+    mPlayerData = PlayerData{finishedLevel, starsLevel};
     eng::log("SaveLoadManager: Save Failed: the run has no data folder");
     return;
   }
+  // While the file is refused there is no record of this run's to hand on (to the cloud):
+  // the fresh one would stand in for progress that is only out of reach.
+  if (saveFileRefused_ && !takeBackRefusedFile(path)) return;
+  mPlayerData = PlayerData{finishedLevel, starsLevel};
   std::string error = eng::writeFileAtomically(path, encodePlayerData(*mPlayerData));
   if (!error.empty()) {
     eng::log("SaveLoadManager: Save Failed: " + error);

@@ -38,6 +38,17 @@ class SaveLoadManager : public eng::Component {
 
   // The data folder with the file name appended; empty when the run has no data folder.
   std::string saveFilePath() const;
+  // The file was there but the system would not let it be read (permission, disk error):
+  // it may hold the player's progress, so it is read again before every save and never
+  // replaced unread.
+  bool saveFileRefused() const { return saveFileRefused_; }
+
+ private:
+  // Before a save while the file was refused: merges the file's record in when it can be
+  // read now. False when it still cannot be read, and nothing may be written.
+  bool takeBackRefusedFile(const std::string& path);
+
+  bool saveFileRefused_ = false;
 };
 
 }  // namespace brindle

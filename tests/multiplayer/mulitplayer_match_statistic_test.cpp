@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf_test_support.h"
 #include "support/temp_dir.h"
+#include "support/test_file_calls.h"
 
 namespace brindle {
 namespace {
@@ -230,6 +232,35 @@ TEST_F(MatchStatistics, AddWinCountsOnlyTheFourSlots) {
   for (int slot : {-1, 0, 3, 4, 3}) run.statistics()->AddWin(slot);
   EXPECT_EQ(run.statistics()->matchesWins, (Wins{1, 0, 0, 2}));
   EXPECT_TRUE(run.logged("MulitplayerMatchStatistic: AddWin ignored for slot 4"));
+}
+
+TEST_F(MatchStatistics, ARefusedFileIsKeptUnreadAndReplacedOnlyOnceItReads) {
+  const std::string earlier = nrbf_test::readFixture("match_setup.dat");
+  writeFile(earlier);
+  testing_support::TestFileCalls calls;
+  calls.failWith(testing_support::FileCall::Open, "MultiplayerSave.dat", EACCES);
+  GameRun run(data.path());
+  run.loadScene();
+  MulitplayerMatchStatistic* statistics = run.statistics();
+  EXPECT_EQ(statistics->playerNames, Names{});
+  EXPECT_TRUE(statistics->statisticsFileRefused());
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "MultiplayerSave.dat.damaged"));
+  EXPECT_TRUE(run.logged("Statistics file cannot be read (Permission denied)"));
+
+  statistics->SetNames({"Eve", "Fay", "Gus", "Hal"});
+  statistics->ResetMatchWins();
+  statistics->Save();
+  std::ostringstream onDisk;
+  onDisk << std::ifstream(file(), std::ios::binary).rdbuf();  // past the refusing calls
+  EXPECT_EQ(onDisk.str(), earlier);
+  EXPECT_TRUE(run.logged("Save Failed: the statistics file still cannot be read"));
+  EXPECT_TRUE(run.logged("Progress cannot be saved"));
+
+  calls.clearFaults();
+  statistics->Save();
+  auto saved = decodeMultiplayerMatchData(fileBytes());
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved->playerNames, (std::vector<std::optional<std::string>>{"Eve", "Fay", "Gus", "Hal"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // (the game manager's start, the next-level button, the win) and the local game service.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 
 #include "cloud_test_support.h"
@@ -99,18 +101,22 @@ TEST(CloudSignIn, TheDefaultCloudFolderIsMadeAtTheFirstSignIn) {
 }
 
 TEST(CloudRead, TheCloudRecordIsTakenOnlyWhenItIsAtLeastAsFarInBothSums) {
+  enum class Read { Empty, Loaded, Failed };
   struct Case {
     const char* what;
     std::optional<std::string> slot;  // none: the slot was never written
     bool taken;
+    Read read;
   } cases[] = {
-      {"first use: no slot yet", std::nullopt, false},
-      {"an empty slot", std::string(), false},
-      {"ahead in levels, behind in leaves (12/24 against 10/25)", brindle::encodePlayerData(recordWithSums(12, 24)), false},
-      {"equal sums", brindle::encodePlayerData(recordWithSums(10, 25)), true},
-      {"ahead in both", brindle::encodePlayerData(recordWithSums(11, 26)), true},
-      {"damaged bytes", brindle::encodePlayerData(recordWithSums(40, 90)).substr(0, 200), false},
-      {"another class's record", brindle::encodeMultiplayerMatchData({}), false},
+      {"first use: no slot yet", std::nullopt, false, Read::Empty},
+      {"an empty slot", std::string(), false, Read::Empty},
+      {"ahead in levels, behind in leaves (12/24 against 10/25)", brindle::encodePlayerData(recordWithSums(12, 24)),
+       false, Read::Loaded},
+      {"equal sums", brindle::encodePlayerData(recordWithSums(10, 25)), true, Read::Loaded},
+      {"ahead in both", brindle::encodePlayerData(recordWithSums(11, 26)), true, Read::Loaded},
+      // Bytes that do not decode are a failed read, never logged as a successful load.
+      {"damaged bytes", brindle::encodePlayerData(recordWithSums(40, 90)).substr(0, 200), false, Read::Failed},
+      {"another class's record", brindle::encodeMultiplayerMatchData({}), false, Read::Failed},
   };
   // The local record has the same sums as "equal sums" but other levels, so taking it shows.
   brindle::PlayerData local = recordWithSums(10, 25);
@@ -127,7 +133,9 @@ TEST(CloudRead, TheCloudRecordIsTakenOnlyWhenItIsAtLeastAsFarInBothSums) {
     const std::string before = level_test::readFile(run.saveFile());
     const int writesBefore = logCount(run.engine().log(), "SaveLoadManager: Save Data");
     readCloud(run);
-    EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), 1);
+    EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), c.read == Read::Loaded ? 1 : 0);
+    EXPECT_EQ(logCount(run.engine().log(), "Load Error"), c.read == Read::Failed ? 1 : 0);
+    EXPECT_EQ(logCount(run.engine().log(), "Cloud slot is empty: nothing to load"), c.read == Read::Empty ? 1 : 0);
     const int writes = logCount(run.engine().log(), "SaveLoadManager: Save Data") - writesBefore;
     if (c.taken) {
       auto cloud = brindle::decodePlayerData(*c.slot);
@@ -143,7 +151,7 @@ TEST(CloudRead, TheCloudRecordIsTakenOnlyWhenItIsAtLeastAsFarInBothSums) {
   }
 }
 
-TEST(CloudCompare, SumsWrapAsThirtyTwoBitValuesOverWholeArraysOfAnyLength) {
+TEST(CloudCompare, SumsWrapAsThirtyTwoBitValuesOverArraysTakenAsTheReaderTakesThem) {
   using brindle::PlayGameServices;
   EXPECT_EQ(PlayGameServices::wrappingSum({INT32_MAX, 1}), INT32_MIN);
   EXPECT_EQ(PlayGameServices::wrappingSum({INT32_MIN, -1}), INT32_MAX);
@@ -151,16 +159,54 @@ TEST(CloudCompare, SumsWrapAsThirtyTwoBitValuesOverWholeArraysOfAnyLength) {
   GameRun run;
   putLocalSave(run, recordWithSums(10, 25));
   run.load("Level_1");
-  // A cloud record whose leaves overflow to a negative sum is behind, however long its arrays.
+  // A cloud record whose leaves would overflow to a negative sum is never better.
   brindle::PlayerData overflowing = recordWithSums(12, 30);
-  overflowing.starsLevel.push_back(INT32_MAX);
+  overflowing.starsLevel[40] = INT32_MAX;
   EXPECT_FALSE(service().CheckIfCloudDataAreBetterThanLocal(overflowing));
+  // Other lengths are compared as the save file's reader takes them: cut or padded to 101.
   brindle::PlayerData longer = recordWithSums(10, 25);
   longer.finishedLevel.resize(300, 0);
-  longer.finishedLevel[250] = 1;
+  longer.finishedLevel[250] = 7;  // past the entries the reader keeps
   EXPECT_TRUE(service().CheckIfCloudDataAreBetterThanLocal(longer));
-  longer.starsLevel = std::vector<std::int32_t>(5, 0);
-  EXPECT_FALSE(service().CheckIfCloudDataAreBetterThanLocal(longer));
+  brindle::PlayerData shorter = recordWithSums(10, 25);
+  shorter.starsLevel.resize(9);  // the 25 leaves lie in the first nine levels
+  EXPECT_TRUE(service().CheckIfCloudDataAreBetterThanLocal(shorter));
+  shorter.starsLevel.resize(5);
+  EXPECT_FALSE(service().CheckIfCloudDataAreBetterThanLocal(shorter));
+}
+
+TEST(CloudRead, ARecordWithValuesTheGameNeverWritesIsNotAdoptedWhateverItsSums) {
+  // Sums 7 and 18 against a local record with levels 1 to 6 won (7 and 18): taken by the
+  // sums alone, it would lock levels 3 to 7 again.
+  brindle::PlayerData flagOutside = recordWithSums(0, 0);
+  flagOutside.finishedLevel[0] = 1;
+  flagOutside.finishedLevel[1] = 6;
+  flagOutside.starsLevel[0] = 18;
+  brindle::PlayerData leafOutside = recordWithSums(7, 18);
+  leafOutside.starsLevel[0] = 4;
+  leafOutside.starsLevel[1] = 2;
+  brindle::PlayerData negative = recordWithSums(8, 18);
+  negative.finishedLevel[20] = -1;
+  brindle::PlayerData overflowing = recordWithSums(7, 18);
+  overflowing.starsLevel[50] = INT32_MAX;
+  overflowing.starsLevel[51] = INT32_MAX;
+  const brindle::PlayerData cases[] = {flagOutside, leafOutside, negative, overflowing};
+  for (const brindle::PlayerData& cloud : cases) {
+    SCOPED_TRACE(::testing::PrintToString(cloud.starsLevel));
+    GameRun run;
+    putLocalSave(run, recordWithSums(7, 18));
+    putInCloud(run, brindle::encodePlayerData(cloud), 60);
+    run.load("Level_1");
+    run.driver().step(2);
+    const std::string before = level_test::readFile(run.saveFile());
+    readCloud(run);
+    EXPECT_EQ(logCount(run.engine().log(), "Cloud record out of range: not adopted"), 1);
+    EXPECT_EQ(saves().finishedLevel, recordWithSums(7, 18).finishedLevel);
+    EXPECT_EQ(saves().starsLevel, recordWithSums(7, 18).starsLevel);
+    EXPECT_EQ(level_test::readFile(run.saveFile()), before);
+    EXPECT_EQ(level_test::readFile(cloudFolder(run) / "SAVEGAME"), brindle::encodePlayerData(cloud));
+    EXPECT_FALSE(service().CheckIfCloudDataAreBetterThanLocal(cloud));
+  }
 }
 
 TEST(CloudWrite, TheNextLevelButtonFillsTheFirstSlotWithTheRecordPlayedTimeAndDate) {
@@ -241,6 +287,7 @@ TEST(CloudRequests, EveryFailureOfTheOptionsButtonsIsToastedAndLogged) {
     GameRun run;
     run.engine().prefs().setString("SaveDate", "before");
     putLocalSave(run, recordWithSums(3, 6));
+    putInCloud(run, brindle::encodePlayerData(recordWithSums(3, 6)), 60);
     run.load("StartScreen");
     cloud_test::Toasts toasts(run);
     toasts.over(4);
@@ -282,7 +329,8 @@ TEST(CloudButtons, TheSignInButtonSignsOutAndInWithTheLookAndToastsOfEachResult)
   toasts.over(4);
   ASSERT_TRUE(service().isLogtIn);
   EXPECT_EQ(options.googlePlayLogText->text, "Log Out");
-  EXPECT_GE(logIndex(run.engine().log(), "Load Succesful"), 0);  // read at once with the options present
+  // Read at once with the options present; the cloud holds nothing yet.
+  EXPECT_GE(logIndex(run.engine().log(), "Cloud slot is empty: nothing to load"), 0);
 
   options.GoogleLogInButton();
   EXPECT_FALSE(service().isLogtIn);
@@ -377,15 +425,32 @@ TEST(CloudFolder, TwoMachinesSharingASyncedCloudFolderCarryTheProgressAcross) {
   EXPECT_EQ(local->finishedLevel[3], 1);
 }
 
+TEST(CloudFolder, ARelativeChosenFolderLiesInTheDataFolderAndIsLoggedOnce) {
+  GameRun run;
+  const std::string relative = "brindle-relative-cloud-" + std::to_string(::getpid());
+  run.engine().prefs().setString("CloudDir", relative + "/slots");
+  const std::filesystem::path resolved = run.dataDir() / relative / "slots";
+  std::filesystem::create_directories(resolved);
+  putLocalSave(run, recordWithSums(3, 6));
+  run.load("Level_1");
+  run.driver().step(2);
+  ASSERT_TRUE(service().isLogtIn);
+  writeCloud(run);
+  writeCloud(run);
+  EXPECT_EQ(level_test::readFile(resolved / "SAVEGAME"), brindle::encodePlayerData(recordWithSums(3, 6)));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / relative));
+  EXPECT_EQ(logCount(run.engine().log(), "game service: the cloud folder is " + resolved.string()), 1);
+}
+
 TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheMainFile) {
   GameRun run;
   putLocalSave(run, recordWithSums(1, 0));
   putInCloud(run, brindle::encodePlayerData(recordWithSums(5, 10)), 100);
   putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900, ".sync-conflict-20261224-101500-ABCDEFG");
   putInCloud(run, brindle::encodePlayerData(recordWithSums(7, 14)), 500, " (Anna's conflicted copy 2026-12-24)");
-  // Played time 0 without its metadata, although it is furthest.
+  // Without its metadata, but not ahead of the longest played in both sums: not opened.
   ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
-                                     brindle::encodePlayerData(recordWithSums(30, 80))),
+                                     brindle::encodePlayerData(recordWithSums(30, 18))),
             "");
   // Not copies of the slot: they are never opened, however long their played time.
   putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, ".bak");
@@ -404,6 +469,40 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
   EXPECT_EQ(eng::findSlotCopies(cloudFolder(run), "SAVEGAME").size(), 4u);
 }
 
+// A save made while the other side's slot was arriving can leave the newer slot as a
+// conflict copy whose metadata the sync tool kept under the main name.
+TEST(CloudFolder, ACopyWithoutMetadataIsRankedByItsSumsAndTakesOverThePlayedTimeItOutranks) {
+  struct Case {
+    const char* what;
+    int finished, stars;  // of the copy without metadata
+    bool mainPlayed;      // the main file has metadata
+    int opened;           // levels open after the read
+    double playedBefore;  // the played time the next write counts on from
+  } cases[] = {
+      {"ahead in both sums", 30, 80, true, 30, 900},
+      {"equal sums", 9, 20, true, 9, 900},
+      {"ahead in levels, behind in leaves", 30, 18, true, 9, 900},
+      {"the only copy, without metadata", 4, 6, false, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun run;
+    putLocalSave(run, recordWithSums(1, 0));
+    if (c.mainPlayed) putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900);
+    ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG",
+                                       brindle::encodePlayerData(recordWithSums(c.finished, c.stars))),
+              "");
+    run.load("Level_1");
+    run.driver().step(2);
+    readCloud(run);
+    EXPECT_EQ(sum(saves().finishedLevel), c.opened);
+    writeCloud(run);
+    auto main = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");
+    ASSERT_TRUE(main);
+    EXPECT_NEAR(main->playedSeconds, c.playedBefore + run.engine().time().realtimeSinceStartup, 0.2);
+  }
+}
+
 TEST(CloudFolder, TheEmptySettingOpensTheSlotAsNeverWrittenAndTheNextWriteFillsIt) {
   GameRun run;
   putLocalSave(run, recordWithSums(3, 6));
@@ -412,7 +511,7 @@ TEST(CloudFolder, TheEmptySettingOpensTheSlotAsNeverWrittenAndTheNextWriteFillsI
   run.load("Level_1");
   run.driver().step(2);
   readCloud(run);
-  EXPECT_EQ(logCount(run.engine().log(), "Load Succesful"), 1);
+  EXPECT_EQ(logCount(run.engine().log(), "Cloud slot is empty: nothing to load"), 1);
   EXPECT_EQ(sum(saves().finishedLevel), 3);
   writeCloud(run);
   auto metadata = eng::readSlotMetadata(cloudFolder(run) / "SAVEGAME.json");

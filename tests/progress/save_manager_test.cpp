@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/save_load_manager.h"
 #include "../support/temp_dir.h"
+#include "../support/test_file_calls.h"
 
 namespace {
 
@@ -218,6 +220,79 @@ TEST_F(SaveManagerTest, AFailedWriteKeepsTheOldFileAndIsNotLoggedAsASuccess) {
   ASSERT_EQ(engine->log().lines().size(), 1u);
   EXPECT_EQ(engine->log().lines()[0].rfind("SaveLoadManager: Save Failed: ", 0), 0u) << engine->log().lines()[0];
   EXPECT_EQ(readFile(saveFile()), before);
+}
+
+TEST_F(SaveManagerTest, AFailedSyncOfTheFolderAfterTheRenameIsAFailedSave) {
+  auto engine = startEngine();
+  SaveLoadManager* manager = addManager(*engine);
+  testing_support::TestFileCalls calls;
+  calls.failWith(testing_support::FileCall::FolderFsync, dir.path().string(), EIO);
+  manager->Save();
+  EXPECT_FALSE(engine->log().contains("SaveLoadManager: Save Data"));
+  EXPECT_TRUE(engine->log().contains("SaveLoadManager: Save Failed: cannot sync folder " + dir.path().string() +
+                                     ": Input/output error"));
+}
+
+// A save file the system will not let be read (another owner, a failing disk) may hold the
+// whole progress: it is neither set aside nor replaced, but read again before each save.
+TEST_F(SaveManagerTest, ARefusedSaveFileIsNotDamageAndIsMergedOnceItReads) {
+  using testing_support::FileCall;
+  struct Case {
+    FileCall call;
+    int error;
+  } cases[] = {{FileCall::Open, EACCES}, {FileCall::Open, EPERM}, {FileCall::Read, EIO}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error));
+    const std::string onDisk = fixture("player_one_win.dat");  // levels 1 and 2 open, 3 leaves in level 1
+    writeFile(saveFile(), onDisk);
+    testing_support::TestFileCalls calls;
+    calls.failWith(c.call, "GameSav120.dat", c.error);
+    auto engine = startEngine();
+    SaveLoadManager* manager = addManager(*engine);
+    EXPECT_EQ(manager->finishedLevel[1], 0) << "the fresh record is played";
+    EXPECT_FALSE(manager->getPlayerData().has_value());
+    EXPECT_TRUE(manager->saveFileRefused());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "GameSav120.dat.damaged"));
+
+    // Wins of this run while the file still cannot be read: nothing is written.
+    manager->UnlockNextLevel(2);
+    manager->SaveStars(0, 1);
+    manager->SaveStars(2, 2);
+    manager->Save();
+    manager->Save();
+    EXPECT_EQ(readFile(saveFile()), onDisk);
+    EXPECT_FALSE(engine->log().contains("SaveLoadManager: Save Data"));
+    EXPECT_FALSE(manager->getPlayerData().has_value()) << "no fresh record to stand in for the unread one";
+    int toasts = 0;
+    for (eng::GameObject* root : engine->rootObjects()) toasts += root->name == "ProgressWarning";
+    EXPECT_EQ(toasts, 1) << "the player is told once";
+
+    calls.clearFaults();
+    manager->Save();
+    EXPECT_TRUE(engine->log().contains("SaveLoadManager: Save Data"));
+    auto saved = brindle::decodePlayerData(readFile(saveFile()));
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(std::vector<std::int32_t>(saved->finishedLevel.begin(), saved->finishedLevel.begin() + 4),
+              (std::vector<std::int32_t>{1, 1, 0, 1}));
+    EXPECT_EQ(std::vector<std::int32_t>(saved->starsLevel.begin(), saved->starsLevel.begin() + 3),
+              (std::vector<std::int32_t>{3, 0, 2}));
+    EXPECT_FALSE(manager->saveFileRefused());
+  }
+}
+
+TEST_F(SaveManagerTest, ARefusedFileThatReadsLaterButDoesNotDecodeIsDamageAndReplaced) {
+  writeFile(saveFile(), "not a record");
+  testing_support::TestFileCalls calls;
+  calls.failWith(testing_support::FileCall::Read, "GameSav120.dat", EIO);
+  auto engine = startEngine();
+  SaveLoadManager* manager = addManager(*engine);
+  calls.clearFaults();
+  manager->SaveStars(0, 2);
+  manager->Save();
+  EXPECT_EQ(readFile(dir.path() / "GameSav120.dat.damaged"), "not a record");
+  auto saved = brindle::decodePlayerData(readFile(saveFile()));
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved->starsLevel[0], 2);
 }
 
 TEST(SaveManagerWithoutDataFolder, NothingIsReadOrWrittenAndTheSaveSaysSo) {

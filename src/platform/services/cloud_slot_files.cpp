@@ -13,6 +13,8 @@ namespace eng {
 namespace {
 
 constexpr std::uintmax_t kLargestMetadata = 64 * 1024;
+// A real save record is about a kilobyte; a slot far larger is not ours and is not read.
+constexpr std::uintmax_t kLargestSlot = 1 << 20;
 
 bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
@@ -65,7 +67,10 @@ std::vector<SlotCopy> findSlotCopies(const std::filesystem::path& folder, const 
     std::string suffix = name.substr(slot.size());
     if (!suffix.empty() && !isConflictSuffix(suffix)) continue;
     SlotCopy copy{suffix, entry.path(), {}};
-    if (auto metadata = readSlotMetadata(metadataFileOf(folder, slot, suffix))) copy.metadata = *metadata;
+    if (auto metadata = readSlotMetadata(metadataFileOf(folder, slot, suffix))) {
+      copy.metadata = *metadata;
+      copy.hasMetadata = true;
+    }
     copies.push_back(std::move(copy));
   }
   std::sort(copies.begin(), copies.end(), [](const SlotCopy& a, const SlotCopy& b) {
@@ -78,8 +83,39 @@ std::vector<SlotCopy> findSlotCopies(const std::filesystem::path& folder, const 
 const SlotCopy* longestPlayed(const std::vector<SlotCopy>& copies) {
   const SlotCopy* best = nullptr;
   for (const SlotCopy& copy : copies)
-    if (!best || copy.metadata.playedSeconds > best->metadata.playedSeconds) best = &copy;
+    if (copy.hasMetadata && (!best || copy.metadata.playedSeconds > best->metadata.playedSeconds)) best = &copy;
   return best;
+}
+
+std::optional<std::string> readSlotBytes(const std::filesystem::path& file, std::string& error) {
+  return readRegularFile(file, kLargestSlot, error);
+}
+
+ChosenCopy chooseCopy(const std::vector<SlotCopy>& copies, const SlotBytesOrder& order) {
+  ChosenCopy chosen;
+  if (const SlotCopy* best = longestPlayed(copies)) chosen = {best, best->metadata.playedSeconds};
+  std::optional<std::string> chosenBytes;
+  auto bytesOf = [](const SlotCopy& copy) {
+    std::string error;
+    return readSlotBytes(copy.data, error).value_or(std::string());
+  };
+  for (const SlotCopy& copy : copies) {
+    if (copy.hasMetadata) continue;
+    if (!chosen.copy) {
+      chosen.copy = &copy;
+      continue;
+    }
+    if (!order) continue;
+    if (!chosenBytes) chosenBytes = bytesOf(*chosen.copy);
+    std::string bytes = bytesOf(copy);
+    // It keeps the played time of the copy it outranks, so the next write does not count
+    // the slot's time from nothing.
+    if (order(bytes, *chosenBytes)) {
+      chosen.copy = &copy;
+      chosenBytes = std::move(bytes);
+    }
+  }
+  return chosen;
 }
 
 std::string utcText(std::int64_t unixSeconds) {

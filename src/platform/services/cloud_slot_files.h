@@ -9,9 +9,12 @@
 //   ".sync-conflict-<date>-<time>-<device>"   (e.g. N.sync-conflict-20261225-101500-ABC1234)
 //   " (<anything>conflicted copy<anything>)"  (e.g. "N (Anna's conflicted copy 2026-12-25)")
 //   "_conflict-<anything>"                    (e.g. N_conflict-20261225-101500)
-// A copy without a readable metadata file has played time 0.
+// A copy without a readable metadata file has no played time of its own (a sync tool can
+// turn the slot into a conflict copy while its metadata stays the main one's): it is
+// ranked by what it holds, not as never played.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +32,7 @@ struct SlotCopy {
   std::string suffix;  // empty for the main slot file
   std::filesystem::path data;
   SlotMetadata metadata;
+  bool hasMetadata = false;  // false: `metadata` is empty, nothing is known of its played time
 };
 
 bool isConflictSuffix(std::string_view suffix);
@@ -36,8 +40,27 @@ bool isConflictSuffix(std::string_view suffix);
 // The main file (when present) first, then the conflict copies by file name.
 std::vector<SlotCopy> findSlotCopies(const std::filesystem::path& folder, const std::string& slot);
 
-// The copy a player would want: the longest played time; the main file wins a tie.
+// Of the copies with metadata, the one with the longest played time; the main file wins a
+// tie. None when no copy has metadata.
 const SlotCopy* longestPlayed(const std::vector<SlotCopy>& copies);
+
+// Whether the bytes of one copy are at least as far on as those of another, as the game that
+// wrote them judges; false when the first cannot be judged.
+using SlotBytesOrder = std::function<bool(const std::string& bytes, const std::string& than)>;
+
+// The copy a player would want, and the played time to count on from: the longest played
+// copy with metadata, unless a copy without metadata holds at least as much (by `order`),
+// which then takes that played time. Without `order`, copies without metadata are taken only
+// when no copy has any. None when there are no copies.
+struct ChosenCopy {
+  const SlotCopy* copy = nullptr;
+  double playedSeconds = 0;
+};
+ChosenCopy chooseCopy(const std::vector<SlotCopy>& copies, const SlotBytesOrder& order);
+
+// The bytes of a copy, or none when they cannot be read (missing, not a regular file,
+// longer than a slot ever is).
+std::optional<std::string> readSlotBytes(const std::filesystem::path& file, std::string& error);
 
 std::filesystem::path metadataFileOf(const std::filesystem::path& folder, const std::string& slot,
                                      const std::string& suffix);

@@ -63,4 +63,8 @@ void setGameServiceMode(GameServiceMode mode) { localServiceOfCurrentEngine().se
 
 void setCloudFolder(const std::filesystem::path& folder) { localServiceOfCurrentEngine().setChosenFolder(folder); }
 
+void setSlotContentReader(SlotContentReader reader) {
+  localServiceOfCurrentEngine().setSlotContentReader(std::move(reader));
+}
+
 }  // namespace eng

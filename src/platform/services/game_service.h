@@ -91,4 +91,15 @@ void setGameServiceMode(GameServiceMode mode);
 // never created: a missing one means the service is out of reach.
 void setCloudFolder(const std::filesystem::path& folder);
 
+// What the local stand-in can tell of a slot's bytes, from the game that writes them; it
+// knows nothing of them itself.
+struct SlotContentReader {
+  // A short line for the selection screen, such as "5 levels open, 12 leaves".
+  std::function<std::string(const std::string& bytes)> describe;
+  // Whether one copy's bytes are at least as far on as another's: how a copy that lost its
+  // played time is ranked.
+  std::function<bool(const std::string& bytes, const std::string& than)> atLeastAsFar;
+};
+void setSlotContentReader(SlotContentReader reader);
+
 }  // namespace eng

@@ -20,9 +20,6 @@ namespace eng {
 
 namespace {
 
-// A real save record is about a kilobyte; a slot far larger is not ours and is not read.
-constexpr std::uintmax_t kLargestSlot = 1 << 20;
-
 std::string playedText(double seconds) {
   long minutes = std::lround(seconds / 60);
   if (minutes < 60) return "played " + std::to_string(minutes) + " min";
@@ -55,8 +52,19 @@ SavedGame savedGameOf(const std::string& name, const SlotCopy* copy) {
 
 std::filesystem::path LocalGameService::folder() const {
   if (chosenFolder_) return *chosenFolder_;
-  std::string preferred = engine_.prefs().getString("CloudDir", "");
-  if (!preferred.empty()) return preferred;
+  std::filesystem::path preferred = engine_.prefs().getString("CloudDir", "");
+  if (!preferred.empty()) {
+    // A relative folder belongs to the data folder, never to wherever the game was started.
+    if (preferred.is_relative()) {
+      if (engine_.config().dataDir.empty()) return {};
+      preferred = (engine_.config().dataDir / preferred).lexically_normal();
+    }
+    if (preferred != loggedFolder_) {
+      loggedFolder_ = preferred;
+      log("game service: the cloud folder is " + preferred.string());
+    }
+    return preferred;
+  }
   if (engine_.config().dataDir.empty()) return {};
   return engine_.config().dataDir / "cloud";
 }
@@ -127,7 +135,9 @@ void LocalGameService::openSlot(const std::string& name, Owner owner, std::funct
     SavedGame game = savedGameOf(name, nullptr);
     if (mode_ != GameServiceMode::Empty) {
       std::vector<SlotCopy> copies = findSlotCopies(folder(), name);
-      game = savedGameOf(name, longestPlayed(copies));
+      ChosenCopy chosen = chooseCopy(copies, contentReader_.atLeastAsFar);
+      game = savedGameOf(name, chosen.copy);
+      game.playedSeconds = chosen.playedSeconds;
     }
     if (owner.get()) done(SlotStatus::Success, game);
   });
@@ -146,10 +156,9 @@ void LocalGameService::readSlot(const SavedGame& game, Owner owner, std::functio
       return;
     }
     if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
-    const std::filesystem::path file = folder() / game.file;
-    std::string problem;
-    auto bytes = readRegularFile(file, kLargestSlot, problem);
-    if (!bytes) return fail(problem);
+    std::string error;
+    auto bytes = readSlotBytes(folder() / game.file, error);
+    if (!bytes) return fail(error);
     if (owner.get()) done(SlotStatus::Success, std::move(*bytes));
   });
 }
@@ -180,10 +189,18 @@ void LocalGameService::writeSlot(const SavedGame& game, const SavedGameChange& c
   });
 }
 
-std::vector<SavedGame> LocalGameService::listSlots(const std::string& name) const {
-  std::vector<SavedGame> games;
+std::vector<LocalGameService::ListedSlot> LocalGameService::listSlots(const std::string& name) const {
+  std::vector<ListedSlot> games;
   if (!folderProblem(false).empty()) return games;
-  for (const SlotCopy& copy : findSlotCopies(folder(), name)) games.push_back(savedGameOf(name, &copy));
+  for (const SlotCopy& copy : findSlotCopies(folder(), name)) {
+    ListedSlot listed{savedGameOf(name, &copy), copy.hasMetadata, {}};
+    if (contentReader_.describe) {
+      std::string error;
+      auto bytes = readSlotBytes(copy.data, error);
+      listed.content = bytes ? contentReader_.describe(*bytes) : "cannot be read";
+    }
+    games.push_back(std::move(listed));
+  }
   return games;
 }
 
@@ -202,16 +219,22 @@ void LocalGameService::showSlotPicker(const PickerRequest& request, Owner owner,
 
 void LocalGameService::openPickerScreen(const PickerRequest& request, Owner owner,
                                         std::shared_ptr<std::function<void(PickerStatus, SavedGame)>> done) {
-  std::vector<SavedGame> games = listSlots(request.slot);
-  if (static_cast<int>(games.size()) > request.maximumEntries) games.resize(static_cast<std::size_t>(std::max(0, request.maximumEntries)));
+  std::vector<ListedSlot> listed = listSlots(request.slot);
+  if (static_cast<int>(listed.size()) > request.maximumEntries)
+    listed.resize(static_cast<std::size_t>(std::max(0, request.maximumEntries)));
+  std::vector<SavedGame> games;
   ServiceScreenLayout layout;
   layout.title = request.title;
   layout.emptyText = "No saved games yet";
   layout.pickable = true;
   layout.deletable = request.allowDelete;
-  for (const SavedGame& game : games) {
+  for (const ListedSlot& slot : listed) {
+    const SavedGame& game = slot.game;
+    games.push_back(game);
     std::string title = game.description.empty() ? game.file : game.description;
-    std::string detail = playedText(game.playedSeconds);
+    // What tells copies apart: how far each is, how long it was played, when it was written.
+    std::string detail = slot.content.empty() ? std::string() : slot.content + ", ";
+    detail += slot.hasMetadata ? playedText(game.playedSeconds) : std::string("played time unknown");
     if (game.lastWriteUnixSeconds > 0) detail += ", " + localText(game.lastWriteUnixSeconds);
     if (game.file != game.name) detail += " (conflict copy)";
     layout.rows.push_back({"", title, detail, false});

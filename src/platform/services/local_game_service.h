@@ -3,7 +3,8 @@
 //
 // Everything lives in one cloud folder: "cloud" in the data folder (created when missing),
 // or a folder the player chose (--cloud-dir, or the preference "CloudDir") which may be
-// kept in sync between machines by any file sync tool. Slots are files (see
+// kept in sync between machines by any file sync tool; a relative "CloudDir" lies in the
+// data folder. Slots are files (see
 // cloud_slot_files.h); unlocked achievements are kept in "achievements.json" there, and the
 // achievements themselves are set up in assets/services/achievements.json. Signing in needs
 // nothing but a usable folder; a chosen folder that is missing or not writable answers as a
@@ -36,6 +37,7 @@ class LocalGameService : public GameService {
   void setMode(GameServiceMode mode) { mode_ = mode; }
   GameServiceMode mode() const { return mode_; }
   void setChosenFolder(std::filesystem::path folder) { chosenFolder_ = std::move(folder); }
+  void setSlotContentReader(SlotContentReader reader) { contentReader_ = std::move(reader); }
   // The folder in use now, and whether the player chose it.
   std::filesystem::path folder() const;
   bool folderIsChosen() const;
@@ -69,7 +71,12 @@ class LocalGameService : public GameService {
   // when `createDefault` is set.
   std::string folderProblem(bool createDefault) const;
   std::int64_t nowUnix() const;
-  std::vector<SavedGame> listSlots(const std::string& name) const;
+  struct ListedSlot {
+    SavedGame game;
+    bool hasMetadata = false;
+    std::string content;  // what the game's reader tells of the bytes; empty without one
+  };
+  std::vector<ListedSlot> listSlots(const std::string& name) const;
   // The unlocks of the cloud folder and its conflict copies, with `unlockNow` (when not
   // empty) unlocked now if it was not, written back when anything changed; none when the
   // folder is out of reach or the write failed.
@@ -84,6 +91,9 @@ class LocalGameService : public GameService {
   bool signedIn_ = false;
   LaterFrameDeliveries deliveries_;
   std::map<std::string, int> reports_;
+  SlotContentReader contentReader_;
+  // The folder of the "CloudDir" preference last logged, so it is logged once.
+  mutable std::filesystem::path loggedFolder_;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/storage/file_calls.h"
 
 namespace eng {
 namespace {
@@ -37,7 +38,7 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    ssize_t written = fileCalls().write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -48,11 +49,15 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Without this the rename itself may be lost in a power cut, leaving the old file.
-void syncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// Returns an error text, or empty.
+std::string syncFolder(const std::filesystem::path& folder) {
+  FileCalls& calls = fileCalls();
+  int fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return failure("cannot open folder", folder, errno);
+  const int synced = calls.fsync(fd);
+  const int error = errno;
+  calls.close(fd);
+  return synced == 0 ? std::string() : failure("cannot sync folder", folder, error);
 }
 
 }  // namespace
@@ -64,67 +69,79 @@ std::string writeFileAtomically(const std::filesystem::path& target, std::string
   std::filesystem::create_directories(folder, ec);
   if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
 
+  FileCalls& calls = fileCalls();
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = temporaryNameFor(target);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return failure("cannot create", temporary, errno);
   }
   if (fd < 0) return failure("cannot create", temporary, EEXIST);
 
   auto abandon = [&](std::string_view what, const std::filesystem::path& path) {
     int error = errno;
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
+    if (fd >= 0) calls.close(fd);
+    calls.unlink(temporary.c_str());
     return failure(what, path, error);
   };
   if (!writeAll(fd, bytes)) return abandon("cannot write", temporary);
-  if (::fsync(fd) != 0) return abandon("cannot sync", temporary);
-  int closed = ::close(fd);
+  if (calls.fsync(fd) != 0) return abandon("cannot sync", temporary);
+  int closed = calls.close(fd);
   fd = -1;
   if (closed != 0) return abandon("cannot close", temporary);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon("cannot replace", target);
-  syncFolder(folder);
-  return {};
+  if (calls.rename(temporary.c_str(), target.c_str()) != 0) return abandon("cannot replace", target);
+  // The new file is in place, but until the folder is synced a power cut may undo the
+  // rename; that is no more a finished save than a file whose own sync failed.
+  return syncFolder(folder);
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  FileCalls& calls = fileCalls();
+  int fd = calls.open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return std::nullopt;
   std::string text;
   char buffer[16384];
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ssize_t got = calls.read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
+      calls.close(fd);
       return std::nullopt;  // a folder, or a read error: never a partial text
     }
     if (got == 0) break;
     text.append(buffer, static_cast<size_t>(got));
   }
-  ::close(fd);
+  calls.close(fd);
   return text;
 }
 
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
                                            std::string& error) {
+  int errorNumber = 0;
+  return readRegularFile(file, maxBytes, error, errorNumber);
+}
+
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                           std::string& error, int& errorNumber) {
+  FileCalls& calls = fileCalls();
+  errorNumber = 0;
   // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = calls.open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) {
-    error = std::strerror(errno);
+    errorNumber = errno;
+    error = std::strerror(errorNumber);
     return std::nullopt;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (calls.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     error = "not a regular file";
-    ::close(fd);
+    calls.close(fd);
     return std::nullopt;
   }
   auto tooLong = [&](std::uintmax_t size) {
     error = "it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
-    ::close(fd);
+    calls.close(fd);
     return std::nullopt;
   };
   const auto size = static_cast<std::uintmax_t>(info.st_size);
@@ -132,20 +149,23 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
   std::string text;
   char buffer[16384];
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ssize_t got = calls.read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      ::close(fd);
+      errorNumber = errno;
+      error = std::strerror(errorNumber);
+      calls.close(fd);
       return std::nullopt;
     }
     if (got == 0) break;
     text.append(buffer, static_cast<size_t>(got));
     if (text.size() > maxBytes) return tooLong(text.size());  // it grew while being read
   }
-  ::close(fd);
+  calls.close(fd);
   return text;
 }
+
+bool isRefusedRead(int errorNumber) { return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EIO; }
 
 std::filesystem::path setAside(const std::filesystem::path& file) {
   auto copy = [&](int number) {
@@ -156,7 +176,7 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
   std::error_code ec;
   const std::filesystem::path oldest = copy(kKeptDamagedCopies - 1);
   if (std::filesystem::symlink_status(oldest, ec).type() != std::filesystem::file_type::not_found && !ec) {
-    if (::unlink(oldest.c_str()) == 0)
+    if (fileCalls().unlink(oldest.c_str()) == 0)
       log("Storage: " + oldest.string() + " removed, the oldest of " + std::to_string(kKeptDamagedCopies) +
           " set-aside copies");
   }
@@ -166,12 +186,13 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
     const std::filesystem::path to = copy(number + 1);
     // Only into a free name: a copy is never replaced by another.
     if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) return {};
-    if (::rename(from.c_str(), to.c_str()) != 0) return {};
+    if (fileCalls().rename(from.c_str(), to.c_str()) != 0) return {};
   }
   const std::filesystem::path damaged = copy(0);
   if (std::filesystem::symlink_status(damaged, ec).type() != std::filesystem::file_type::not_found) return {};
-  if (::rename(file.c_str(), damaged.c_str()) != 0) return {};
-  syncFolder(folderOf(file));
+  if (fileCalls().rename(file.c_str(), damaged.c_str()) != 0) return {};
+  // Set aside it is either way; an unsynced rename only means a power cut may bring it back.
+  if (std::string error = syncFolder(folderOf(file)); !error.empty()) log("Storage: " + error);
   return damaged;
 }
 
@@ -213,7 +234,7 @@ int removeLeftoverTemporaries(const std::filesystem::path& folder, std::filesyst
     if (!isTemporaryName(entry.path().filename().string(), pid) || processRuns(pid)) continue;
     const auto changed = entry.last_write_time(entryError);
     if (entryError || changed >= startedAt) continue;
-    if (::unlink(entry.path().c_str()) == 0) ++removed;
+    if (fileCalls().unlink(entry.path().c_str()) == 0) ++removed;
   }
   return removed;
 }

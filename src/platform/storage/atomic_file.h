@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file writes that a crash never leaves half done: write a temporary file beside
 // the target, flush and sync it, rename it over the target, then sync the folder.
+// Every system call goes through fileCalls() (file_calls.h), so tests can record or fail them.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,9 @@
 
 namespace eng {
 
-// Returns an error text, or empty on success. The old file is kept on any failure.
+// Returns an error text, or empty on success. The old file is kept on any failure but the
+// last: when the folder cannot be synced after the rename, the new file is in place but a
+// power cut may still undo it, so that is reported as a failure too.
 [[nodiscard]] std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 // The whole file, or none when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
@@ -20,6 +23,15 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 // device cannot exhaust memory and a pipe cannot hang the start.
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
                                            std::string& error);
+// The same, also giving the system's error number when opening or reading failed (EACCES,
+// EIO...), and 0 when the file was refused for what it is (not regular, too long).
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                           std::string& error, int& errorNumber);
+
+// Whether an error number of opening or reading means the system refused the file (no
+// permission, a failing disk) rather than anything about its bytes: such a file is not
+// damaged, and is neither set aside nor replaced.
+bool isRefusedRead(int errorNumber);
 
 // How many set-aside copies of one file are kept: "<name>.damaged" (the newest) and
 // "<name>.damaged.1" to "<name>.damaged.9" (older ones); the oldest goes first.

@@ -58,6 +58,7 @@ void Preferences::setInt(std::string_view key, int value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == Value(value)) return;
   values_.insert_or_assign(std::string(key), value);
+  remember(key, Value(value));
   save();
 }
 
@@ -65,6 +66,7 @@ void Preferences::setString(std::string_view key, std::string_view value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == Value(std::string(value))) return;
   values_.insert_or_assign(std::string(key), std::string(value));
+  remember(key, Value(std::string(value)));
   save();
 }
 
@@ -74,12 +76,21 @@ void Preferences::deleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
+  remember(key, std::nullopt);
   save();
 }
 
 void Preferences::deleteAll() {
   values_.clear();
+  if (fileRefused_) {
+    clearedWhileRefused_ = true;
+    changesWhileRefused_.clear();
+  }
   save();
+}
+
+void Preferences::remember(std::string_view key, std::optional<Value> value) {
+  if (fileRefused_) changesWhileRefused_.insert_or_assign(std::string(key), std::move(value));
 }
 
 void Preferences::load() {
@@ -87,8 +98,15 @@ void Preferences::load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;  // first start
   std::string problem;
-  std::optional<std::string> text = readRegularFile(file_, kLargestFile, problem);
+  int errorNumber = 0;
+  std::optional<std::string> text = readRegularFile(file_, kLargestFile, problem, errorNumber);
   Values loaded;
+  if (!text && isRefusedRead(errorNumber)) {
+    fileRefused_ = true;
+    log("Preferences: " + file_.string() + " cannot be read (" + problem +
+        "); using defaults, the file is read again before every change is saved");
+    return;
+  }
   if (!text) {
     problem = "cannot be read: " + problem;
   } else {
@@ -106,8 +124,43 @@ void Preferences::load() {
       ", using defaults");
 }
 
-void Preferences::save() const {
+bool Preferences::takeBackRefusedFile() {
+  std::string problem;
+  int errorNumber = 0;
+  std::optional<std::string> text = readRegularFile(file_, kLargestFile, problem, errorNumber);
+  if (!text && isRefusedRead(errorNumber)) {
+    log("Preferences: cannot save: " + file_.string() + " still cannot be read (" + problem + "); it is not replaced");
+    if (onSaveRefused_) onSaveRefused_();
+    return false;
+  }
+  fileRefused_ = false;
+  Values onDisk;
+  if (text) {
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    problem = document.is_discarded() ? "not valid JSON" : readValues(document, onDisk);
+    if (!problem.empty()) {
+      std::filesystem::path damaged = setAside(file_);
+      log("Preferences: " + file_.string() + " is damaged (" + problem + "); " +
+          (damaged.empty() ? std::string("it could not be set aside") : "set aside as " + damaged.string()));
+      onDisk.clear();
+    }
+  }
+  if (!clearedWhileRefused_) {
+    for (const auto& [key, change] : changesWhileRefused_) {
+      if (change) onDisk.insert_or_assign(key, *change);
+      else onDisk.erase(key);
+    }
+    values_ = std::move(onDisk);
+  }
+  changesWhileRefused_.clear();
+  clearedWhileRefused_ = false;
+  log("Preferences: " + file_.string() + " readable again; this run's changes are laid over it");
+  return true;
+}
+
+void Preferences::save() {
   if (file_.empty()) return;
+  if (fileRefused_ && !takeBackRefusedFile()) return;
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : values_)
     std::visit([&](const auto& v) { document[key] = v; }, value);

@@ -106,7 +106,7 @@ TEST(SavedGameScreen, ShowsAtMostFiveVersionsAndAnswersAPickTheCloseAndADelete) 
   std::vector<eng::GameObject*> rows = rowsOf(screen);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(textOf(rows[0], "Name"), "Saved game at 12/24/2026 9:00:00 PM");
-  EXPECT_EQ(textOf(rows[0], "Detail").rfind("played 1 h 2 min", 0), 0u);
+  EXPECT_EQ(textOf(rows[0], "Detail").rfind("1 level open, 0 leaves, played 1 h 2 min", 0), 0u);
   EXPECT_NE(textOf(rows[1], "Detail").find("(conflict copy)"), std::string::npos);
 
   // Deleting takes the version away and shows the list again; the screen stays open.
@@ -131,6 +131,32 @@ TEST(SavedGameScreen, ShowsAtMostFiveVersionsAndAnswersAPickTheCloseAndADelete) 
   run.driver().step(2);
   EXPECT_EQ(logCount(run.engine().log(), "UI Error"), 1);
   EXPECT_EQ(run.engine().findObjectOfType<eng::ServiceScreen>(), nullptr);
+}
+
+TEST(SavedGameScreen, EachCopyShowsItsLevelsOpenLeavesAndPlayedTime) {
+  GameRun run;
+  const std::filesystem::path cloud = run.dataDir() / "cloud";
+  std::filesystem::create_directories(cloud);
+  brindle::PlayerData record = brindle::freshPlayerData();
+  for (std::size_t i = 0; i < 12; ++i) record.finishedLevel[i] = 1;
+  for (std::size_t i = 0; i < 11; ++i) record.starsLevel[i] = 2;
+  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME", brindle::encodePlayerData(record)), "");
+  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", ""), {1500, "Saved game at noon", 0}), "");
+  // A copy that lost its metadata, and one whose bytes hold no record.
+  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME.sync-conflict-20261224-101500-ABC",
+                                     brindle::encodePlayerData(brindle::freshPlayerData())),
+            "");
+  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME_conflict-2", "cut sho"), "");
+  run.load("Level_1");
+  run.driver().step(2);
+  service().ShowSelectUI();
+  auto* screen = run.engine().findObjectOfType<eng::ServiceScreen>();
+  ASSERT_NE(screen, nullptr);
+  std::vector<eng::GameObject*> rows = rowsOf(screen);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(textOf(rows[0], "Detail"), "12 levels open, 22 leaves, played 25 min");
+  EXPECT_EQ(textOf(rows[1], "Detail"), "1 level open, 0 leaves, played time unknown (conflict copy)");
+  EXPECT_EQ(textOf(rows[2], "Detail"), "damaged, played time unknown (conflict copy)");
 }
 
 TEST(SavedGameScreen, TheScreenIsAWoodenPanelOverTheGameAtEverySize) {

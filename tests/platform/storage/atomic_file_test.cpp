@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "support/quiet_config.h"
 #include "support/temp_dir.h"
+#include "support/test_file_calls.h"
 
 namespace {
 
@@ -77,6 +78,34 @@ TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
   EXPECT_NE(error, "");
   EXPECT_EQ(eng::readWholeFile(target), "old");
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"save.dat"});
+}
+
+TEST(AtomicFile, EveryFailedStepIsReportedAndOnlyAFailedFolderSyncLeavesTheNewFileInPlace) {
+  using testing_support::FileCall;
+  struct Case {
+    FileCall call;
+    const char* error;
+    const char* kept;
+  } cases[] = {
+      {FileCall::Write, "cannot write", "old"},
+      {FileCall::Fsync, "cannot sync", "old"},
+      {FileCall::Rename, "cannot replace", "old"},
+      // The rename is done, but not durable: no more a finished save than an unsynced file.
+      {FileCall::FolderFsync, "cannot sync folder", "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    TempDir folder;
+    auto target = folder / "save.dat";
+    writePlain(target, "old");
+    testing_support::TestFileCalls calls;
+    calls.failWith(c.call, "", EIO);
+    const std::string error = eng::writeFileAtomically(target, "new");
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
+    EXPECT_EQ(eng::readWholeFile(target), c.kept);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"save.dat"});
+  }
 }
 
 TEST(AtomicFile, ReportsFolderThatCannotBeCreated) {

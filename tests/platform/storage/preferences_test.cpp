@@ -8,6 +8,7 @@
 
 #include "platform/storage/atomic_file.h"
 #include "support/temp_dir.h"
+#include "support/test_file_calls.h"
 
 namespace {
 
@@ -110,6 +111,38 @@ TEST(Preferences, AFileThatIsNotARegularFileIsSetAsideUnread) {
     EXPECT_NE(logged.find("prefs.json.damaged"), std::string::npos) << logged;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
   }
+}
+
+TEST(Preferences, ARefusedFileIsLeftAsItIsAndThisRunsChangesAreLaidOverItOnceItReads) {
+  TempDir folder;
+  auto file = folder / "prefs.json";
+  std::ofstream(file) << R"({"Language": 14, "Player1Name": "Ann", "SoundOn": 1})";
+  testing_support::TestFileCalls calls;
+  calls.failWith(testing_support::FileCall::Read, "prefs.json", EIO);
+  testing::internal::CaptureStderr();
+  eng::Preferences prefs(file);
+  int refusedSaves = 0;
+  prefs.setOnSaveRefused([&] { ++refusedSaves; });
+  EXPECT_EQ(prefs.getInt("Language", 10), 10);
+  EXPECT_TRUE(prefs.fileRefused());
+  prefs.setInt("MusicOn", 0);
+  prefs.deleteKey("MusicOn");
+  prefs.setInt("Language", 15);
+  prefs.setString("Player2Name", "Bo");
+  std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(refusedSaves, 4);
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged"));
+  EXPECT_NE(logged.find("still cannot be read (Input/output error)"), std::string::npos) << logged;
+  calls.clearFaults();
+  EXPECT_EQ(fileAsJson(file), (nlohmann::json{{"Language", 14}, {"Player1Name", "Ann"}, {"SoundOn", 1}}));
+
+  testing::internal::CaptureStderr();
+  prefs.setInt("ControlOn", 1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(prefs.fileRefused());
+  EXPECT_EQ(prefs.getString("Player1Name"), "Ann");
+  EXPECT_EQ(fileAsJson(file), (nlohmann::json{{"Language", 15}, {"Player1Name", "Ann"}, {"Player2Name", "Bo"},
+                                              {"SoundOn", 1}, {"ControlOn", 1}}));
 }
 
 TEST(Preferences, FileThatCannotBeWrittenKeepsValuesInMemory) {
