@@ -6,7 +6,9 @@
 // Clicks: a press (pointer button down, or a touch beginning) goes to the top-most graphic
 // under it that takes clicks, and from there to the nearest control above that graphic;
 // the control runs its action when the same pointer or finger is released over it. A touch
-// that lands on a control is claimed: the level does not see it as a touch at all.
+// that lands on a control is claimed: the level does not see it as a touch at all. A mouse
+// press that lands on any graphic taking clicks is claimed in the same way (Input's
+// isMouseButtonClaimed).
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 namespace eng {
 
 class Engine;
+class Graphic;
 
 class UserInterface {
  public:
@@ -32,6 +35,8 @@ class UserInterface {
 
   // The control a click at this screen point would reach, or none.
   Selectable* controlAt(Vec2 pixel);
+  // The top-most shown graphic that takes clicks at this screen point, or none.
+  Graphic* graphicAt(Vec2 pixel);
   InputField* focusedField() const { return focused_.get(); }
   // Moves the keyboard focus (none: to nothing); the field that loses it ends its edit.
   void focus(InputField* field);
