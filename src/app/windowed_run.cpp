@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/drawing_setup.h"
+#include "app/frame_pacer.h"
 #include "app/game_setup.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
@@ -20,7 +23,6 @@ namespace {
 // A frame longer than this (the window dragged, the machine asleep) counts as this long,
 // so the game does not jump.
 constexpr double kLongestFrame = 0.1;
-constexpr double kFrameWithoutVsync = 1.0 / 60.0;
 
 struct SdlSession {
   SdlSession() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
@@ -79,9 +81,6 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     std::fprintf(stderr, "brindle: %s\n", error.c_str());
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(device->sdl(), &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
   eng::EngineConfig windowConfig = config;
   windowConfig.screenWidth = device->width();
@@ -101,6 +100,19 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     std::fprintf(stderr, "brindle: %s\n", error.c_str());
     return 2;
   }
+
+  // Paced whatever the renderer says of its vertical sync; with a real one the wait is
+  // mostly nothing, since presenting already waited.
+  FramePacer pacer;
+  auto followDisplayRate = [&] {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    pacer.setRate(FramePacer::rateForDisplay(
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0));
+  };
+  followDisplayRate();
+  long framesShown = 0;
+  double firstPictureAt = 0;
 
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
@@ -125,6 +137,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullscreen(window.get());
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplayRate();
       input.handle(event);
     }
     if (closing) break;
@@ -136,14 +149,24 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     engine.runFrame(frameTime, static_cast<double>(now - start) / ticksPerSecond);
     if (engine.hasQuit()) break;
     device->present();
+    const double presentedAt = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
     // Said once, for whoever times the start (bench/game_process).
-    if (!pictureShown) engine.log().write("Window: first picture shown");
+    if (!pictureShown) {
+      engine.log().write("Window: first picture shown");
+      firstPictureAt = presentedAt;
+    } else {
+      ++framesShown;
+    }
     pictureShown = true;
     if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;
-    if (!vsync) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-      if (spent < kFrameWithoutVsync) SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
-    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.waitAfterFrame(presentedAt)));
+  }
+  // For whoever measures the frame rate (bench/window_frame_rate).
+  if (framesShown > 0) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond - firstPictureAt;
+    char line[96];
+    std::snprintf(line, sizeof line, "Window: %ld frames in %.3f s after the first picture", framesShown, seconds);
+    engine.log().write(line);
   }
 
   int status = 0;
