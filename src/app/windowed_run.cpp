@@ -12,6 +12,7 @@
 #include "app/drawing_setup.h"
 #include "app/frame_pacer.h"
 #include "app/game_setup.h"
+#include "app/window_fullscreen.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_device.h"
@@ -39,11 +40,6 @@ struct WindowDeleter {
 int noDisplay(const char* reason) {
   std::fprintf(stderr, "brindle: no display found (%s); use --headless to run without a window\n", reason);
   return 1;
-}
-
-void toggleFullscreen(SDL_Window* window) {
-  bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 // SDL's renderer learns of a new window size from the size-changed event, which a switch to
@@ -103,6 +99,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
 
   // Paced whatever the renderer says of its vertical sync; with a real one the wait is
   // mostly nothing, since presenting already waited.
+  WindowFullscreen fullscreen(window.get());
   FramePacer pacer;
   auto followDisplayRate = [&] {
     SDL_DisplayMode mode{};
@@ -135,7 +132,7 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closing = true;
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        toggleFullscreen(window.get());
+        fullscreen.toggle();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplayRate();
       input.handle(event);
