@@ -11,10 +11,11 @@ namespace brindle {
 
 namespace {
 
-// Canvas units: two lines of small type, a little wider than the tip panel above it.
-constexpr eng::Vec2 kLineSize{720, 68};
+// Canvas units: up to three lines of small type, about as wide as the tip panel above it,
+// so that on a 4:3 screen it stays clear of the leaves at the top right.
+constexpr eng::Vec2 kLineSize{560, 80};
 constexpr float kGapBelowPanel = 6;
-constexpr int kFontSize = 19;
+constexpr int kFontSize = 18;
 // The tips' own colours: cream letters with a dark wooden outline on a wooden panel.
 constexpr eng::Color kText{1.0f, 0.965f, 0.902f, 1};
 constexpr eng::Color kOutline{0.29f, 0.184f, 0.102f, 1};
@@ -50,7 +51,7 @@ TutorialControlLine* TutorialControlLine::addBelow(eng::GameObject& tipPanel) {
   auto* wordsRect = words->AddComponent<eng::RectTransform>();
   wordsRect->anchorMin = {0, 0};
   wordsRect->anchorMax = {1, 1};
-  wordsRect->sizeDelta = {-40, -20};
+  wordsRect->sizeDelta = {-36, -10};
   auto* text = words->AddComponent<eng::Text>();
   text->fontSize = kFontSize;
   text->color = kText;

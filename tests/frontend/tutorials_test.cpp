@@ -13,6 +13,7 @@
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "platform/core/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "platform/core/scene_file.h"
@@ -340,11 +341,18 @@ TEST(TutorialControlLineLayout, TheLineSitsUnderTheTipAndItsTextFitsOnEveryScree
         EXPECT_GT(lineRect.y + lineRect.height, tipRect.y - 0.05f * static_cast<float>(h));
         EXPECT_GE(lineRect.x, 0);
         EXPECT_LE(lineRect.x + lineRect.width, static_cast<float>(w));
-        for (const char* other : {"LevelHud/Buttons/RestartButton", "LevelHud/Buttons/HomeButton"}) {
-          const eng::UiRect r = eng::placementOf(*run.engine().find(other), w, h)->screen();
-          const bool apart = r.x + r.width <= lineRect.x || lineRect.x + lineRect.width <= r.x ||
-                             r.y + r.height <= lineRect.y || lineRect.y + lineRect.height <= r.y;
-          EXPECT_TRUE(apart) << other;
+        auto apart = [&](const eng::UiRect& r) {
+          return r.x + r.width <= lineRect.x || lineRect.x + lineRect.width <= r.x || r.y + r.height <= lineRect.y ||
+                 lineRect.y + lineRect.height <= r.y;
+        };
+        for (const char* other : {"LevelHud/Buttons/RestartButton", "LevelHud/Buttons/HomeButton"})
+          EXPECT_TRUE(apart(eng::placementOf(*run.engine().find(other), w, h)->screen())) << other;
+        // The leaves are drawn in the world, at the top right of the view.
+        for (const char* leaf : {"LevelHud/Stars/Star1", "LevelHud/Stars/Star2", "LevelHud/Stars/Star3"}) {
+          const eng::Bounds b = run.engine().find(leaf)->GetComponent<eng::SpriteRenderer>()->bounds();
+          const eng::Vec3 lo = eng::Camera::main()->WorldToScreenPoint(b.min());
+          const eng::Vec3 hi = eng::Camera::main()->WorldToScreenPoint(b.max());
+          EXPECT_TRUE(apart({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y})) << leaf;
         }
         measure.expectTextsFit(run.engine(), where);
       }
