@@ -31,6 +31,9 @@ TEST(WindowFullscreen, ThereAndBackTheWindowAndThePictureHaveTheWindowedSizeAgai
   const int width = desktop.w / 2, height = desktop.h / 2;
   SDL_Window* window = SDL_CreateWindow("F11", 10, 20, width, height, SDL_WINDOW_RESIZABLE);
   ASSERT_NE(window, nullptr) << SDL_GetError();
+  // The window's own pixels, as the software renderer has them on a display with no graphics
+  // processor (and no GL library loaded for a picture nobody sees).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
 
