@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_codec.h"
+#include "platform/services/achievement_banner.h"
 #include "platform/services/cloud_slot_files.h"
 #include "platform/services/service_screen.h"
 #include "platform/services/wall_clock.h"
@@ -276,8 +277,10 @@ int LocalGameService::reportsOf(const std::string& id) const {
 void LocalGameService::reportAchievement(const std::string& id, double progress, std::function<void(bool)> done) {
   post([this, id, progress, done = std::move(done)] {
     ++reports_[id];
-    bool known = false;
-    for (const AchievementSetup& a : achievementSetup()) known = known || a.id == id;
+    std::optional<AchievementSetup> setup;
+    for (const AchievementSetup& a : achievementSetup())
+      if (a.id == id) setup = a;
+    const bool known = setup.has_value();
     bool taken = signedIn_ && known && folderProblem(false).empty();
     if (taken && progress >= 100 && unlockedAt(id) == 0) {
       const std::filesystem::path file = folder() / kAchievementsFile;
@@ -287,6 +290,8 @@ void LocalGameService::reportAchievement(const std::string& id, double progress,
       const std::int64_t now = nowUnix();
       json[id] = {{"unlockedUnixSeconds", now}, {"unlocked", utcText(now)}};
       taken = writeFileAtomically(file, json.dump(2) + "\n").empty();
+      // As a real service does, the first record of an achievement is shown; repeats are not.
+      if (taken) showAchievementBanner(engine_, setup->name, setup->badge);
     }
     if (!known) log("game service: no achievement " + id);
     if (done) done(taken);
