@@ -271,9 +271,14 @@ def level_60():
         drip("Pipe", -3, "ToxicDrop", 1.3, 0.4),
         *stamp("Press", 0.6, 3.5, -2.3, speed=1.8),
         *blinking_laser("BlinkLaser", -0.9, 2.0, 1.5),
-        prefab("TNTFactory", "Factory", 4.3, -1.5, components=[component("TNTFactory", player="Player", camera="Main Camera")]),
-        block("Tower", 7.75, 3.05, 1.9, 5.1),
-        basket_finish(7.75, -3.5),
+        # A gentle shake: the camera keeps its last offset, and a wide one would bare the
+        # backdrop's edge and push the basket off a 4:3 screen.
+        prefab("TNTFactory", "Factory", 4.0, -1.5, components=[component("TNTFactory", player="Player", camera="Main Camera",
+                                                                          shakeAmount=0.3)]),
+        block("Tower", 7.6, 3.05, 2.2, 5.1),
+        # The nook's back wall keeps the creature resting in the basket well inside the picture.
+        block("NookWall", 8.45, -1.5, 0.5, 4),
+        basket_finish(7.35, -3.5),
     ], start=(-7.6, 1.4), creature_children=[{"prefab": "PlayerFire"}])
 
 

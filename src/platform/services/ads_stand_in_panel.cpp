@@ -58,7 +58,7 @@ AdsStandInPanel* openAdsStandInPanel(Engine& engine, double endsAt, double secon
   GameObject* root = engine.createObject("AdsStandIn");
   auto* canvas = root->AddComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
-  canvas->matchWidthOrHeight = 1;  // the whole panel on the widest and the squarest screens
+  canvas->matchWidthOrHeight = 0.5f;  // scaled as the win screen is, so it covers that panel
   canvas->sortingOrder = AdsStandInPanel::kSortingOrder;
   auto* panel = root->AddComponent<AdsStandInPanel>();
   panel->endsAt = endsAt;
