@@ -51,6 +51,8 @@ TEST(Finale, TheWinFollowsTheFlowersAndASecondLaterTheBlastIsGoneFromThePicture)
       flowersAt = run.engine().time().unscaledTime;
       flowersAtLine = static_cast<int>(run.engine().log().lines().size());
       EXPECT_FALSE(factory->activeSelf());
+      eng::GameObject* fire = factory->transform().find("Flame");
+      EXPECT_TRUE(fire && !fire->activeInHierarchy()) << "the factory's fire burns on over the flowers";
       EXPECT_EQ(level_test::logIndex(run.engine().log(), "StarCalculation: LevelIndex:"), -1)
           << "won before the factory was gone";
     }
