@@ -8,6 +8,7 @@ replays of tests/replays/ and a few short ones written here. Replays are recorde
 1280x720; for another screen the pointer is moved to the same world point (the levels'
 camera fit keeps the 17.8 x 10 view of a 16:9 screen) and a click to the same place on the
 interface (canvases blend the width and height ratios), so the run plays the same."""
+import json
 import math
 import pathlib
 import re
@@ -26,11 +27,18 @@ WIN_WITH_ONE_LEAF_LESS = HOPS + ["at 6.30 pointer 300 700", "at 6.50 key down W"
                                  "at 9.30 pointer 408 337", "at 9.50 key down W", "at 10.20 key up W",
                                  "at 17.00 click 640 240"]  # the win panel's video button
 
+# Moments of Level_60's replay, found by playing it (a new replay moves them): the blast, the
+# flowers and the win, each a little after it begins.
+FINALE = "tests/replays/Level_60.replay"
+BLAST = ("blast", 0.2)
+FLOWERS = ("flowers", 0.9)
+WIN = ("win", 1.0)
+
 PICTURES = [
-    # folder, name, scene, replay (a file or lines), seconds
-    ("finale", "level60_blast", "Level_60", "tests/replays/Level_60.replay", 4.3),
-    ("finale", "level60_flowers", "Level_60", "tests/replays/Level_60.replay", 5.45),
-    ("finale", "level60_win", "Level_60", "tests/replays/Level_60.replay", 8.3),
+    # folder, name, scene, replay (a file or lines), seconds or a moment of the finale
+    ("finale", "level60_blast", "Level_60", FINALE, BLAST),
+    ("finale", "level60_flowers", "Level_60", FINALE, FLOWERS),
+    ("finale", "level60_win", "Level_60", FINALE, WIN),
     ("finale", "end_factory_blast", "End_Factory", None, 1.65),
     ("finale", "end_factory_flowers", "End_Factory", None, 4.0),
     ("rewards", "banner", "Level_3", "tests/replays/Level_3.replay", 4.5),
@@ -57,8 +65,45 @@ def moved(lines, width, height):
     return "\n".join(out) + "\n"
 
 
+def has_begun(moment, seconds):
+    """Whether the moment has come by then in Level_60's replay at 1280x720."""
+    with tempfile.TemporaryDirectory() as data:
+        dump = pathlib.Path(data) / "state.json"
+        run = subprocess.run([str(PROGRAM), "--headless", "--data-dir", data, "--scene", "Level_60", "--replay",
+                              str(ROOT / FINALE), "--until", f"{seconds:.4f}", "--dump", str(dump)],
+                             capture_output=True, text=True)
+        if moment == "win":
+            return "StarCalculation: LevelIndex:" in run.stderr
+        shown = {}
+
+        def walk(objects, path):
+            for o in objects:
+                shown[path + o["name"]] = o.get("active", True)
+                walk(o.get("children", []), path + o["name"] + "/")
+        state = json.loads(dump.read_text())
+        walk(state["objects"] if isinstance(state, dict) else state, "")
+        return shown.get("Factory/Explosion" if moment == "blast" else "Factory/Flowers", False)
+
+
+def beginning(moment):
+    """The first frame at which the moment has come, to a frame."""
+    low, high = 0.0, 15.0
+    if not has_begun(moment, high):
+        sys.exit(f"Level_60's replay shows no {moment} within {high} s")
+    while high - low > 1 / 60:
+        middle = (low + high) / 2
+        low, high = (low, middle) if has_begun(moment, middle) else (middle, high)
+    return high
+
+
 def main():
+    found = {}
     for folder, name, scene, replay, seconds in PICTURES:
+        if isinstance(seconds, tuple):
+            moment, after = seconds
+            if moment not in found:
+                found[moment] = beginning(moment)
+            seconds = round(found[moment] + after, 3)
         (ROOT / "docs" / folder).mkdir(parents=True, exist_ok=True)
         lines = []
         if isinstance(replay, str):
