@@ -275,9 +275,9 @@ def level_60():
         # backdrop's edge and push the basket off a 4:3 screen.
         prefab("TNTFactory", "Factory", 4.0, -1.5, components=[component("TNTFactory", player="Player", camera="Main Camera",
                                                                           shakeAmount=0.3)]),
-        block("Tower", 7.6, 3.05, 2.2, 5.1),
+        block("Tower", 7.6, 2.2, 2.2, 6.8),
         # The nook's back wall keeps the creature resting in the basket well inside the picture.
-        block("NookWall", 8.45, -1.5, 0.5, 4),
+        block("NookWall", 8.45, -2.35, 0.5, 2.3),
         basket_finish(7.35, -3.5),
     ], start=(-7.6, 1.4), creature_children=[{"prefab": "PlayerFire"}])
 
