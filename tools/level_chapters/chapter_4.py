@@ -275,18 +275,26 @@ def level_60():
         # backdrop's edge and push the basket off a 4:3 screen.
         prefab("TNTFactory", "Factory", 4.0, -1.5, components=[component("TNTFactory", player="Player", camera="Main Camera",
                                                                           shakeAmount=0.3)]),
-        block("Tower", 7.6, 2.2, 2.2, 6.8),
+        factory_tower(block("Tower", 7.6, 2.2, 2.2, 6.8)),
         # The nook's back wall keeps the creature resting in the basket well inside the picture.
         block("NookWall", 8.45, -2.35, 0.5, 2.3),
-        basket_finish(7.35, -3.5),
+        basket_finish(7.6, -3.5),
     ], start=(-7.6, 1.4), creature_children=[{"prefab": "PlayerFire"}])
+
+
+def factory_tower(tower):
+    """The factory's iron tower over the basket's nook: one picture instead of the ground's tiles."""
+    width, height = tower["components"][0]["size"]
+    tower["children"] = [{"name": "Picture", "components": [
+        {"kind": "SpriteRenderer", "sprite": "factory_tower", "size": [width, height]}]}]
+    return tower
 
 
 def basket_finish(x, floor_top):
     """The finish as wide as the basket and from its floor to a little above its rim, the
     basket standing on floor_top."""
     return {"name": "Finish", "tag": "Finish", "position": [x, floor_top + 0.65],
-            "components": [{"kind": "BoxCollider2D", "size": [1.4, 1.3], "isTrigger": True}],
+            "components": [{"kind": "BoxCollider2D", "size": [1.2, 1.3], "isTrigger": True}],
             "children": [{"name": "Flag", "position": [0, -0.12],
                           "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2],
                                           "sortingOrder": 1}]}]}
