@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "platform/core/headless_driver.h"
 #include "platform/services/ads_service.h"
+#include "platform/services/ads_stand_in_panel.h"
 #include "platform/services/local_ads_service.h"
+#include "platform/storage/system_language.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -115,6 +122,64 @@ TEST(LocalAdsService, AVideoIsShownOnceAndEscapeSkipsIt) {
   eng::adsService().Show("OneLeave", f.listener);  // used up: needs a new load
   f.driver.step();
   EXPECT_EQ(f.listener->calls.back(), "show-failed OneLeave NotReady");
+}
+
+eng::AdsStandInPanel* standInPanel(eng::HeadlessDriver& driver) {
+  return driver.engine().findObjectOfType<eng::AdsStandInPanel>();
+}
+
+std::string panelText(eng::AdsStandInPanel* panel, const char* path) {
+  return panel->transform().find(path)->GetComponent<eng::Text>()->text;
+}
+
+TEST(LocalAdsService, TheVideoIsAPanelThatSaysSoCountsASecondDownAndEndsCompletedOrSkippedByItsButton) {
+  for (bool pressSkip : {false, true}) {
+    SCOPED_TRACE(pressSkip ? "Skip pressed" : "watched to the end");
+    AdsFixture f;
+    f.initLoadShow();
+    ASSERT_EQ(f.listener->calls.back(), "start OneLeave");
+    eng::AdsStandInPanel* panel = standInPanel(f.driver);
+    ASSERT_NE(panel, nullptr) << "nothing shows while the video runs";
+    EXPECT_EQ(panelText(panel, "Panel/Title"), "Stand-in video");
+    EXPECT_EQ(panelText(panel, "Panel/Countdown"), "1.0");
+    EXPECT_GT(panel->gameObject().GetComponent<eng::Canvas>()->sortingOrder, 100);
+    f.driver.stepSeconds(0.5);
+    EXPECT_EQ(panelText(panel, "Panel/Countdown"), "0.5");
+    EXPECT_NEAR(panel->transform().find("Panel/Bar/Fill")->GetComponent<eng::Image>()->fillAmount, 0.5f, 0.05f);
+    EXPECT_EQ(f.listener->calls.back(), "start OneLeave") << "ended early";
+    if (pressSkip) {
+      f.driver.click({640, 204});  // the Skip button at the panel's foot
+      f.driver.step(2);
+      EXPECT_EQ(f.listener->calls.back(), "complete OneLeave Skipped");
+    } else {
+      f.driver.stepSeconds(0.55);
+      EXPECT_EQ(f.listener->calls.back(), "complete OneLeave Completed");
+    }
+    f.driver.step();
+    EXPECT_EQ(standInPanel(f.driver), nullptr);
+    EXPECT_EQ(std::count(f.listener->calls.begin(), f.listener->calls.end(), f.listener->calls.back()), 1);
+  }
+}
+
+TEST(LocalAdsService, ThePanelSpeaksTheDevicesLanguage) {
+  struct Case {
+    eng::SystemLanguage language;
+    const char* title;
+    const char* skip;
+  };
+  const Case cases[] = {{eng::SystemLanguage::English, "Stand-in video", "Skip"},
+                        {eng::SystemLanguage::German, "Video-Platzhalter", "Überspringen"},
+                        {eng::SystemLanguage::Spanish, "Vídeo de prueba", "Saltar"},
+                        {eng::SystemLanguage::French, "Vidéo factice", "Passer"},
+                        {eng::SystemLanguage::Italian, "Video segnaposto", "Salta"},
+                        {eng::SystemLanguage::Portuguese, "Vídeo de teste", "Pular"},
+                        {eng::SystemLanguage::Unknown, "Stand-in video", "Skip"}};
+  for (Case c : cases) {
+    eng::AdsStandInTexts texts = eng::adsStandInTexts(static_cast<int>(c.language));
+    EXPECT_EQ(texts.title, c.title);
+    EXPECT_EQ(texts.skip, c.skip);
+    EXPECT_FALSE(texts.note.empty());
+  }
 }
 
 TEST(LocalAdsService, EveryInitialisationIsAnsweredAndAnEmptyIdIsRefused) {

@@ -260,8 +260,9 @@ def level_59():
 @level
 def level_60():
     # The end: jump the torch on the high start ledge and, still burning past the coolant drops,
-    # the blinking laser and the press, set fire to the wooden plug in the factory wall; once it
-    # has burnt away, fly through onto the roof of the factory: it blows up, and flowers grow.
+    # the blinking laser and the press, fly into the factory: it blows up, flowers grow where
+    # it stood, and only then is the basket open, in the nook the factory walled off under
+    # its tower.
     return room(60, 3, [
         block("Floor", 0, -4, 18, 1),
         block("StartLedge", -7.2, -1.25, 3.4, 4.5),
@@ -270,11 +271,33 @@ def level_60():
         drip("Pipe", -3, "ToxicDrop", 1.3, 0.4),
         *stamp("Press", 0.6, 3.5, -2.3, speed=1.8),
         *blinking_laser("BlinkLaser", -0.9, 2.0, 1.5),
-        block("FactoryWall", 3.2, 2.5, 0.8, 6.2),
-        prefab("BurningMaterial", "Plug", 3.2, -2.05, scale=[0.8, 2.9]),
-        prefab("TNTFactory", "Factory", 6.5, -2.5, components=[component("TNTFactory", player="Player", camera="Main Camera")]),
-        finish(6.5, -1, 1.4),
+        # A gentle shake: the camera keeps its last offset, and a wide one would bare the
+        # backdrop's edge and push the basket off a 4:3 screen.
+        prefab("TNTFactory", "Factory", 4.0, -1.5, components=[component("TNTFactory", player="Player", camera="Main Camera",
+                                                                          shakeAmount=0.3)]),
+        factory_tower(block("Tower", 7.6, 2.2, 2.2, 6.8)),
+        # The nook's back wall keeps the creature resting in the basket well inside the picture.
+        block("NookWall", 8.45, -2.35, 0.5, 2.3),
+        basket_finish(7.6, -3.5),
     ], start=(-7.6, 1.4), creature_children=[{"prefab": "PlayerFire"}])
+
+
+def factory_tower(tower):
+    """The factory's iron tower over the basket's nook: one picture instead of the ground's tiles."""
+    width, height = tower["components"][0]["size"]
+    tower["children"] = [{"name": "Picture", "components": [
+        {"kind": "SpriteRenderer", "sprite": "factory_tower", "size": [width, height]}]}]
+    return tower
+
+
+def basket_finish(x, floor_top):
+    """The finish as wide as the basket and from its floor to a little above its rim, the
+    basket standing on floor_top."""
+    return {"name": "Finish", "tag": "Finish", "position": [x, floor_top + 0.65],
+            "components": [{"kind": "BoxCollider2D", "size": [1.2, 1.3], "isTrigger": True}],
+            "children": [{"name": "Flag", "position": [0, -0.12],
+                          "components": [{"kind": "SpriteRenderer", "sprite": "finish", "size": [1.2, 1.2],
+                                          "sortingOrder": 1}]}]}
 
 
 # Scenery that answers the creature without changing its flight (every one of these is a

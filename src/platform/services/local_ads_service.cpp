@@ -1,6 +1,7 @@
 #include "platform/services/local_ads_service.h"
 
 #include "platform/core/engine.h"
+#include "platform/services/ads_stand_in_panel.h"
 
 namespace eng {
 
@@ -78,9 +79,10 @@ void LocalAdsService::Show(const std::string& placementId, AdsListenerRef<AdsSho
   }
   // A loaded video is shown once; the next show needs a new load.
   loaded_.erase(placementId);
-  video_ = Video{placementId, listener, -1};
+  video_ = Video{placementId, listener, -1, {}};
   post([this, listener, placementId] {
     video_->endsAt = engine_.time().unscaledTime + kVideoSeconds;
+    video_->panel = openAdsStandInPanel(engine_, video_->endsAt, kVideoSeconds);
     if (auto* l = listener.get()) l->OnShowStart(placementId);
   });
 }
@@ -89,10 +91,12 @@ void LocalAdsService::pump() {
   deliveries_.deliverDue(engine_.time().frameCount);
 
   if (!video_ || video_->endsAt < 0) return;
-  bool skippedByPlayer = engine_.input().GetKeyDown(Key::Escape);
+  AdsStandInPanel* panel = video_->panel.get();
+  bool skippedByPlayer = engine_.input().GetKeyDown(Key::Escape) || (panel && panel->skipPressed);
   if (!skippedByPlayer && engine_.time().unscaledTime < video_->endsAt - 1e-9) return;
   Video finished = *video_;
   video_.reset();
+  if (panel) engine_.destroy(&panel->gameObject());
   AdsShowCompletionState state = skippedByPlayer || mode_ == AdsMode::Skip ? AdsShowCompletionState::Skipped
                                                                            : AdsShowCompletionState::Completed;
   if (auto* l = finished.listener.get()) l->OnShowComplete(finished.placementId, state);

@@ -1,19 +1,22 @@
 #pragma once
 // The local stand-in for the rewarded-video service. It keeps no account and shows no
-// real advert: a "video" is a fixed stretch of unscaled time that ends completed, or
-// skipped when the mode says so or the player presses Escape during it. Which step
-// fails, if any, is chosen by its mode, so every path of the game can be run here.
+// real advert: a "video" is a fixed stretch of unscaled time, shown as a panel that says
+// so and counts down, that ends completed, or skipped when the mode says so or the player
+// presses its Skip button or Escape. Which step fails, if any, is chosen by its mode, so
+// every path of the game can be run here.
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "platform/core/object.h"
 #include "platform/services/ads_service.h"
 #include "platform/services/later_frame_deliveries.h"
 
 namespace eng {
 
 class Engine;
+class AdsStandInPanel;
 
 class LocalAdsService : public AdsService {
  public:
@@ -38,6 +41,7 @@ class LocalAdsService : public AdsService {
     std::string placementId;
     AdsListenerRef<AdsShowListener> listener;
     double endsAt;
+    Ref<AdsStandInPanel> panel;
   };
   // Results never arrive in the frame of their request.
   void post(std::function<void()> deliver);

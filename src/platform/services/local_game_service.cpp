@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_codec.h"
+#include "platform/services/achievement_banner.h"
 #include "platform/services/achievement_files.h"
 #include "platform/services/cloud_slot_files.h"
 #include "platform/services/service_screen.h"
@@ -313,10 +314,17 @@ int LocalGameService::reportsOf(const std::string& id) const {
 void LocalGameService::reportAchievement(const std::string& id, double progress, std::function<void(bool)> done) {
   post([this, id, progress, done = std::move(done)] {
     ++reports_[id];
-    bool known = false;
-    for (const AchievementSetup& a : achievementSetup()) known = known || a.id == id;
+    std::optional<AchievementSetup> setup;
+    for (const AchievementSetup& a : achievementSetup())
+      if (a.id == id) setup = a;
+    const bool known = setup.has_value();
     bool taken = signedIn_ && known && folderProblem(false).empty();
-    if (taken) taken = mergeAchievements(progress >= 100 ? id : std::string()).has_value();
+    if (taken) {
+      const bool first = progress >= 100 && unlockedAt(id) == 0;
+      taken = mergeAchievements(progress >= 100 ? id : std::string()).has_value();
+      // As a real service does, the first record of an achievement is shown; repeats are not.
+      if (taken && first) showAchievementBanner(engine_, setup->name, setup->badge);
+    }
     if (!known) log("game service: no achievement " + id);
     if (done) done(taken);
   });

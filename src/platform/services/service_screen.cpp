@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/operation_call.h"
+#include "platform/services/service_widgets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
@@ -16,8 +17,6 @@ namespace eng {
 namespace {
 
 constexpr Color kShade{0.05f, 0.04f, 0.03f, 0.6f};
-constexpr Color kTextOnWood{1.0f, 0.965f, 0.902f, 1};      // #fff6e6
-constexpr Color kTextOutline{0.29f, 0.184f, 0.102f, 1};    // #4a2f1a
 constexpr Color kRowWood{0.49f, 0.32f, 0.19f, 1};          // #7d5230
 constexpr Color kDimmed{1, 1, 1, 0.45f};
 constexpr Color kDimmedText{0.85f, 0.75f, 0.62f, 1};
@@ -28,13 +27,7 @@ constexpr float kRowGap = 6;
 
 GameObject* uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax,
                      Vec2 size, Vec2 at = {}) {
-  GameObject* object = engine.createObject(name, parent);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = anchorMin;
-  rect->anchorMax = anchorMax;
-  rect->sizeDelta = size;
-  object->transform().setLocalPosition({at.x, at.y, 0});
-  return object;
+  return serviceUiObject(engine, name, parent, anchorMin, anchorMax, size, at);
 }
 
 GameObject* centred(Engine& engine, const char* name, GameObject* parent, Vec2 size, Vec2 at = {}) {
@@ -42,27 +35,11 @@ GameObject* centred(Engine& engine, const char* name, GameObject* parent, Vec2 s
 }
 
 Text* addText(GameObject* object, const std::string& text, int size, TextAnchor alignment, const char* font) {
-  auto* label = object->AddComponent<Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = alignment;
-  label->font = font;
-  label->color = kTextOnWood;
-  label->outlineWidth = 2;
-  label->outlineColor = kTextOutline;
-  label->raycastTarget = false;
-  return label;
+  return addServiceText(object, text, size, alignment, font);
 }
 
 Image* addImage(GameObject* object, const std::string& sprite, bool sliced) {
-  auto* image = object->AddComponent<Image>();
-  image->sprite = sprite;
-  if (sliced) {
-    // The sprites' rims and highlights lie within 20 art pixels of their edges.
-    image->type = ImageType::Sliced;
-    image->border = {20, 20, 20, 20};
-  }
-  return image;
+  return addServiceImage(object, sprite, sliced);
 }
 
 void bindClick(GameObject* button, GameObject* screen, const char* operation, OpArg argument) {
