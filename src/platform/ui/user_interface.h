@@ -36,7 +36,7 @@ class UserInterface {
   // Moves the keyboard focus (none: to nothing); the field that loses it ends its edit.
   void focus(InputField* field);
 
-  // Draws every shown canvas, then the caret of the focused field.
+  // Draws every shown canvas, then the caret (or the selection) of the focused field.
   void draw(UiPainter& painter);
 
  private:
@@ -49,7 +49,8 @@ class UserInterface {
   void release(int pointer, Vec2 pixel, bool canceled);
   void handleTyping();
   void refreshLooks();
-  void drawCaret(UiPainter& painter, InputField& field);
+  // The selection over the whole text while it is selected, else the caret in its blink.
+  void drawCaret(UiPainter& painter, InputField& field, bool blinkShown);
 
   std::vector<Canvas*> canvasesInDrawOrder();
 
