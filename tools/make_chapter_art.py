@@ -189,19 +189,22 @@ def scenery_pieces(number, rng):
     c = CHAPTERS[number]
     pictures, places = {}, []
     if number == 2:
-        # Rivers winding down out of the far hills, widening as they come nearer, and going
-        # behind a rounded hill of their own, well above the floor.
+        # Rivers winding down the far hills, widening as they come nearer, and going behind a
+        # rounded far hill of their own, well above the floor.
         for i in range(2):
             w, h = 320, 220
-            bend = rng.randint(-30, 30)
+            phase = rng.uniform(0, 2 * math.pi)
+            centre = [(160 + 45 * math.sin(3 * t / 20 + phase) * (1 - t / 40), 4 + 4.6 * t) for t in range(41)]
+            half = [3 + 70 * (t / 40) ** 1.6 for t in range(41)]
+            left = " ".join(f"{x - d:.1f},{y:.1f}" for (x, y), d in zip(centre, half))
+            right = " ".join(f"{x + d:.1f},{y:.1f}" for (x, y), d in reversed(list(zip(centre, half))))
+            line = " ".join(f"{x:.1f},{y:.1f}" for x, y in centre[2:34])
             pictures[f"river_2_{i}"] = (w / UNIT, h / UNIT, svg(w, h,
-                f'<path d="M{150 + bend},0 L{166 + bend},0 C{210},50 {110},90 {190},140 L{250},200 L{70},200 '
-                f'L{120},140 C{60},90 {170},50 {150 + bend},0 Z" fill="{c["water"]}"/>\n'
-                f'<path d="M{158 + bend},8 C{190},50 {120},90 {170},150" fill="none" stroke="{c["water_line"]}" '
-                f'stroke-width="5" stroke-linecap="round"/>\n'
-                f'<path d="M0,{h} Q{w / 2},{h - 110} {w},{h} Z" fill="{c["near"]}"/>\n'))
+                f'<polygon points="{left} {right}" fill="{c["water"]}"/>\n'
+                f'<polyline points="{line}" fill="none" stroke="{c["water_line"]}" stroke-width="4" stroke-linecap="round"/>\n'
+                f'<path d="M0,{h} Q{w / 2},{h - 120} {w},{h} Z" fill="{c["far"]}"/>\n'))
         for x in (-6.5, -1.5, 4.0, 9.0):
-            places.append((f"river_2_{rng.randrange(2)}", x, -0.5))
+            places.append((f"river_2_{rng.randrange(2)}", x, 0.1))
     elif number == 3:
         # The cave's ceiling in pieces, each with its stalactites, hanging down to the picture
         # from just under the room's ceiling (a piece cut by it would be hidden); glow-worms
