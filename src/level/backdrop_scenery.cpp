@@ -12,12 +12,13 @@ namespace brindle {
 
 namespace {
 
-// Boxes that merely touch (a chimney standing on the floor) do not overlap.
-constexpr float kTouching = 0.005f;
+// A piece nearer than this to a collider would share the pixels of its outline; one standing
+// on the floor is drawn a hair (0.04) above it, and stays.
+constexpr float kGap = 0.02f;
 
 bool overlaps(eng::Vec2 lo, eng::Vec2 hi, const eng::Bounds2D& box) {
-  return lo.x < box.max().x - kTouching && hi.x > box.min().x + kTouching && lo.y < box.max().y - kTouching &&
-         hi.y > box.min().y + kTouching;
+  return lo.x < box.max().x + kGap && hi.x > box.min().x - kGap && lo.y < box.max().y + kGap &&
+         hi.y > box.min().y - kGap;
 }
 
 }  // namespace
