@@ -46,7 +46,7 @@ def shelf(name, x, y, width, height=0.6):
     """A wooden shelf in the air."""
     return {"name": name, "tag": "Ground", "position": [x, y],
             "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0},
-                           {"kind": "SpriteRenderer", "sprite": "block", "size": [width, height]}]}
+                           {"kind": "SpriteRenderer", "sprite": TILES["shelf"], "size": [width, height]}]}
 
 
 def slope(name, left, right, bottom, rising_height, rising=True):
@@ -247,7 +247,7 @@ def chapter_of(number):
 
 
 # The tiles of solid blocks: the chapter of the level being written picks them.
-TILES = {"top": "ground", "below": "earth", "slope": "slope"}
+TILES = {"top": "ground", "below": "earth", "slope": "slope", "shelf": "shelf_1"}
 
 
 def use_chapter(number):
@@ -255,13 +255,14 @@ def use_chapter(number):
     TILES["top"] = "ground" if chapter == 1 else f"ground_{chapter}"
     TILES["below"] = "earth" if chapter == 1 else f"earth_{chapter}"
     TILES["slope"] = "slope" if chapter == 1 else f"slope_{chapter}"
+    TILES["shelf"] = f"shelf_{chapter}"
 
 
 # The levels are laid out for a camera of size 5 at the origin (an 17.8 x 10 view at 16:9);
 # the camera fit keeps that whole view on every screen shape, so the backdrop reaches past
 # it: 24 wide (21:9 shows 21.7) and 14 high (4:3 shows 13.3).
 DESIGN_SIZE = 5
-SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "ChapterMusic", "Sky", "Hills", "Backdrop", "Underground"}
+SURROUNDING_NAMES = {"Main Camera", "ScaleMap", "ChapterMusic", "Sky", "Hills", "Backdrop", "BackdropScenery", "Underground"}
 
 
 def surroundings(number, underground=True):
@@ -274,6 +275,8 @@ def surroundings(number, underground=True):
         {"name": "ChapterMusic", "components": [{"kind": "ChapterMusic", "clip": "music.ogg" if chapter == 1 else f"music_{chapter}.ogg"}]},
         {"name": "Backdrop", "position": [0, 0, 10], "components": [{"kind": "SpriteRenderer", "sprite": f"backdrop_{chapter}", "size": [24, 14], "sortingOrder": -10}]},
     ]
+    if chapter > 1:  # its rivers, ceiling or chimneys, hidden where the level's colliders would cut them
+        objects.append({"prefab": f"BackdropScenery_{chapter}", "name": "BackdropScenery", "position": [0, 0, 9.5]})
     if underground:
         objects.append({"name": "Underground", "position": [0, -5.5, 9], "components": [
             {"kind": "SpriteRenderer", "sprite": f"underground_{chapter}", "size": [26, 4], "sortingOrder": -5}]})

@@ -36,7 +36,10 @@ TEXT_ON_WOOD = [1.0, 0.965, 0.902, 1]
 TEXT_OUTLINE = [0.29, 0.184, 0.102, 1]
 TEXT_ON_SKY = [0.29, 0.184, 0.102, 1]
 # The six player colours: the swatches carry them, the setup screen reads them from there.
-PALETTE = ["#d8433b", "#3e8fd1", "#f2c14e", "#6cbf3d", "#ff7a1f", "#9b6bd3"]
+# Red, blue, pale gold, sea green, orange and violet of the game's palette, moved apart until
+# every two differ by a CIEDE2000 distance of at least 20 (23 here), both as they are and as
+# a person with deuteranopia sees them (tests/multiplayer/swatch_colours_test.cpp).
+PALETTE = ["#a13c3f", "#53a0e2", "#ffdea3", "#3ab38f", "#e06b05", "#6f40b2"]
 LEVEL_NAMES = ["Meadow", "Spinner", "Laser", "Patrol"]
 FIRST_LEVEL_INDEX = 9
 # One group for the four creatures: resting on one another they could never shoot again.

@@ -94,6 +94,11 @@ def label_button(name, size, position, calls, label, font_size=40, components=()
                   components)
 
 
+def with_component(obj, component):
+    obj["components"].append(component)
+    return obj
+
+
 def panel(name, size, position=(0, 0)):
     return {"name": name, "position": list(position), "components": [
         rect(size), {"kind": "Image", "sprite": "panel_wide"}]}
@@ -109,7 +114,9 @@ def start_page():
     return {"name": "StartPanel", "components": [stretch()], "children": [
         text("Title", [900, 200], 150, "Brindle", [0, 200], outline=4),
         # On the ground, which is anchored to the bottom edge.
-        image("Creature", "creature", [120, 120], [-400, 148], anchor=(0.5, 0)),
+        # In the colour the player picked (CreatureColorPreview follows the preference).
+        with_component(image("Creature", "creature", [120, 120], [-400, 148], anchor=(0.5, 0)),
+                       {"kind": "CreatureColorPreview"}),
         label_button("StartButton", [360, 96], [0, 35],
                      [call("loadAsyncScene", LEVEL_SELECT, f"{ROOT_NAME}/Loading", "LoadingScreen")], "Start", 50),
         button("MultiplayerButton", [96, 96], [240, 35],

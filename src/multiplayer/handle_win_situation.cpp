@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "multiplayer/mulitplayer_match_statistic.h"
+#include "multiplayer/name_text.h"
 #include "multiplayer/player_preferences.h"
 #include "platform/core/engine.h"
 #include "platform/ui/canvas.h"
@@ -57,7 +58,7 @@ void HandleWinSituation::HandleWin(int winnerID, const std::array<std::string, M
     statistics->AddWin(winnerID);
   else
     eng::log("HandleWinSituation: no match statistics are running; the win is not counted");
-  if (eng::Text* line = roundWinner.get()) line->SetText(playerNames[static_cast<std::size_t>(winnerID)]);
+  if (eng::Text* line = roundWinner.get()) showName(*line, playerNames[static_cast<std::size_t>(winnerID)]);
 
   const auto wins = seriesWins();
   rankedPlayerArray = RankPlayersByWins(wins, numberOfPlayers);
@@ -66,7 +67,7 @@ void HandleWinSituation::HandleWin(int winnerID, const std::array<std::string, M
 
   for (int k = 1; k <= numberOfPlayers; ++k)
     if (eng::Text* name = at(playerNamesText, k))
-      name->SetText(playerNames[static_cast<std::size_t>(rankedPlayerArray[static_cast<std::size_t>(k - 1)])]);
+      showName(*name, playerNames[static_cast<std::size_t>(rankedPlayerArray[static_cast<std::size_t>(k - 1)])]);
 
   eng::GameObject* trophy = pokalImage ? &pokalImage->gameObject() : nullptr;
   for (int i = 0; i < numberOfPlayers; ++i) {

@@ -7,6 +7,7 @@
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "multiplayer/handle_win_situation.h"
+#include "multiplayer/name_text.h"
 #include "multiplayer/player_preferences.h"
 #include "platform/core/engine.h"
 #include "platform/render/animator.h"
@@ -78,7 +79,7 @@ void MultiplayerManager::Start() {
 
   if (eng::GameObject* shootText = engine().findWithTag("ShootText")) activePlayerText = shootText->GetComponent<eng::Text>();
   if (eng::Text* text = activePlayerText.get()) {
-    text->SetText(playerNames[0]);
+    showName(*text, playerNames[0]);
     if (eng::SpriteRenderer* sprite = spriteOf(controllerAt(0))) text->color = sprite->color;
   }
   ready_ = true;
@@ -139,7 +140,7 @@ void MultiplayerManager::NextPlayerTurn() {
   if (!ready_) return;
   const int a = ((turnCounter % numberOfPlayers) + numberOfPlayers) % numberOfPlayers;
   PlayerController* next = controllerAt(a);
-  if (eng::Text* text = activePlayerText.get()) text->SetText(playerNames[static_cast<std::size_t>(a)]);
+  if (eng::Text* text = activePlayerText.get()) showName(*text, playerNames[static_cast<std::size_t>(a)]);
   setSlotActive(a, true);
   if (eng::Text* text = activePlayerText.get())
     if (eng::SpriteRenderer* sprite = spriteOf(next)) text->color = sprite->color;

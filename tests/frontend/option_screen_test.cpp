@@ -297,6 +297,37 @@ TEST(OptionScreen, PickingSwatchThreeStoresItAndTheLevelsCreatureWearsIt) {
   EXPECT_FLOAT_EQ(worn.b, yellow.b);
 }
 
+// The start page's creature wears the pick at once, and the stored colour at the next start.
+TEST(OptionScreen, TheStartScreensCreatureWearsThePickedColour) {
+  StartScreenRun run;
+  run.start();
+  eng::Image* creature = run.get<eng::Image>("StartPanel/Creature");
+  ASSERT_NE(creature, nullptr);
+  const auto& colours = brindle::GameManager::gameManager->playerColor;
+  EXPECT_EQ(creature->color, colours[0]);
+  struct Pick {
+    const char* swatch;
+    eng::Color worn;
+  };
+  for (Pick pick : {Pick{"ColorPage/Frame5/Swatch", colours[5]}, Pick{"ColorPage/Frame7/Swatch", colours[7]}}) {
+    run.openColourPage();
+    run.press(pick.swatch);
+    run.press("ColorPage/BackButton");
+    run.press("Options/Panel/BackButton");
+    ASSERT_TRUE(creature->gameObject().activeInHierarchy());
+    EXPECT_EQ(creature->color, pick.worn) << pick.swatch;
+  }
+  // A stored number outside the table: white, as the level's creature would be.
+  run.engine().prefs().setInt("PlayerColor", 8);
+  run.driver().step();
+  EXPECT_EQ(creature->color, eng::Color::white());
+
+  const eng::Color orange = colours[2];
+  run.engine().prefs().setInt("PlayerColor", 2);
+  run.start();
+  EXPECT_EQ(run.get<eng::Image>("StartPanel/Creature")->color, orange);
+}
+
 TEST(OptionScreen, EveryColourHasItsLogLineAndOtherNumbersNone) {
   const char* lines[] = {"White Pick", "Red Pick", "Orange Pick", "Yellow Pick",
                          "Green Pick", "Blue Pick", "Purple Pick", "Pink Pick"};

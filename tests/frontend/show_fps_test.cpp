@@ -7,6 +7,8 @@
 #include "level/level_test_support.h"
 #include "platform/core/headless_driver.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_tree.h"
 #include "platform/ui/text.h"
 #include "../support/temp_dir.h"
 
@@ -86,6 +88,45 @@ TEST(ShowFps, EverySceneHasItHiddenUnlessStartedWithFpsAndF3ShowsAndHidesIt) {
     driver.step(2);
     EXPECT_EQ(driver.engine().findObjectsOfType<brindle::ShowFps>().size(), 1u);
     EXPECT_EQ(driver.get<brindle::ShowFps>(), fps);
+  }
+}
+
+// Shown on every screen, the number must never cover a control: the level's restart and
+// home buttons, the win panel's, the menus'.
+TEST(ShowFps, TheNumberStaysClearOfEveryButtonAtEveryScreenShape) {
+  struct Screen {
+    int width, height;
+  };
+  auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2340, 1080}}) {
+    for (const char* scene : {"StartScreen", "LevelSelect", "MultiplayerSetup", "Level_1", "Level_45", "MultiplayerLevel_0"}) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+      testing_support::TempDir dir;
+      eng::EngineConfig config = level_test::gameConfig(dir.path(), screen.width, screen.height);
+      config.showFrameRate = true;
+      eng::HeadlessDriver driver(config);
+      ASSERT_EQ(driver.loadScene(scene), "");
+      driver.step(2);
+      auto* fps = driver.get<brindle::ShowFps>();
+      ASSERT_TRUE(fps && fps->canvas->enabled());
+      auto number = eng::placementOf(fps->_fpsText->gameObject(), screen.width, screen.height);
+      ASSERT_TRUE(number);
+      const eng::UiRect text = number->screen();
+      EXPECT_GE(text.x, 0);
+      EXPECT_GE(text.y, 0);
+      int controls = 0;
+      for (eng::Canvas* canvas : eng::canvasesInDrawOrder(driver.engine())) {
+        if (canvas == fps->canvas.get()) continue;
+        eng::walkCanvas(*canvas, screen.width, screen.height, [&](eng::GameObject& object, const eng::UiPlacement& at) {
+          if (!object.GetComponent<eng::Selectable>()) return;
+          ++controls;
+          EXPECT_FALSE(overlap(text, at.screen())) << object.name;
+        });
+      }
+      EXPECT_GT(controls, 0);
+    }
   }
 }
 

@@ -142,9 +142,16 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
     const float rowWidth = layout.deletable ? kPanelWidth - 220 : kPanelWidth - 80;
     const float rowX = layout.deletable ? -70 : 0;
     GameObject* line = centred(engine, "Row", panel, {rowWidth, kRowHeight}, {rowX, y});
-    Image* back = addImage(line, layout.pickable ? "button" : "", layout.pickable);
+    Image* back = addImage(line, layout.pickable ? "row_plate" : "", false);
     if (!layout.pickable) back->color = {kRowWood.r, kRowWood.g, kRowWood.b, 0.55f};
-    if (layout.pickable) bindClick(line, root, "Pick", static_cast<int>(i));
+    if (layout.pickable) {
+      // A flat plate of the row's height: a button's highlight and lip, squeezed to a row,
+      // would run through the two lines of text and strike them out.
+      back->type = ImageType::Sliced;
+      back->border = {16, 16, 14, 14};
+      bindClick(line, root, "Pick", static_cast<int>(i));
+      line->GetComponent<Button>()->pressedSprite = "row_plate_pressed";
+    }
     float textLeft = 16;
     if (!row.badge.empty()) {
       GameObject* badge = uiObject(engine, "Badge", line, {0, 0.5f}, {0, 0.5f}, {46, 46}, {34, 0});
@@ -155,10 +162,10 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
     }
     // A picked row names a saved game at length: its name above its detail, both in full.
     const bool twoLines = layout.pickable;
-    GameObject* name = twoLines ? uiObject(engine, "Name", line, {0, 0.5f}, {1, 1}, {-2 * textLeft, 0}, {0, -2})
+    GameObject* name = twoLines ? uiObject(engine, "Name", line, {0, 0.5f}, {1, 1}, {-2 * textLeft, 0}, {0, -4})
                                 : uiObject(engine, "Name", line, {0, 0}, {0.55f, 1}, {-textLeft, 0}, {textLeft / 2, 0});
     Text* nameText = addText(name, row.title, twoLines ? 21 : 24, TextAnchor::MiddleLeft, kBuiltinFont);
-    GameObject* detail = twoLines ? uiObject(engine, "Detail", line, {0, 0}, {1, 0.5f}, {-2 * textLeft, 0}, {0, 3})
+    GameObject* detail = twoLines ? uiObject(engine, "Detail", line, {0, 0}, {1, 0.5f}, {-2 * textLeft, 0}, {0, 6})
                                   : uiObject(engine, "Detail", line, {0.55f, 0}, {1, 1}, {-16, 0}, {-8, 0});
     Text* detailText = addText(detail, row.detail, twoLines ? 17 : 20,
                                twoLines ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, kBuiltinFont);

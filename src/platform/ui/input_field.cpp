@@ -63,8 +63,9 @@ std::string printable(const std::string& s) {
 }  // namespace
 
 void InputField::SetText(std::string value) {
-  text = capped(printable(value), characterLimit);
+  text = std::move(value);
   caret_ = utf8Length(text);
+  allSelected_ = false;
 }
 
 void InputField::handleClick() { Engine::current().extension<UserInterface>().focus(this); }
@@ -74,13 +75,16 @@ void InputField::setFocused(bool focused) {
   focused_ = focused;
   if (focused) {
     caret_ = utf8Length(text);
+    allSelected_ = !text.empty();
     return;
   }
+  allSelected_ = false;
   runCalls(onEndEdit, "InputField \"" + gameObject().name + "\"");
 }
 
 void InputField::typeText(const std::string& utf8) {
-  text = capped(text, characterLimit);
+  if (printable(utf8).empty()) return;
+  if (allSelected_) clearSelection();
   caret_ = std::clamp(caret_, 0, utf8Length(text));
   int room = characterLimit > 0 ? characterLimit - utf8Length(text) : utf8Length(utf8);
   std::string insert = capped(printable(utf8), std::max(room, 0));
@@ -90,6 +94,10 @@ void InputField::typeText(const std::string& utf8) {
 }
 
 void InputField::backspace() {
+  if (allSelected_) {
+    clearSelection();
+    return;
+  }
   caret_ = std::clamp(caret_, 0, utf8Length(text));
   if (caret_ == 0) return;
   std::size_t from = utf8Offset(text, caret_ - 1), to = utf8Offset(text, caret_);
@@ -97,13 +105,28 @@ void InputField::backspace() {
   --caret_;
 }
 
-void InputField::moveCaret(int characters) { caret_ = std::clamp(caret_ + characters, 0, utf8Length(text)); }
+void InputField::moveCaret(int characters) {
+  if (allSelected_) {
+    allSelected_ = false;
+    caret_ = characters < 0 ? 0 : utf8Length(text);
+    return;
+  }
+  caret_ = std::clamp(caret_ + characters, 0, utf8Length(text));
+}
+
+void InputField::clearSelection() {
+  text.clear();
+  caret_ = 0;
+  allSelected_ = false;
+}
 
 void InputField::refreshLook() {
   Selectable::refreshLook();
-  text = capped(text, characterLimit);
   caret_ = std::clamp(caret_, 0, utf8Length(text));
-  if (Text* shown = textComponent.get()) shown->text = text;
+  if (Text* shown = textComponent.get()) {
+    shown->text = text;
+    shown->ellipsis = true;
+  }
   if (Graphic* hint = placeholder.get()) hint->controlTint.a = text.empty() ? 1.0f : 0.0f;
 }
 

@@ -17,6 +17,7 @@ ENG_KIND(Text) {
   k.field("alignment", &Text::alignment);
   k.field("outlineWidth", &Text::outlineWidth);
   k.field("outlineColor", &Text::outlineColor);
+  k.field("ellipsis", &Text::ellipsis);
   k.field("raycastTarget", &Text::raycastTarget);
   k.op("SetText", &Text::SetText);
 }
@@ -32,10 +33,25 @@ void Text::draw(UiPainter& painter, const UiRect& dest, float pixelsPerUnit) {
   if (text.empty() || c.a <= 0) return;
   const std::string& file = fontFile();
   if (file.empty()) return;
-  TextRun run{text, file, pixelSize(pixelsPerUnit), c, alignment, dest};
+  const int pixels = pixelSize(pixelsPerUnit);
+  TextRun run{std::string(), file, pixels, c, alignment, dest};
+  if (!ellipsis) run.text = text;
   if (outlineWidth > 0) {
     run.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerUnit)));
     run.outlineColor = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+  }
+  if (ellipsis) {
+    if (fitFor_.text != text || fitFor_.font != file || fitFor_.pixels != pixels || fitFor_.width != dest.width) {
+      // The rim is drawn round the letters, so the letters fit inside it.
+      fit_ = fitOneLine(painter, file, pixels, text, dest.width - static_cast<float>(2 * run.outlinePixels));
+      fitFor_ = {text, file, pixels, dest.width};
+      fitWidth_ = painter.measureText(file, pixels, fit_.shown).x;
+    }
+    run.text = fit_.shown;
+    // The line never wraps, its rim neither (an "…" alone may be wider than a tiny place):
+    // the run's width only places it.
+    run.rect.width = std::max(dest.width, fitWidth_ + static_cast<float>(2 * run.outlinePixels + 2));
+    run.rect.x = dest.x - (run.rect.width - dest.width) * horizontalShare(alignment);
   }
   painter.drawText(run);
 }

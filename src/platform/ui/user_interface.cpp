@@ -18,6 +18,7 @@ namespace {
 constexpr int kMousePointer = -1;
 constexpr double kCaretBlinkPeriod = 1.0;  // seconds: shown for the first half
 constexpr float kCaretWidth = 2;           // pixels
+constexpr Color kSelection{0.30f, 0.55f, 0.89f, 0.4f};
 
 bool isLive(const Selectable* control) {
   return control && !control->isDestroyed() && control->isActiveAndEnabled();
@@ -163,12 +164,12 @@ void UserInterface::draw(UiPainter& painter) {
       if (field && &object == &field->gameObject()) caretShown = true;
     });
   }
-  if (field && caretShown && std::fmod(engine_.time().unscaledTime, kCaretBlinkPeriod) < kCaretBlinkPeriod / 2)
-    drawCaret(painter, *field);
+  if (field && caretShown)
+    drawCaret(painter, *field, std::fmod(engine_.time().unscaledTime, kCaretBlinkPeriod) < kCaretBlinkPeriod / 2);
   if (navigation_.focused()) navigation_.draw(painter, reachableControls());
 }
 
-void UserInterface::drawCaret(UiPainter& painter, InputField& field) {
+void UserInterface::drawCaret(UiPainter& painter, InputField& field, bool blinkShown) {
   Text* shown = field.textComponent.get();
   if (!shown || !shown->isActiveAndEnabled()) return;
   auto at = placementOf(shown->gameObject(), engine_.screenWidth(), engine_.screenHeight());
@@ -177,12 +178,20 @@ void UserInterface::drawCaret(UiPainter& painter, InputField& field) {
   if (file.empty()) return;
   UiRect rect = at->screen();
   int px = shown->pixelSize(at->pixelsPerUnit());
-  Vec2 whole = painter.measureText(file, px, field.text);
-  Vec2 before = painter.measureText(file, px, field.text.substr(0, utf8Offset(field.text, field.caretPosition())));
+  // The line as the field shows it (cut at its width): a caret past the cut stands at its end.
+  const FittedLine& line = shown->lastFit();
+  const std::string& drawn = field.text.empty() ? field.text : line.shown;
+  const int caretAt = std::min(field.caretPosition(), line.cut ? line.characters : utf8Length(drawn));
+  Vec2 whole = painter.measureText(file, px, drawn);
+  Vec2 before = painter.measureText(file, px, drawn.substr(0, utf8Offset(drawn, caretAt)));
   float lineHeight = whole.y > 0 ? whole.y : static_cast<float>(px);
-  float x = rect.x + (rect.width - whole.x) * horizontalShare(shown->alignment) + before.x;
+  float left = rect.x + (rect.width - whole.x) * horizontalShare(shown->alignment);
   float y = rect.y + (rect.height - lineHeight) * verticalShare(shown->alignment);
-  painter.fillRect({std::round(x), std::round(y), kCaretWidth, lineHeight}, shown->drawnColor());
+  if (field.isAllSelected()) {
+    painter.fillRect({std::round(left), std::round(y), std::round(whole.x), lineHeight}, kSelection);
+    return;
+  }
+  if (blinkShown) painter.fillRect({std::round(left + before.x), std::round(y), kCaretWidth, lineHeight}, shown->drawnColor());
 }
 
 }  // namespace eng

@@ -45,7 +45,7 @@ class UserInterface {
   // The control the arrow keys have reached, while their focus frame shows.
   Selectable* navigationFocus() const { return navigation_.focused(); }
 
-  // Draws every shown canvas, then the caret of the focused field.
+  // Draws every shown canvas, then the caret (or the selection) of the focused field.
   void draw(UiPainter& painter);
 
  private:
@@ -60,7 +60,8 @@ class UserInterface {
   void handleNavigation(bool typing);
   std::vector<MenuNavigation::Place> reachableControls();
   void refreshLooks();
-  void drawCaret(UiPainter& painter, InputField& field);
+  // The selection over the whole text while it is selected, else the caret in its blink.
+  void drawCaret(UiPainter& painter, InputField& field, bool blinkShown);
 
   std::vector<Canvas*> canvasesInDrawOrder();
 

@@ -2,6 +2,9 @@
 // selection, drawn in the game's style, closed by a button or Escape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "../../progress/cloud_test_support.h"
 #include "app/drawing_setup.h"
 #include "platform/render/render_device.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_tree.h"
 #include "progress/nrbf/player_data_codec.h"
 
 namespace {
@@ -178,6 +182,57 @@ TEST(SavedGameScreen, TheScreenIsAWoodenPanelOverTheGameAtEverySize) {
     EXPECT_NEAR(middle.r, 0xa8, 40);
     EXPECT_NEAR(middle.g, 0x74, 40);
     EXPECT_LT(corner.r + corner.g + corner.b, 3 * 140);
+    pass.reset();
+  }
+}
+
+// The rows' two lines of text lie on a flat face: no stripe of the plate's highlight, lip or
+// rim runs across them (it read as the names struck through).
+TEST(SavedGameScreen, NoStripeOfTheRowsPlateRunsThroughItsText) {
+  auto isStripe = [](SDL_Color c) {
+    auto near = [&c](int r, int g, int b) { return std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < 24; };
+    return near(0xd9, 0xa6, 0x6b) || near(0x7d, 0x52, 0x30) || near(0x5e, 0x3b, 0x22);
+  };
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    GameRun run(width, height);
+    const std::filesystem::path cloud = run.dataDir() / "cloud";
+    std::filesystem::create_directories(cloud);
+    putCopy(cloud, "", 3720, "Saved game at 12/24/2026 9:00:00 PM");
+    putCopy(cloud, ".sync-conflict-20261221-101500-ABC", 60, "");
+    run.load("Level_1");
+    run.driver().step(2);
+    std::string error;
+    auto device = eng::RenderDevice::createOffscreen(width, height, error);
+    ASSERT_NE(device, nullptr) << error;
+    auto pass = app::installDrawing(run.engine(), *device, nullptr);
+    service().ShowSelectUI();
+    run.driver().step(2);
+    auto* screen = run.engine().findObjectOfType<eng::ServiceScreen>();
+    ASSERT_NE(screen, nullptr);
+    auto picture = device->readPixels();
+    std::vector<eng::GameObject*> rows = rowsOf(screen);
+    ASSERT_EQ(rows.size(), 2u);
+    for (eng::GameObject* row : rows) {
+      auto at = eng::placementOf(*row, width, height);
+      ASSERT_TRUE(at);
+      const eng::UiRect r = at->screen();
+      const int left = static_cast<int>(r.x + r.width * 0.05f), right = static_cast<int>(r.x + r.width * 0.95f);
+      int textLines = 0;
+      for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        int stripe = 0, letters = 0;
+        for (int x = left; x < right; ++x) {
+          const SDL_Color c = eng::pixelAt(*picture, x, y);
+          stripe += isStripe(c);
+          letters += c.r > 240 && c.g > 230 && c.b > 210;
+        }
+        if (letters == 0) continue;  // a line of the plate above, below or between the texts
+        ++textLines;
+        EXPECT_LT(stripe, (right - left) / 2) << "a stripe through the text at " << y - static_cast<int>(r.y)
+                                              << " px from the row's bottom";
+      }
+      EXPECT_GT(textLines, 10);
+    }
     pass.reset();
   }
 }

@@ -212,8 +212,9 @@ TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
   EXPECT_EQ(journal, (Lines{"edited"}));
 }
 
-// A one-line field takes no line breaks, tabs, escapes or DEL, typed or set from code.
-TEST_F(Clicks, ATextFieldDropsControlCharacters) {
+// Typing takes no line breaks, tabs, escapes or DEL into a one-line field; a text set from
+// code (a stored name) is held as it is, so it is not changed behind the user's back.
+TEST_F(Clicks, TypingDropsControlCharactersAndTextSetFromCodeIsHeldAsItIs) {
   auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
   clickAt(190, 110);
   struct Case {
@@ -225,7 +226,44 @@ TEST_F(Clicks, ATextFieldDropsControlCharacters) {
     driver.step();
     EXPECT_EQ(field->text, c.kept) << c.typed;
     field->SetText("x" + c.typed);
-    EXPECT_EQ(field->text, "x" + c.kept) << c.typed;
+    EXPECT_EQ(field->text, "x" + c.typed) << c.typed;
+    driver.step();
+    EXPECT_EQ(field->text, "x" + c.typed) << c.typed;
+  }
+}
+
+// The field gets the focus with its text selected: the first key replaces it, Backspace
+// clears it, an arrow key keeps it and puts the caret at that end.
+TEST_F(Clicks, AFieldFocusedSelectsItsTextSoTheFirstKeyReplacesIt) {
+  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  struct Case {
+    const char* name;
+    eng::Key key;  // Count: type "Ann"
+    std::string after;
+    int caret;
+  };
+  for (const Case& c : {Case{"typed", eng::Key::Count, "Ann", 3}, Case{"backspace", eng::Key::Backspace, "", 0},
+                        Case{"left", eng::Key::Left, "Bo", 0}, Case{"right", eng::Key::Right, "Bo", 2}}) {
+    SCOPED_TRACE(c.name);
+    field->SetText("Bo");
+    clickAt(190, 110);
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(field->isAllSelected());
+    EXPECT_EQ(field->text, "Bo");  // still the stored text until a key comes
+    if (c.key == eng::Key::Count) {
+      engine().input().queueText("Ann");
+    } else {
+      driver.keyDown(c.key);
+      driver.keyUp(c.key);
+    }
+    driver.step();
+    EXPECT_EQ(field->text, c.after);
+    EXPECT_EQ(field->caretPosition(), c.caret);
+    EXPECT_FALSE(field->isAllSelected());
+    engine().input().queueText("y");  // the selection is gone: this one goes in at the caret
+    driver.step();
+    EXPECT_EQ(eng::utf8Length(field->text), eng::utf8Length(c.after) + 1);
+    clickAt(20, 20);
   }
 }
 
@@ -279,7 +317,8 @@ TEST_F(Clicks, AFocusedFieldShowsABlinkingCaretAfterItsText) {
   EXPECT_EQ(darkPixels(), unfocused);  // no caret any more
 }
 
-TEST_F(Clicks, ReturnEndsTheEditAndTextSetFromCodeIsCutToTheLimit) {
+// The limit holds for typing; a longer text set from code stays whole (and is drawn cut).
+TEST_F(Clicks, ReturnEndsTheEditAndTheLimitCapsTypingNotTextSetFromCode) {
   auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
   clickAt(190, 110);
   driver.keyDown(eng::Key::Return);
@@ -287,7 +326,17 @@ TEST_F(Clicks, ReturnEndsTheEditAndTextSetFromCodeIsCutToTheLimit) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(journal, (Lines{"edited"}));
   field->SetText("Alexander");
-  EXPECT_EQ(field->text, "Alexa");
+  driver.step();
+  EXPECT_EQ(field->text, "Alexander");
+  clickAt(190, 110);
+  driver.keyDown(eng::Key::Right);
+  driver.step();
+  engine().input().queueText("s");  // at the limit already: nothing more goes in
+  driver.step();
+  EXPECT_EQ(field->text, "Alexander");
+  driver.keyDown(eng::Key::Backspace);
+  driver.step();
+  EXPECT_EQ(field->text, "Alexande");
 }
 
 TEST_F(Clicks, ABoundCallWhoseTargetWasDestroyedIsSkippedWithALine) {
