@@ -4,6 +4,8 @@
 # In CI (CI=true), or with BRINDLE_CHECKS=1, warnings are errors, and a second build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/, no benchmarks) runs
 # every test again, the replays of tests/replays/ among them; any report fails the run.
+# There too, or with BRINDLE_WEB=1, the browser build is made (tools/web.sh) and played in
+# headless Chromium by the browser tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checks=false
@@ -32,4 +34,14 @@ if $checks; then
   bash tools/replay_dumps.sh build-sanitize/brindle build-sanitize/replay-dumps
   diff -r build/replay-dumps build-sanitize/replay-dumps
   echo "replay dumps: $(ls build/replay-dumps | wc -l) levels, the same world in the plain and the sanitizer build"
+fi
+
+if $checks || [[ "${BRINDLE_WEB:-}" == 1 ]]; then
+  web_started=$SECONDS
+  bash tools/web.sh
+  cmake -S . -B build -DBRINDLE_WEB_TESTS=ON >/dev/null
+  ctest --test-dir build --output-on-failure -R '^Browser\.'
+  # Off again, so a later plain run does not test a browser build older than the sources.
+  cmake -S . -B build -DBRINDLE_WEB_TESTS=OFF >/dev/null
+  echo "test.sh: the browser build and its tests took $((SECONDS - web_started)) s"
 fi

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/number_text.h"
+
 namespace app {
 namespace {
 
@@ -43,10 +45,8 @@ std::optional<Number> wholeNumber(std::string_view text) {
 }
 
 std::optional<double> seconds(std::string_view text) {
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || value < 0) return std::nullopt;
+  std::optional<double> value = eng::parseDouble(text);
+  if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
   return value;
 }
 

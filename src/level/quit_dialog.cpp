@@ -40,6 +40,10 @@ void QuitDialog::Start() {
   setText(questionText, texts.question);
   setText(quitText, texts.quit);
   setText(stayText, texts.stay);
+  // Where the game cannot end itself (a browser tab), only Stay is offered.
+  if (!eng::Engine::current().config().canQuit)
+    if (eng::Text* label = quitText.get())
+      if (eng::GameObject* button = label->gameObject().transform().parent()) button->SetActive(false);
 }
 
 void QuitDialog::Quit() { eng::Engine::current().requestQuit(); }

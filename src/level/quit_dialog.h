@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog that asks whether to leave the game: Quit ends the game the way closing
 // the window does (progress saved by the quit hooks), Stay closes the dialog. Its texts
-// follow the "Language" preference.
+// follow the "Language" preference. Where the game cannot end itself, Quit is hidden.
 #include "platform/core/component.h"
 
 namespace eng {

@@ -10,6 +10,7 @@
 #include "level_test_support.h"
 #include "platform/core/scene_file.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
 
 namespace {
@@ -50,6 +51,29 @@ TEST(QuitDialog, EveryPlateIsDrawnInTheShapeOfItsArt) {
     EXPECT_NEAR(r.width / r.height / shape, 1.0, 0.2) << eng::objectPath(image->gameObject()) << " " << image->sprite;
   }
   EXPECT_EQ(plates, 3);  // the panel and its two buttons
+}
+
+// In a browser tab, which a page cannot close, the dialog offers Stay alone.
+TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItself) {
+  for (const bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit ? "can quit" : "cannot quit");
+    testing_support::TempDir data;
+    eng::EngineConfig config = level_test::gameConfig(data.path(), 1280, 720);
+    config.canQuit = canQuit;
+    eng::HeadlessDriver driver(config);
+    ASSERT_EQ(driver.loadScene("StartScreen"), "");
+    driver.step();
+    driver.keyDown(eng::Key::Escape);
+    driver.keyUp(eng::Key::Escape);
+    driver.step(2);
+    auto* dialog = driver.get<brindle::QuitDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto* quit = dialog->quitText.get();
+    auto* stay = dialog->stayText.get();
+    ASSERT_TRUE(quit && stay);
+    EXPECT_EQ(quit->gameObject().activeInHierarchy(), canQuit);
+    EXPECT_TRUE(stay->gameObject().activeInHierarchy());
+  }
 }
 
 }  // namespace

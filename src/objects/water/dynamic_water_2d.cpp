@@ -1,11 +1,11 @@
 #include "objects/water/dynamic_water_2d.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
+#include "platform/core/number_text.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/line_renderer.h"
@@ -30,17 +30,6 @@ ENG_KIND(DynamicWater2D) {
   k.field("collisionVelocityFactor", &DynamicWater2D::collisionVelocityFactor);
 }
 
-namespace {
-
-// The shortest text that reads back as the same float.
-std::string number(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
 void DynamicWater2D::Start() {
   if (!sprite) {
     eng::log("DynamicWater2D: no sprite on " + gameObject().name + ", the water is not built");
@@ -62,10 +51,10 @@ void DynamicWater2D::Start() {
   auto* area = gameObject().AddComponent<eng::BoxCollider2D>();
   area->isTrigger = true;
   sprite->setEnabled(false);
-  eng::log("top: " + number(box.max().y));
-  eng::log("bottom:  " + number(box.min().y));
-  eng::log("left:  " + number(box.min().x));
-  eng::log("right:  " + number(box.max().x));
+  eng::log("top: " + eng::shortestText(box.max().y));
+  eng::log("bottom:  " + eng::shortestText(box.min().y));
+  eng::log("left:  " + eng::shortestText(box.min().x));
+  eng::log("right:  " + eng::shortestText(box.max().x));
   line = gameObject().AddComponent<eng::LineRenderer>();
   line->material = lineMaterial;
   // A new line is one unit wide along its length, so the multiplier alone sets the width.

@@ -47,6 +47,8 @@ struct EngineConfig {
   bool openAudioDevice = false;
   // Start with the frame-rate display shown (--fps).
   bool showFrameRate = false;
+  // Whether the game can end itself: a browser page cannot close its own tab.
+  bool canQuit = true;
 };
 
 // The progress of a background scene load.

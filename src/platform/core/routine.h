@@ -9,9 +9,10 @@
 //
 // Starting a routine runs it up to its first wait. WaitSeconds counts game (scaled) time;
 // WaitFrame resumes in the next frame's routine phase.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace eng {
 
@@ -25,14 +26,14 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     Routine get_return_object() {
-      return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+      return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

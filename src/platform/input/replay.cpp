@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/number_text.h"
 #include "platform/core/time.h"
 #include "platform/storage/atomic_file.h"
 
@@ -40,26 +41,26 @@ std::vector<std::string_view> words(std::string_view line) {
 
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
-  Number value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if constexpr (std::is_floating_point_v<Number>)
-    if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  if constexpr (std::is_floating_point_v<Number>) {
+    std::optional<Number> value;
+    if constexpr (std::is_same_v<Number, float>)
+      value = parseFloat(text);
+    else
+      value = parseDouble(text);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
+  } else {
+    Number value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  }
 }
 
 std::optional<Vec2> parsePosition(std::string_view x, std::string_view y) {
   auto px = parseNumber<float>(x), py = parseNumber<float>(y);
   if (!px || !py) return std::nullopt;
   return Vec2{*px, *py};
-}
-
-// Shortest text that reads back as the same number.
-template <class Number>
-std::string formatNumber(Number value) {
-  std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), end);
 }
 
 // A word of the file as an error message shows it: in quotes, at most kQuotedLength bytes
@@ -100,7 +101,7 @@ class LineParser {
     if (!time || *time < 0) return "bad time " + quotedWord(w[1]) + " (expected seconds, e.g. 0.50)";
     if (!replay_.events.empty() && *time < replay_.events.back().time)
       return "time " + quotedWord(w[1]) + " is before the previous event's " +
-             formatNumber(replay_.events.back().time);
+             shortestText(replay_.events.back().time);
     if (w.size() < 3) return "expected an event after the time: touch, pointer, key, click or type";
 
     ReplayEvent event;
@@ -246,8 +247,8 @@ std::string formatReplay(const Replay& replay) {
   if (replay.screenWidth > 0 && replay.screenHeight > 0)
     out += "screen " + std::to_string(replay.screenWidth) + "x" + std::to_string(replay.screenHeight) + "\n";
   for (const ReplayEvent& e : replay.events) {
-    out += "at " + formatNumber(e.time) + " ";
-    std::string at = formatNumber(e.position.x) + " " + formatNumber(e.position.y);
+    out += "at " + shortestText(e.time) + " ";
+    std::string at = shortestText(e.position.x) + " " + shortestText(e.position.y);
     switch (e.kind) {
       case ReplayEvent::Kind::Touch:
         out += "touch " + std::string(phaseWord(e.phase));

@@ -16,6 +16,7 @@ struct Bounds {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
   }
   static Bounds fromMinMax(Vec3 lo, Vec3 hi) { return {(lo + hi) * 0.5f, hi - lo}; }
+  bool operator==(const Bounds&) const = default;  // so that meshes compare whole
 };
 
 }  // namespace eng

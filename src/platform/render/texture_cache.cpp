@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/threads.h"
 #include "platform/render/material.h"
 #include "platform/storage/atomic_file.h"
 
@@ -203,7 +204,8 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
 }
 
 void TextureCache::makeAhead(std::string_view name, int widthPx, int heightPx) {
-  if (name.empty() || missing_.count(name)) return;
+  // Without threads the picture is made when asked for, as it would be without this.
+  if (name.empty() || missing_.count(name) || !threadsAllowed()) return;
   int w = widthPx, h = heightPx;
   if (find(name, w, h) || static_cast<long>(w) * h < PictureCache::kSmallestKept) return;
   Key key{std::string(name), w, h, -1};

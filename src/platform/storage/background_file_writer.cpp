@@ -3,11 +3,13 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/threads.h"
 #include "platform/storage/atomic_file.h"
 
 namespace eng {
 
 BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path file) : file_(std::move(file)) {
+  if (!threadsAllowed()) return;  // keep() writes at once instead
   try {
     thread_ = std::thread([this] { run(); });
   } catch (const std::system_error&) {

@@ -162,8 +162,8 @@ void Preferences::save() {
   if (file_.empty()) return;
   if (fileRefused_ && !takeBackRefusedFile()) return;
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, value] : values_)
-    std::visit([&](const auto& v) { document[key] = v; }, value);
+  for (const auto& entry : values_)
+    std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
   // Text from input fields may hold broken UTF-8, which JSON cannot carry: such bytes are
   // stored as U+FFFD rather than losing the whole file.
   std::string bytes = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/core/threads.h"
 
 namespace eng {
 
@@ -222,7 +223,7 @@ DevicePainter::Cached* DevicePainter::renderedText(const TextRun& run, int outli
     return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f->font, text.c_str(), rgb, static_cast<Uint32>(wrap)));
   };
   try {
-    c.rendering = std::async(std::launch::async, render);
+    c.rendering = std::async(threadsAllowed() ? std::launch::async : std::launch::deferred, render);
   } catch (const std::system_error&) {
     c.rendering = std::async(std::launch::deferred, render);  // no thread to be had: rendered when drawn
   }
