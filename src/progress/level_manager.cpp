@@ -93,7 +93,7 @@ void LevelManager::setUpButton(std::size_t index) {
 
 void LevelManager::colourLeaves(int leaves) {
   const eng::Ref<eng::Image>* won[] = {&starOne, &starTwo, &starThree};
-  if (leaves < 1 || leaves > 3) return;
+  if (leaves < 1 || leaves > kMostLeavesPerLevel) return;
   for (int i = 0; i < leaves; ++i)
     if (eng::Image* leaf = won[i]->get()) leaf->color = filledStar;
 }
