@@ -144,8 +144,8 @@ class FrameLoop {
   void followDisplayRate() {
     SDL_DisplayMode mode{};
     const int index = SDL_GetWindowDisplayIndex(display_.window.get());
-    pacer_.setRate(FramePacer::rateForDisplay(
-        index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0));
+    pacer_.setRate(
+        FramePacer::rateForDisplay(index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0));
   }
 
   // Taken again after every size event and once more before the frame, so the frame that
@@ -166,8 +166,7 @@ class FrameLoop {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closing = true;
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        fullscreen_.toggle();
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) fullscreen_.toggle();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplayRate();
       input_.handle(event);

@@ -72,7 +72,8 @@ void MultiplayerManager::Start() {
 
   constexpr int kUnpicked = pref::turn_manager::PlayerColor;
   for (int s = 0; s < MAXNUMBEROFPLAYERS; ++s) colourSlot(s, prefs::colorIndex(s, kUnpicked, kReader));
-  if (!isPlayer3Active && numberOfPlayers >= 3) colourSlot(kPlayer3Slot, prefs::colorIndex(kPlayer4, kUnpicked, kReader));
+  if (!isPlayer3Active && numberOfPlayers >= 3)
+    colourSlot(kPlayer3Slot, prefs::colorIndex(kPlayer4, kUnpicked, kReader));
 
   for (int s = numberOfPlayers; s < MAXNUMBEROFPLAYERS; ++s) controllerAt(s)->gameObject().SetActive(false);
   for (int s = 1; s < numberOfPlayers; ++s) setSlotActive(s, false);

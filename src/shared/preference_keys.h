@@ -124,7 +124,7 @@ inline constexpr IntRead Language{pref::Language, language::English};
 namespace player_setup {
 // The colours of players 1 to 4 before anyone has picked one.
 inline constexpr std::array<int, 4> PlayerColors{3, 1, 2, 5};
-}
+}  // namespace player_setup
 
 namespace turn_manager {
 inline constexpr IntRead MultiPlayer{pref::MultiPlayer, 2};
