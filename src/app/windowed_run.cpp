@@ -56,11 +56,16 @@ void tellRendererTheSize(SDL_Window* window, int width, int height) {
   SDL_PushEvent(&event);
 }
 
-}  // namespace
-
-int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& options) {
+// The window and the renderer drawing into it, over SDL's video; torn down in reverse.
+struct WindowedDisplay {
   SdlSession sdl;
-  if (!sdl.ok) return noDisplay(SDL_GetError());
+  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<eng::RenderDevice> device;
+};
+
+// Opens the window and its renderer; returns 0, or the exit status when there is no display.
+int openDisplay(const CommandLineOptions& options, WindowedDisplay& display) {
+  if (!display.sdl.ok) return noDisplay(SDL_GetError());
   // Without a display SDL falls back to drivers that show nothing; a window there would
   // run unseen for ever.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -68,114 +73,181 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
   int width = options.screenGiven() ? options.screenWidth : 1280;
   int height = options.screenGiven() ? options.screenHeight : 720;
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  std::unique_ptr<SDL_Window, WindowDeleter> window(
+  display.window.reset(
       SDL_CreateWindow("Brindle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
-  if (!window) return noDisplay(SDL_GetError());
+  if (!display.window) return noDisplay(SDL_GetError());
   std::string error;
-  auto device = eng::RenderDevice::createForWindow(window.get(), true, error);
-  if (!device) {
+  display.device = eng::RenderDevice::createForWindow(display.window.get(), true, error);
+  if (!display.device) {
     std::fprintf(stderr, "brindle: %s\n", error.c_str());
     return 1;
   }
+  return 0;
+}
 
+eng::EngineConfig configForWindow(const eng::EngineConfig& config, const eng::RenderDevice& device) {
   eng::EngineConfig windowConfig = config;
-  windowConfig.screenWidth = device->width();
-  windowConfig.screenHeight = device->height();
-  eng::Engine engine(windowConfig);
-  eng::SdlInput input(engine.input(), options.touch);
-  auto pass = installDrawing(engine, *device, &input);
-  if (auto modeError = applyServiceModes(options, engine); !modeError.empty()) engine.log().write(modeError);
+  windowConfig.screenWidth = device.width();
+  windowConfig.screenHeight = device.height();
+  return windowConfig;
+}
 
-  // The first picture comes first; the music is decoded after it (see AudioSystem's hold).
-  eng::AudioSystem& audio = engine.extension<eng::AudioSystem>();
-  audio.holdNewSounds();
-  bool pictureShown = false;
+bool loadFirstScene(eng::Engine& engine, const CommandLineOptions& options) {
+  const std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+  if (error.empty()) return true;
+  std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  return false;
+}
 
-  error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
-  if (!error.empty()) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
-    return 2;
+// What the frames showed, for whoever measures the frame rate (bench/window_frame_rate).
+struct FramesShown {
+  long afterFirstPicture = 0;
+  double firstPictureAt = 0;
+  double endedAt = 0;
+};
+
+// The main loop: each frame follows the window's size, handles the events, runs the engine
+// one frame of real time, presents and waits out the rest of the frame's period.
+class FrameLoop {
+ public:
+  FrameLoop(WindowedDisplay& display, eng::Engine& engine, eng::SdlInput& input, eng::AudioSystem& audio)
+      : display_(display), engine_(engine), input_(input), audio_(audio), fullscreen_(display.window.get()) {
+    followDisplayRate();
+    start_ = SDL_GetPerformanceCounter();
+    last_ = start_;
+  }
+
+  FramesShown run(const CommandLineOptions& options) {
+    while (!engine_.hasQuit()) {
+      // The first picture comes first; the music is decoded after it (see AudioSystem's hold).
+      if (pictureShown_) audio_.endHold();
+      followWindowSize();
+      if (!handleEvents()) break;
+      followWindowSize();
+      runOneFrame();
+      if (engine_.hasQuit()) break;
+      const double presentedAt = present();
+      if (options.until && engine_.time().unscaledTime >= *options.until - 1e-9) break;
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.waitAfterFrame(presentedAt)));
+    }
+    shown_.endedAt = secondsSinceStart();
+    return shown_;
+  }
+
+ private:
+  double secondsSinceStart() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / ticksPerSecond_;
   }
 
   // Paced whatever the renderer says of its vertical sync; with a real one the wait is
   // mostly nothing, since presenting already waited.
-  WindowFullscreen fullscreen(window.get());
-  FramePacer pacer;
-  auto followDisplayRate = [&] {
+  void followDisplayRate() {
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window.get());
-    pacer.setRate(FramePacer::rateForDisplay(
-        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0));
-  };
-  followDisplayRate();
-  long framesShown = 0;
-  double firstPictureAt = 0;
+    const int index = SDL_GetWindowDisplayIndex(display_.window.get());
+    pacer_.setRate(
+        FramePacer::rateForDisplay(index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0));
+  }
 
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool closing = false;
   // Taken again after every size event and once more before the frame, so the frame that
   // follows a resize or F11 is already laid out for the new size.
-  auto followWindowSize = [&] {
+  void followWindowSize() {
+    eng::RenderDevice& device = *display_.device;
     int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
-    if (device->width() != engine.screenWidth() || device->height() != engine.screenHeight())
-      tellRendererTheSize(window.get(), windowWidth, windowHeight);
-    engine.setScreenSize(device->width(), device->height());
-    input.setSizes(windowWidth, windowHeight, device->width(), device->height());
-  };
-  while (!closing && !engine.hasQuit()) {
-    if (pictureShown) audio.endHold();
-    followWindowSize();
+    SDL_GetWindowSize(display_.window.get(), &windowWidth, &windowHeight);
+    if (device.width() != engine_.screenWidth() || device.height() != engine_.screenHeight())
+      tellRendererTheSize(display_.window.get(), windowWidth, windowHeight);
+    engine_.setScreenSize(device.width(), device.height());
+    input_.setSizes(windowWidth, windowHeight, device.width(), device.height());
+  }
+
+  // False once the window is closing: every event of this frame is still handled first.
+  bool handleEvents() {
+    bool closing = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closing = true;
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        fullscreen.toggle();
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) fullscreen_.toggle();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplayRate();
-      input.handle(event);
+      input_.handle(event);
     }
-    if (closing) break;
-    followWindowSize();
+    return !closing;
+  }
 
-    Uint64 now = SDL_GetPerformanceCounter();
-    double frameTime = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
-    last = now;
-    engine.runFrame(frameTime, static_cast<double>(now - start) / ticksPerSecond);
-    if (engine.hasQuit()) break;
-    device->present();
-    const double presentedAt = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+  void runOneFrame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frameTime = std::min(kLongestFrame, static_cast<double>(now - last_) / ticksPerSecond_);
+    last_ = now;
+    engine_.runFrame(frameTime, static_cast<double>(now - start_) / ticksPerSecond_);
+  }
+
+  // Returns when the picture was presented, in seconds since the loop began.
+  double present() {
+    display_.device->present();
+    const double presentedAt = secondsSinceStart();
     // Said once, for whoever times the start (bench/game_process).
-    if (!pictureShown) {
-      engine.log().write("Window: first picture shown");
-      firstPictureAt = presentedAt;
+    if (!pictureShown_) {
+      engine_.log().write("Window: first picture shown");
+      shown_.firstPictureAt = presentedAt;
     } else {
-      ++framesShown;
+      ++shown_.afterFirstPicture;
     }
-    pictureShown = true;
-    if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;
-    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.waitAfterFrame(presentedAt)));
-  }
-  // For whoever measures the frame rate (bench/window_frame_rate).
-  if (framesShown > 0) {
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond - firstPictureAt;
-    char line[96];
-    std::snprintf(line, sizeof line, "Window: %ld frames in %.3f s after the first picture", framesShown, seconds);
-    engine.log().write(line);
+    pictureShown_ = true;
+    return presentedAt;
   }
 
-  int status = 0;
-  if (!options.screenshotFile.empty() && !engine.hasQuit()) {
-    // The back buffer after a present is undefined, so the last frame is drawn once more.
-    pass->drawFrame();
-    error = device->savePng(options.screenshotFile);
-    if (!error.empty()) {
-      std::fprintf(stderr, "brindle: %s\n", error.c_str());
-      status = 1;
-    }
-  }
+  WindowedDisplay& display_;
+  eng::Engine& engine_;
+  eng::SdlInput& input_;
+  eng::AudioSystem& audio_;
+  WindowFullscreen fullscreen_;
+  FramePacer pacer_;
+  Uint64 start_ = 0;
+  Uint64 last_ = 0;
+  const double ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool pictureShown_ = false;
+  FramesShown shown_;
+};
+
+void reportFrameRate(eng::Engine& engine, const FramesShown& shown) {
+  if (shown.afterFirstPicture <= 0) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "Window: %ld frames in %.3f s after the first picture", shown.afterFirstPicture,
+                shown.endedAt - shown.firstPictureAt);
+  engine.log().write(line);
+}
+
+// Returns the exit status: 1 when the picture cannot be written.
+int saveScreenshot(eng::Engine& engine, eng::RenderPass& pass, eng::RenderDevice& device, const std::string& file) {
+  if (file.empty() || engine.hasQuit()) return 0;
+  // The back buffer after a present is undefined, so the last frame is drawn once more.
+  pass.drawFrame();
+  const std::string error = device.savePng(file);
+  if (error.empty()) return 0;
+  std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& options) {
+  WindowedDisplay display;
+  if (const int status = openDisplay(options, display); status != 0) return status;
+
+  eng::Engine engine(configForWindow(config, *display.device));
+  eng::SdlInput input(engine.input(), options.touch);
+  auto pass = installDrawing(engine, *display.device, &input);
+  if (auto modeError = applyServiceModes(options, engine); !modeError.empty()) engine.log().write(modeError);
+
+  // The first scene's sounds wait until the first picture is up.
+  eng::AudioSystem& audio = engine.extension<eng::AudioSystem>();
+  audio.holdNewSounds();
+  if (!loadFirstScene(engine, options)) return 2;
+
+  const FramesShown shown = FrameLoop(display, engine, input, audio).run(options);
+
+  reportFrameRate(engine, shown);
+  const int status = saveScreenshot(engine, *pass, *display.device, options.screenshotFile);
   engine.quit();
   pass.reset();
   return status;

@@ -6,20 +6,22 @@
 #include "platform/core/game_object.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
 namespace {
-constexpr const char* kPlayerColor = "PlayerColor";
 constexpr std::array<const char*, 8> kPickLines{"White Pick",  "Red Pick",  "Orange Pick",  "Yellow Pick",
                                                 "Green Pick", "Blue Pick", "Purple Pick", "Pink Pick"};
 }  // namespace
 
-void ColorPicker::Start() { ChangeAllColorToDisable(eng::Engine::current().prefs().getInt(kPlayerColor, 0)); }
+void ColorPicker::Start() {
+  ChangeAllColorToDisable(pref::read(eng::Engine::current().prefs(), pref::colour_page::PlayerColor));
+}
 
 void ColorPicker::PickColor(int colorNr) {
   ChangeAllColorToDisable(colorNr);
-  eng::Engine::current().prefs().setInt(kPlayerColor, colorNr);
+  eng::Engine::current().prefs().setInt(pref::PlayerColor, colorNr);
   if (colorNr >= 0 && colorNr < static_cast<int>(kPickLines.size()))
     eng::log(kPickLines[static_cast<std::size_t>(colorNr)]);
 }

@@ -5,14 +5,15 @@
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
 void End::Start() {
   eng::Engine& engine = eng::Engine::current();
-  if (engine.prefs().getInt("MusicOn", 1) != 1)
+  if (pref::read(engine.prefs(), pref::story_screens::MusicOn) != 1)
     if (eng::AudioSource* sting = audio.get()) sting->SetMute(true);
-  const story::Endings& endings = story::endingsFor(engine.prefs().getInt("Language", 10));
+  const story::Endings& endings = story::endingsFor(pref::read(engine.prefs(), pref::story_screens::Language));
   if (eng::Text* text = introText.get()) text->SetText(endNumber == 0 ? endings.godsFreed : endings.factoryDestroyed);
 }
 

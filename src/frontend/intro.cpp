@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -29,11 +30,11 @@ void Intro::Start() {
 }
 
 void Intro::OnDestroy() {
-  if (counter == 0 && eng::Engine::current().prefs().getInt("MusicOn", 1) == 1)
+  if (counter == 0 && pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) == 1)
     if (eng::AudioSource* music = musicPlayer()) music->SetMute(false);
 }
 
-int Intro::GetLanguage() { return eng::Engine::current().prefs().getInt("Language", 10); }
+int Intro::GetLanguage() { return pref::read(eng::Engine::current().prefs(), pref::story_screens::Language); }
 
 std::vector<std::string> Intro::SetCorrectLanguageMessages(std::vector<std::string>& _introMessages) {
   const story::IntroMessages& messages = story::introMessagesFor(GetLanguage());
@@ -45,7 +46,7 @@ void Intro::IntroButton() {
   const int c = counter;
   counter = c + 1;
   if (c == 0) {
-    if (eng::Engine::current().prefs().getInt("MusicOn", 1) == 1)
+    if (pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) == 1)
       if (eng::AudioSource* music = musicPlayer()) music->SetMute(false);
     if (LoadingScreen* loading = loadingScreen.get()) {
       loading->loadAsyncScene(level);

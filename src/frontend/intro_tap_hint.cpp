@@ -4,11 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "frontend/language_numbers.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shared/language_numbers.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -46,7 +47,7 @@ const std::string& IntroTapHint::captionFor(eng::InputDevice device, int languag
 
 void IntroTapHint::Start() {
   eng::Engine& engine = eng::Engine::current();
-  language_ = engine.prefs().getInt("Language", 10);
+  language_ = pref::read(engine.prefs(), pref::story_screens::Language);
   // Under the button, flush with its right edge, so it stays on the screen at the corner.
   eng::GameObject* object = engine.createObject("TapHint", &gameObject());
   auto* rect = object->AddComponent<eng::RectTransform>();

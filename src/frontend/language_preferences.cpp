@@ -1,13 +1,14 @@
 #include "frontend/language_preferences.h"
 
 #include "platform/storage/preferences.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
 void applyFirstStartLanguage(eng::Preferences& prefs, int deviceLanguage) {
-  if (prefs.getInt(kLanguageSetKey, 0) == 1) return;
-  prefs.setInt(kLanguageKey, deviceLanguage);
-  prefs.setInt(kLanguageSetKey, 1);
+  if (pref::read(prefs, pref::options::LanguageSet) == 1) return;
+  prefs.setInt(pref::Language, deviceLanguage);
+  prefs.setInt(pref::LanguageSet, 1);
 }
 
 }  // namespace brindle

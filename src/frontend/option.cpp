@@ -3,7 +3,6 @@
 #include <array>
 
 #include "frontend/fixed_texts.h"
-#include "frontend/language_numbers.h"
 #include "frontend/language_preferences.h"
 #include "frontend/option_labels.h"
 #include "level/game_manager.h"
@@ -18,16 +17,12 @@
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
 #include "progress/play_game_services.h"
+#include "shared/language_numbers.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
 namespace {
-
-constexpr const char* kMusicOn = "MusicOn";
-constexpr const char* kSoundOn = "SoundOn";
-constexpr const char* kControlOn = "ControlOn";
-constexpr const char* kShotPathOn = "ShotPathOn";
-constexpr const char* kSaveDate = "SaveDate";
 
 // The language buttons' order on the screen; a language without a button marks the first.
 constexpr std::array<int, 6> kButtonOrder{language::English, language::German, language::Spanish,
@@ -64,29 +59,29 @@ void Option::Start() {
 
   PlayGameServices* service = gameService();
   GooglePlayLoginButton(service && service->isLogtIn);
-  setText(savedTime, prefs().getString(kSaveDate, ""));
+  setText(savedTime, pref::read(prefs(), pref::options::SaveDate));
 
-  musicOn = prefs().getInt(kMusicOn, 1);
+  musicOn = pref::read(prefs(), pref::options::MusicOn);
   if (GameManager* manager = gameManager.get()) manager->ToggleAudio(musicOn == 1 ? 1 : 0);
 
   applyFirstStartLanguage(prefs(), eng::systemLanguage());
-  language = prefs().getInt(kLanguageKey, 0);
+  language = pref::read(prefs(), pref::options::Language);
   ChangeAllTextsToCorrectLangugage();
 
-  soundOn = prefs().getInt(kSoundOn, 1);
-  controlOn = prefs().getInt(kControlOn, 0);
+  soundOn = pref::read(prefs(), pref::options::SoundOn);
+  controlOn = pref::read(prefs(), pref::options::ControlOn);
   // Through the switches' own calls, so the labels and icons follow the stored values.
   if (eng::Switch* s = musicToggle.get()) s->SetIsOn(musicOn == 1);
   if (eng::Switch* s = soundToggle.get()) s->SetIsOn(soundOn == 1);
   if (eng::Switch* s = controlToggle.get()) s->SetIsOn(controlOn == 1);
-  if (eng::Switch* s = shotPathToggle.get()) s->SetIsOn(prefs().getInt(kShotPathOn, 1) == 1);
+  if (eng::Switch* s = shotPathToggle.get()) s->SetIsOn(pref::read(prefs(), pref::options::ShotPathOn) == 1);
 }
 
 void Option::SaveMusicSetting() {
   const bool on = musicToggle && musicToggle->isOn;
   setShown(musicOnImage, on);
   setText(musicText, on ? fixed_texts::kOn : fixed_texts::kOff);
-  prefs().setInt(kMusicOn, on ? 1 : 0);
+  prefs().setInt(pref::MusicOn, on ? 1 : 0);
   if (GameManager* manager = gameManager.get()) manager->ToggleAudio(on ? 1 : 0);
 }
 
@@ -94,13 +89,13 @@ void Option::SaveSoundSetting() {
   const bool on = soundToggle && soundToggle->isOn;
   setText(soundText, on ? fixed_texts::kOn : fixed_texts::kOff);
   setShown(soundOnImage, on);
-  prefs().setInt(kSoundOn, on ? 1 : 0);
+  prefs().setInt(pref::SoundOn, on ? 1 : 0);
 }
 
-void Option::SaveControlSetting() { prefs().setInt(kControlOn, controlToggle && controlToggle->isOn ? 1 : 0); }
+void Option::SaveControlSetting() { prefs().setInt(pref::ControlOn, controlToggle && controlToggle->isOn ? 1 : 0); }
 
 void Option::SaveShotPathSetting() {
-  prefs().setInt(kShotPathOn, shotPathToggle && shotPathToggle->isOn ? 1 : 0);
+  prefs().setInt(pref::ShotPathOn, shotPathToggle && shotPathToggle->isOn ? 1 : 0);
 }
 
 void Option::toggleStartPanel() {
@@ -112,7 +107,7 @@ void Option::toggleOptionCanvasl() {
 }
 
 void Option::SetGameLanguage(int _language) {
-  prefs().setInt(kLanguageKey, _language);
+  prefs().setInt(pref::Language, _language);
   language = _language;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "frontend/language_numbers.h"
+#include "shared/language_numbers.h"
 
 namespace brindle {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The words of the story screens, by language number (see language_numbers.h). The texts are
+// The words of the story screens, by language number (see shared/language_numbers.h). The texts are
 // the game's content exactly as written, odd spellings and trailing blanks included.
 #include <array>
 #include <string>

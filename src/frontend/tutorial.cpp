@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -42,7 +43,7 @@ void Tutorial::Update() {
 }
 
 void Tutorial::ChangeAllTextsToCorrectLangugage() {
-  const auto& tips = tutorial::firstLevelTipsFor(eng::Engine::current().prefs().getInt("Language", 10));
+  const auto& tips = tutorial::firstLevelTipsFor(pref::read(eng::Engine::current().prefs(), pref::tutorials::Language));
   write(firstTutorialTip, tips[0]);
   write(secondTutorialTip, tips[1]);
   write(thirdTutorialTip, tips[2]);

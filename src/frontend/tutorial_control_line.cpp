@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -61,7 +62,7 @@ TutorialControlLine* TutorialControlLine::addBelow(eng::GameObject& tipPanel) {
   text->raycastTarget = false;
 
   auto* component = line->AddComponent<TutorialControlLine>();
-  component->language_ = engine.prefs().getInt("Language", 10);
+  component->language_ = pref::read(engine.prefs(), pref::tutorials::Language);
   component->panel_ = panel;
   component->Update();
   return component;

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -17,7 +18,7 @@ void Tutorial_Level_Two::Start() {
 
 void Tutorial_Level_Two::ChangeAllTextsToCorrectLangugage() {
   if (eng::Text* tip = firstTutorialTip.get())
-    tip->SetText(tutorial::secondLevelTipFor(eng::Engine::current().prefs().getInt("Language", 10)));
+    tip->SetText(tutorial::secondLevelTipFor(pref::read(eng::Engine::current().prefs(), pref::tutorials::Language)));
 }
 
 ENG_KIND(Tutorial_Level_Two) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frontend/language_numbers.h"
+#include "shared/language_numbers.h"
 
 namespace brindle::tutorial {
 

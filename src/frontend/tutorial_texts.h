@@ -1,5 +1,5 @@
 #pragma once
-// The tips of the first three levels, by language number (see language_numbers.h), exactly
+// The tips of the first three levels, by language number (see shared/language_numbers.h), exactly
 // as written: the fallback rows differ from English in small ways that are kept.
 #include <array>
 #include <string>

@@ -4,13 +4,14 @@
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/video/video_player.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
 void VideoEnd::Start() {
   eng::VideoPlayer* video = vid.get();
   if (!video) return;
-  if (eng::Engine::current().prefs().getInt("MusicOn", 1) != 1) video->SetDirectAudioMute(0, true);
+  if (pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) != 1) video->SetDirectAudioMute(0, true);
   video->addEndListener(*this, [this](eng::VideoPlayer& player) { CheckOver(player); });
 }
 

@@ -5,11 +5,12 @@
 #include "platform/ui/canvas.h"
 #include "progress/play_game_services.h"
 #include "services/ad_manager.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void ButtonController::SetRewardADButtonActive() {
-  RewardVideoAdd = eng::Engine::current().findWithTag("RewardVideoButton");
+  RewardVideoAdd = eng::Engine::current().findWithTag(tag::RewardVideoButton);
   if (eng::GameObject* button = RewardVideoAdd.get()) button->SetActive(CheckIfRewardVideoIsReady());
 }
 
@@ -22,7 +23,7 @@ void ButtonController::loadLevel(int level) { eng::Engine::current().loadScene(l
 
 void ButtonController::loadNextLevel() {
   eng::Engine& engine = eng::Engine::current();
-  if (eng::GameObject* screen = engine.findWithTag("WinScreenStars"))
+  if (eng::GameObject* screen = engine.findWithTag(tag::WinScreenStars))
     if (auto* canvas = screen->GetComponent<eng::Canvas>()) canvas->setEnabled(false);
 
   // A signed-in player's progress goes to the cloud slot before the next level starts.

@@ -9,12 +9,10 @@
 #include "progress/leaf_total.h"
 #include "progress/play_game_services.h"
 #include "progress/save_load_manager.h"
+#include "shared/levels.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
-
-namespace {
-constexpr int kAllLeaves = 180;
-}
 
 void GameManager::Awake() {
   eng::Engine& engine = eng::Engine::current();
@@ -70,7 +68,7 @@ void GameManager::ToggleAudio(int value) {
 }
 
 eng::Color GameManager::colorForPreference() const {
-  int index = eng::Engine::current().prefs().getInt("PlayerColor", 0);
+  int index = pref::read(eng::Engine::current().prefs(), pref::creature_body::PlayerColor);
   if (index < 0 || index >= static_cast<int>(playerColor.size())) return eng::Color::white();
   return playerColor[static_cast<std::size_t>(index)];
 }

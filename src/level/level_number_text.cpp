@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "frontend/language_numbers.h"
 #include "level/level_information.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/language_numbers.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -40,7 +41,7 @@ void LevelNumberText::Start() {
     eng::log("LevelNumberText: no level settings in this scene; the level number stays empty");
     return;
   }
-  shown->SetText(label(level->levelNumber, engine.prefs().getInt("Language", 10)));
+  shown->SetText(label(level->levelNumber, pref::read(engine.prefs(), pref::level_screens::Language)));
 }
 
 ENG_KIND(LevelNumberText) { k.field("text", &LevelNumberText::text); }

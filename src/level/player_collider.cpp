@@ -1,14 +1,11 @@
 #include "level/player_collider.h"
 
 #include <array>
-#include <string>
 
-#include "level/button_controller.h"
 #include "level/game_manager.h"
-#include "level/level_information.h"
 #include "level/place_creature.h"
 #include "level/player_controller.h"
-#include "level/star_calculation.h"
+#include "level/win_road.h"
 #include "multiplayer/multiplayer_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider_2d.h"
@@ -17,17 +14,12 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "progress/check_chapter_unlock.h"
-#include "progress/save_load_manager.h"
-#include "progress/unlock_achievments.h"
-#include "services/review_button.h"
-#include "services/ad_manager.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 namespace {
 
-constexpr int kLastLevel = 60;
 // The finish counts once the creature is this slow. Signed, like the ready test: sliding
 // left or falling wins at any speed.
 constexpr double kFinishSpeed = 0.1;
@@ -35,7 +27,7 @@ constexpr double kFinishSpeed = 0.1;
 eng::Engine& engine() { return eng::Engine::current(); }
 
 bool isGround(const eng::GameObject* other) {
-  return other && (other->compareTag("Ground") || other->compareTag("Torch"));
+  return other && (other->compareTag(tag::Ground) || other->compareTag(tag::Torch));
 }
 
 }  // namespace
@@ -49,8 +41,8 @@ void PlayerCollider::Awake() {
 void PlayerCollider::Start() {
   isWin = false;
   startPosition = transform().position();
-  buttonRestart = engine().findWithTag("RestartButton");
-  buttonHome = engine().findWithTag("HomeButton");
+  buttonRestart = engine().findWithTag(tag::RestartButton);
+  buttonHome = engine().findWithTag(tag::HomeButton);
   GenerateGradient();
   turnManager_ = engine().findObjectOfType<MultiplayerManager>();
 }
@@ -63,7 +55,7 @@ void PlayerCollider::GenerateGradient() {
 
 void PlayerCollider::OnCollisionEnter2D(const eng::Collision2D& collision) {
   const eng::GameObject* other = collision.gameObject;
-  if (other && other->compareTag("Enemy") && !dead) PlayerDied();
+  if (other && other->compareTag(tag::Enemy) && !dead) PlayerDied();
   if (isGround(other))
     if (PlayerController* controller = playerController.get()) controller->isGrounded = true;
 }
@@ -136,64 +128,16 @@ void PlayerCollider::Update() {
     if (PlayerController* controller = playerController.get()) turns->CreatureFinished(*controller);
     return;
   }
-  runWinSequence();
+  win_road::run(*this);
 }
 
-void PlayerCollider::runWinSequence() {
-  isWin = true;
-  SetButtonsInactive();
-  if (ButtonController* buttons = engine().findObjectOfType<ButtonController>()) buttons->SetRewardADButtonActive();
-  SaveGame();
-  if (GameManager* manager = GameManager::gameManager.get()) manager->GetPlayerScore();
-  if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
-  if (auto* achievement = engine().findObjectOfType<UnlockAchievments>()) achievement->UnlockAchievment();
-  LevelInformation* level = engine().findObjectOfType<LevelInformation>();
-  if (level && level->levelNumber == 20)
-    if (auto* review = engine().findObjectOfType<ReviewButton>()) review->StartCoroutine(review->RequestReviews());
-}
+void PlayerCollider::SetButtonsInactive() { win_road::blockInput(*this); }
 
-void PlayerCollider::SetButtonsInactive() {
-  if (PlayerController* controller = playerController.get()) controller->isShootBlocked = true;
-  if (eng::GameObject* button = buttonRestart.get()) button->SetActive(false);
-  if (eng::GameObject* button = buttonHome.get()) button->SetActive(false);
-  tutorialImage = engine().findWithTag("Tutorial");
-  if (eng::GameObject* tutorial = tutorialImage.get()) tutorial->SetActive(false);
-}
+void PlayerCollider::SaveGame() { win_road::rateAndSave(*this); }
 
-void PlayerCollider::SaveGame() {
-  starCalculation = engine().findObjectOfType<StarCalculation>();
-  PlayerController* controller = playerController.get();
-  const int shoots = controller ? controller->shoots : 0;
-  const int leaves = starCalculation ? starCalculation->calculateStars(shoots) : 0;
-  // A fourth leaf cannot be earned.
-  if (leaves == 3)
-    if (eng::GameObject* reward = engine().findWithTag("RewardVideoButton")) reward->SetActive(false);
-  if (AdManager* ads = engine().findObjectOfType<AdManager>()) ads->reachedLeaves = leaves;
-  SaveGame(leaves);
-}
+void PlayerCollider::SaveGame(int leaves) { win_road::saveLeaves(leaves); }
 
-void PlayerCollider::SaveGame(int leaves) {
-  GameManager* manager = GameManager::gameManager.get();
-  SaveLoadManager* save = SaveLoadManager::saveLoadManager.get();
-  const int levelNumber = manager ? manager->GetLevelNumber() : 0;
-  if (levelNumber < 1 || levelNumber > kLastLevel) {
-    eng::log("PlayerCollider: not saved: level number " + std::to_string(levelNumber) + " is outside 1 to " +
-             std::to_string(kLastLevel));
-    return;
-  }
-  if (!save) {
-    eng::log("PlayerCollider: not saved: no save manager is running");
-    return;
-  }
-  save->UnlockNextLevel(levelNumber - 1);
-  save->SaveStars(levelNumber - 1, leaves);
-  save->Save();
-}
-
-void PlayerCollider::UnlockChapterAndSave(int leaves) {
-  SaveGame(leaves);
-  if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
-}
+void PlayerCollider::UnlockChapterAndSave(int leaves) { win_road::saveRewardedLeaves(leaves); }
 
 ENG_KIND(PlayerCollider) {
   k.field("finishCollider", &PlayerCollider::finishCollider);

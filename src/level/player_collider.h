@@ -1,8 +1,8 @@
 #pragma once
 // The creature's body: when it stands on ground, when it dies (any solid contact with an
 // "Enemy"), and when the level is won (it rests inside the finish area). Runs the death
-// sequence, puts the creature back at its start 1.5 seconds later, and runs the win
-// sequence: rating, saving, chapter gate, achievements and the review request.
+// sequence, puts the creature back at its start 1.5 seconds later, and sets out on the win
+// road (win_road.h): rating, saving, chapter gate, achievements and the review request.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/gradient.h"
@@ -62,7 +62,6 @@ class PlayerCollider : public eng::Component {
  private:
   void GenerateGradient();
   bool isWon() const;
-  void runWinSequence();
 
   // The level's turn manager; none in a single-player level, where a finish wins the level.
   eng::Ref<MultiplayerManager> turnManager_;

@@ -4,10 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "frontend/language_numbers.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/language_numbers.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -36,7 +37,8 @@ void setText(const eng::Ref<eng::Text>& text, const char* value) {
 }  // namespace
 
 void QuitDialog::Start() {
-  const Texts& texts = language::rowFor(kTexts, kEnglish, eng::Engine::current().prefs().getInt("Language", 10));
+  const int languageNumber = pref::read(eng::Engine::current().prefs(), pref::level_screens::Language);
+  const Texts& texts = language::rowFor(kTexts, kEnglish, languageNumber);
   setText(questionText, texts.question);
   setText(quitText, texts.quit);
   setText(stayText, texts.stay);

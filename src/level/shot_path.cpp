@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -15,7 +16,7 @@ eng::Engine& engine() { return eng::Engine::current(); }
 }  // namespace
 
 void ShotPath::Start() {
-  enabledByPlayer_ = engine().prefs().getInt("ShotPathOn", 1) != 0;
+  enabledByPlayer_ = pref::read(engine().prefs(), pref::shot_path::ShotPathOn) != 0;
   controller_ = gameObject().GetComponent<PlayerController>();
   body_ = gameObject().GetComponent<PlayerCollider>();
   if (PlayerController* controller = controller_.get()) shotsSeen_ = controller->shoots;

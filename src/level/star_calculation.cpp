@@ -8,12 +8,14 @@
 #include "platform/render/animator.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "shared/preference_keys.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void StarCalculation::Start() {
   winAudio = gameObject().GetComponent<eng::AudioSource>();
-  if (eng::GameObject* screen = eng::Engine::current().findWithTag("WinScreenStars")) {
+  if (eng::GameObject* screen = eng::Engine::current().findWithTag(tag::WinScreenStars)) {
     leaveAnimator = screen->GetComponent<eng::Animator>();
     winScreen = screen->GetComponent<eng::Canvas>();
   }
@@ -37,7 +39,7 @@ std::string_view StarCalculation::animationStateFor(int leaves) {
 }
 
 void StarCalculation::playWinSound() {
-  if (eng::Engine::current().prefs().getInt("SoundOn", 1) != 1) return;
+  if (pref::read(eng::Engine::current().prefs(), pref::star_rating::SoundOn) != 1) return;
   if (eng::AudioSource* sound = winAudio.get()) sound->Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "multiplayer/mulitplayer_match_statistic.h"
 #include "multiplayer/name_text.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -19,9 +21,9 @@ namespace {
 eng::Engine& engine() { return eng::Engine::current(); }
 
 template <class T>
-std::vector<eng::Ref<T>> partsOfTagged(const char* tag) {
+std::vector<eng::Ref<T>> partsOfTagged(std::string_view which) {
   std::vector<eng::Ref<T>> parts;
-  if (eng::GameObject* object = engine().findWithTag(tag))
+  if (eng::GameObject* object = engine().findWithTag(which))
     for (T* part : object->GetComponentsInChildren<T>()) parts.emplace_back(part);
   return parts;
 }
@@ -34,12 +36,12 @@ T* at(const std::vector<eng::Ref<T>>& list, int index) {
 }  // namespace
 
 void HandleWinSituation::Start() {
-  numberOfPlayers = multiplayer_prefs::playerCount("HandleWinSituation");
-  if (eng::GameObject* screen = engine().findWithTag("WinScreen")) winCanvas = screen->GetComponent<eng::Canvas>();
-  playerNamesText = partsOfTagged<eng::Text>("PlayerGrid");
-  rankOrderText = partsOfTagged<eng::Text>("RankGrid");
-  pokalGrids = partsOfTagged<eng::HorizontalLayoutGroup>("WinsGrid");
-  if (eng::GameObject* winner = engine().findWithTag("RoundWinner")) roundWinner = winner->GetComponent<eng::Text>();
+  numberOfPlayers = multiplayer_prefs::playerCount(pref::round_result::MultiPlayer, "HandleWinSituation");
+  if (eng::GameObject* screen = engine().findWithTag(tag::WinScreen)) winCanvas = screen->GetComponent<eng::Canvas>();
+  playerNamesText = partsOfTagged<eng::Text>(tag::PlayerGrid);
+  rankOrderText = partsOfTagged<eng::Text>(tag::RankGrid);
+  pokalGrids = partsOfTagged<eng::HorizontalLayoutGroup>(tag::WinsGrid);
+  if (eng::GameObject* winner = engine().findWithTag(tag::RoundWinner)) roundWinner = winner->GetComponent<eng::Text>();
 }
 
 std::array<int, HandleWinSituation::MAXNUMBEROFPLAYERS> HandleWinSituation::seriesWins() const {

@@ -15,6 +15,7 @@
 #include "platform/render/trail_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -60,24 +61,26 @@ void MultiplayerManager::Start() {
              std::to_string(MAXNUMBEROFPLAYERS) + "; no turns are played");
     return;
   }
-  numberOfPlayers = prefs::playerCount(kReader);
+  numberOfPlayers = prefs::playerCount(pref::turn_manager::MultiPlayer, kReader);
 
   eng::Preferences& store = engine().prefs();
   for (int k = 0; k < MAXNUMBEROFPLAYERS; ++k)
-    playerNames[static_cast<std::size_t>(k)] = store.getString(prefs::nameKey(k), prefs::defaultName(k));
-  isPlayer3Active = store.getInt(prefs::kPlayer3Active, 0) != 0;
+    playerNames[static_cast<std::size_t>(k)] = store.getString(pref::nameKey(k), pref::defaultName(k));
+  isPlayer3Active = pref::read(store, pref::turn_manager::ActivePlayer3) != 0;
   // Without player 3 the third slot plays under player 4's name (and colour).
   if (!isPlayer3Active) playerNames[kPlayer3Slot] = playerNames[kPlayer4];
 
-  for (int s = 0; s < MAXNUMBEROFPLAYERS; ++s) colourSlot(s, prefs::colorIndex(s, 0, kReader));
-  if (!isPlayer3Active && numberOfPlayers >= 3) colourSlot(kPlayer3Slot, prefs::colorIndex(kPlayer4, 0, kReader));
+  constexpr int kUnpicked = pref::turn_manager::PlayerColor;
+  for (int s = 0; s < MAXNUMBEROFPLAYERS; ++s) colourSlot(s, prefs::colorIndex(s, kUnpicked, kReader));
+  if (!isPlayer3Active && numberOfPlayers >= 3)
+    colourSlot(kPlayer3Slot, prefs::colorIndex(kPlayer4, kUnpicked, kReader));
 
   for (int s = numberOfPlayers; s < MAXNUMBEROFPLAYERS; ++s) controllerAt(s)->gameObject().SetActive(false);
   for (int s = 1; s < numberOfPlayers; ++s) setSlotActive(s, false);
 
   placeOnStartPositions();
 
-  if (eng::GameObject* shootText = engine().findWithTag("ShootText")) activePlayerText = shootText->GetComponent<eng::Text>();
+  if (eng::GameObject* shootText = engine().findWithTag(tag::ShootText)) activePlayerText = shootText->GetComponent<eng::Text>();
   if (eng::Text* text = activePlayerText.get()) {
     showName(*text, playerNames[0]);
     if (eng::SpriteRenderer* sprite = spriteOf(controllerAt(0))) text->color = sprite->color;
@@ -101,7 +104,7 @@ void MultiplayerManager::colourSlot(int slot, int paletteIndex) {
 
 void MultiplayerManager::placeOnStartPositions() {
   startPositions.clear();
-  for (eng::GameObject* place : engine().findGameObjectsWithTag("StartPosition")) startPositions.emplace_back(place);
+  for (eng::GameObject* place : engine().findGameObjectsWithTag(tag::StartPosition)) startPositions.emplace_back(place);
   if (startPositions.size() < MAXNUMBEROFPLAYERS) {
     eng::log("MultiplayerManager: the level has " + std::to_string(startPositions.size()) +
              " start places, fewer than " + std::to_string(MAXNUMBEROFPLAYERS) + "; the creatures stay where they are");

@@ -22,8 +22,6 @@ namespace prefs = multiplayer_prefs;
 namespace {
 
 constexpr const char* kReader = "MultiplayerPlayerSelect";
-// Colours of players 1 to 4 on a device that has never been set up.
-constexpr std::array<int, MultiplayerPlayerSelect::kPlayers> kDefaultColors{3, 1, 2, 5};
 constexpr int kPlayer3 = 2;
 constexpr int kPlayer4 = 3;
 
@@ -47,22 +45,24 @@ void show(eng::GameObject* object, bool visible) {
 }  // namespace
 
 void MultiplayerPlayerSelect::Start() {
-  engine().prefs().setInt(prefs::kPlayerCount, 2);
+  engine().prefs().setInt(pref::MultiPlayer, 2);
   for (int i = 0; i < kPaletteSize; ++i)
     if (eng::Image* swatch = playerColorsImage[static_cast<std::size_t>(i)].get())
       playerColors[static_cast<std::size_t>(i)] = swatch->color;
   FillNameIntoInputFields(storedNames());
   if (GameManager* manager = GameManager::gameManager.get()) manager->PlayerColors(playerColors);
   for (const eng::Color& c : playerColors) eng::log(describe(c));
-  for (int k = 0; k < kPlayers; ++k)
-    playerColorNr[static_cast<std::size_t>(k)] = prefs::colorIndex(k, kDefaultColors[static_cast<std::size_t>(k)], kReader);
+  for (int k = 0; k < kPlayers; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    playerColorNr[slot] = prefs::colorIndex(k, pref::player_setup::PlayerColors[slot], kReader);
+  }
   SetSavedColors();
 }
 
 std::array<std::string, MultiplayerPlayerSelect::kPlayers> MultiplayerPlayerSelect::storedNames() const {
   std::array<std::string, kPlayers> names;
   for (int k = 0; k < kPlayers; ++k)
-    names[static_cast<std::size_t>(k)] = engine().prefs().getString(prefs::nameKey(k), prefs::defaultName(k));
+    names[static_cast<std::size_t>(k)] = engine().prefs().getString(pref::nameKey(k), pref::defaultName(k));
   return names;
 }
 
@@ -104,17 +104,17 @@ void MultiplayerPlayerSelect::joinOrLeave(int player, eng::GameObject* panel, en
     show(addPanel, true);
     show(panel, false);
   }
-  engine().prefs().setInt(prefs::kPlayerCount, playerNR);
+  engine().prefs().setInt(pref::MultiPlayer, playerNR);
   CheckIfPlayer3isActive();
 }
 
 void MultiplayerPlayerSelect::CheckIfPlayer3isActive() {
   if (playerNR < 3) return;
   if (shown(canvasPlayer3.get())) {
-    engine().prefs().setInt(prefs::kPlayer3Active, 1);
+    engine().prefs().setInt(pref::ActivePlayer3, 1);
     eng::log("Set Player 3 Active");
   } else {
-    engine().prefs().setInt(prefs::kPlayer3Active, 0);
+    engine().prefs().setInt(pref::ActivePlayer3, 0);
     eng::log("Set Player 3 Inactive");
   }
 }
@@ -143,8 +143,8 @@ void MultiplayerPlayerSelect::CheckIfAllReady() {
   eng::log("Load Level");
   eng::Preferences& store = engine().prefs();
   // All four, also for players who do not take part.
-  for (int k = 0; k < kPlayers; ++k) store.setString(prefs::nameKey(k), GetName(k));
-  for (int k = 0; k < kPlayers; ++k) store.setInt(prefs::colorKey(k), playerColorNr[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < kPlayers; ++k) store.setString(pref::nameKey(k), GetName(k));
+  for (int k = 0; k < kPlayers; ++k) store.setInt(pref::colorKey(k), playerColorNr[static_cast<std::size_t>(k)]);
   if (MulitplayerMatchStatistic* statistics = MulitplayerMatchStatistic::mulitplayerMatchStatistic.get()) {
     const auto names = storedNames();
     statistics->SetNames(std::vector<std::optional<std::string>>(names.begin(), names.end()));
@@ -161,7 +161,7 @@ void MultiplayerPlayerSelect::CheckIfAllReady() {
 std::string MultiplayerPlayerSelect::GetName(int player) const {
   const eng::InputField* field = isPlayer(player) ? inputFields[static_cast<std::size_t>(player)].get() : nullptr;
   const std::string text = field ? field->text : std::string();
-  return text.empty() ? prefs::defaultName(player) : text;
+  return text.empty() ? pref::defaultName(player) : text;
 }
 
 void MultiplayerPlayerSelect::SelectColor(int color) { tempColor = color; }

@@ -3,13 +3,14 @@
 #include <array>
 #include <utility>
 
-#include "frontend/language_numbers.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "progress/chapter_targets.h"
 #include "progress/level_manager.h"
+#include "shared/language_numbers.h"
+#include "shared/levels.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -56,8 +57,9 @@ void ChapterLockHint::Update() {
   const int page = manager->activeCanvas;
   const bool closed = arrowShown && page >= 0 && page < 3 && !gates[page].free;
   shown->setEnabled(closed);
-  if (closed)
-    shown->SetText(hint(gates[page].leaves, page + 2, eng::Engine::current().prefs().getInt("Language", 10)));
+  if (!closed) return;
+  const int languageNumber = pref::read(eng::Engine::current().prefs(), pref::level_select::Language);
+  shown->SetText(hint(gates[page].leaves, page + 2, languageNumber));
 }
 
 ENG_KIND(ChapterLockHint) {

@@ -25,9 +25,9 @@ void CheckChapterUnlock::CheckIfNextChapterIsUnlocked() {
 
   int target = 0;
   switch (level) {
-    case 15: target = unlockChapterOne; break;
-    case 30: target = unlockChapterTwo; break;
-    case 44: target = unlockLastLevel; break;
+    case kLastLevelOfChapterOne: target = unlockChapterOne; break;
+    case kLastLevelOfChapterTwo: target = unlockChapterTwo; break;
+    case kLastLevelOfChapterThree: target = unlockLastLevel; break;
     default: return;
   }
   if (total >= target) return;

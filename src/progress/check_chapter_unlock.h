@@ -4,6 +4,7 @@
 // look-alike and the total is shown against the target. The gate only ever closes: it
 // lasts until the scene is left, even if a rewarded leaf reaches the target.
 #include "platform/core/component.h"
+#include "shared/levels.h"
 
 namespace brindle {
 
@@ -12,9 +13,9 @@ class CheckChapterUnlock : public eng::Component {
   // The level whose win screen this is; taken from the level settings at start.
   int level = 0;
   // Leaves needed after levels 15, 30 and 44.
-  int unlockChapterOne = 25;
-  int unlockChapterTwo = 70;
-  int unlockLastLevel = 115;
+  int unlockChapterOne = kLeavesForChapterTwo;
+  int unlockChapterTwo = kLeavesForChapterThree;
+  int unlockLastLevel = kLeavesForChapterFour;
   eng::Ref<eng::GameObject> NextLevelButton;
   // Hidden until the gate closes.
   eng::Ref<eng::GameObject> dummyButton;

@@ -1,5 +1,6 @@
 #include "progress/level_manager.h"
 
+#include <string>
 
 #include "level/loading_screen.h"
 #include "platform/core/engine.h"
@@ -8,9 +9,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/chapter_targets.h"
 #include "progress/leaf_total.h"
 #include "progress/save_load_manager.h"
+#include "shared/levels.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -52,10 +54,11 @@ void LevelManager::Start() {
   leaveScoreTotal = leafTotal(levelStars, leaveScoreTotal);
 
   const std::string total = std::to_string(leaveScoreTotal);
-  if (eng::Text* t = leaveScoreText.get()) t->SetText(total + " / 180");
-  if (eng::Text* t = CanvasScoreTextOne.get()) t->SetText(total + " / 25");
-  if (eng::Text* t = CanvasScoreTextTwo.get()) t->SetText(total + " / 70");
-  if (eng::Text* t = CanvasScoreTextFour.get()) t->SetText(total + " / 115");
+  const auto outOf = [&total](int target) { return total + " / " + std::to_string(target); };
+  if (eng::Text* t = leaveScoreText.get()) t->SetText(outOf(kAllLeaves));
+  if (eng::Text* t = CanvasScoreTextOne.get()) t->SetText(outOf(kLeavesForChapterTwo));
+  if (eng::Text* t = CanvasScoreTextTwo.get()) t->SetText(outOf(kLeavesForChapterThree));
+  if (eng::Text* t = CanvasScoreTextFour.get()) t->SetText(outOf(kLeavesForChapterFour));
   if (eng::Text* t = CanvasScoreTextFive.get()) t->SetText(total + " / 115");
 
   canvasTwoisFree = leaveScoreTotal >= kLeavesForChapterTwo;
@@ -90,7 +93,7 @@ void LevelManager::setUpButton(std::size_t index) {
 
 void LevelManager::colourLeaves(int leaves) {
   const eng::Ref<eng::Image>* won[] = {&starOne, &starTwo, &starThree};
-  if (leaves < 1 || leaves > 3) return;
+  if (leaves < 1 || leaves > kMostLeavesPerLevel) return;
   for (int i = 0; i < leaves; ++i)
     if (eng::Image* leaf = won[i]->get()) leaf->color = filledStar;
 }
@@ -105,15 +108,15 @@ void LevelManager::getStarImage(eng::Button* button) {
   for (eng::Image* image : button->gameObject().GetComponentsInChildren<eng::Image>()) {
     starImage.emplace_back(image);
     const eng::GameObject& object = image->gameObject();
-    if (object.compareTag("Star1")) starOne = image;
-    else if (object.compareTag("Star2")) starTwo = image;
-    else if (object.compareTag("Star3")) starThree = image;
+    if (object.compareTag(tag::Star1)) starOne = image;
+    else if (object.compareTag(tag::Star2)) starTwo = image;
+    else if (object.compareTag(tag::Star3)) starThree = image;
   }
 }
 
 void LevelManager::DeactivateLocket(eng::Button* button) {
   for (eng::GameObject* child : button->gameObject().transform().children())
-    if (child->compareTag("Locket"))
+    if (child->compareTag(tag::Locket))
       if (eng::Image* lock = child->GetComponent<eng::Image>()) lock->setEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/user_interface.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -27,7 +28,7 @@ void LockedPress::Update() {
     shaking_ = true;
     shakeStart_ = engine().time().time;
     eng::AudioSource* knock = knock_.get();
-    if (knock && engine().prefs().getInt("SoundOn", 1) == 1) knock->Play();
+    if (knock && pref::read(engine().prefs(), pref::level_select::SoundOn) == 1) knock->Play();
   }
   if (!shaking_) return;
   const float t = static_cast<float>(engine().time().time - shakeStart_);

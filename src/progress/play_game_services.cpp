@@ -2,13 +2,14 @@
 
 #include "frontend/option.h"
 #include "platform/core/engine.h"
-#include "platform/ui/text.h"
 #include "platform/storage/date_text.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/record_range.h"
-#include "progress/slot_content.h"
 #include "progress/save_load_manager.h"
+#include "progress/slot_content.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -135,7 +136,7 @@ void PlayGameServices::OnSavedGameWritten(eng::SlotStatus status, const eng::Sav
   }
   eng::log("Saving succesful");
   saveDateText = eng::currentDateTimeText();
-  eng::Engine::current().prefs().setString("SaveDate", saveDateText);
+  eng::Engine::current().prefs().setString(pref::SaveDate, saveDateText);
   if (Option* options = optionsScreen())
     if (eng::Text* label = options->savedTime.get()) label->SetText(saveDateText);
 }

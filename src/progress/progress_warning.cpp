@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "frontend/language_numbers.h"
 #include "frontend/option.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
@@ -12,6 +11,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shared/language_numbers.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 namespace {
@@ -82,7 +83,7 @@ void warnProgressCannotBeSaved() {
   auto& state = engine->extension<ProgressWarningShown>();
   if (state.shown) return;
   state.shown = true;
-  const std::string& text = progressCannotBeSavedText(engine->prefs().getInt("Language", language::English));
+  const std::string& text = progressCannotBeSavedText(pref::read(engine->prefs(), pref::progress_warning::Language));
   if (Option* options = engine->findObjectOfType<Option>()) {
     options->ToastMessage(text);
     return;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "shared/levels.h"
+
 namespace brindle {
 namespace {
 
@@ -29,7 +31,7 @@ PlayerData normalisedPlayerData(PlayerData data) {
 
 std::string outOfRangeValue(const PlayerData& normalised) {
   if (std::string problem = firstOutside(normalised.finishedLevel, "finishedLevel", 1); !problem.empty()) return problem;
-  return firstOutside(normalised.starsLevel, "starsLevel", 3);
+  return firstOutside(normalised.starsLevel, "starsLevel", kMostLeavesPerLevel);
 }
 
 }  // namespace brindle

@@ -7,11 +7,10 @@
 #include "platform/services/game_service.h"
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/record_range.h"
+#include "shared/levels.h"
 
 namespace brindle {
 namespace {
-
-constexpr std::size_t kLevels = 60;
 
 // The record in the bytes, as the reader hands it over, when it holds only values in range.
 std::optional<PlayerData> recordIn(const std::string& bytes) {
@@ -31,7 +30,7 @@ std::string describeSlotBytes(const std::string& bytes) {
   if (!decoded) return "damaged";
   if (!outOfRangeValue(*decoded).empty()) return "out of range";
   std::size_t open = 0;
-  for (std::size_t i = 0; i < kLevels; ++i) open += decoded->finishedLevel[i] == 1;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kLastLevel); ++i) open += decoded->finishedLevel[i] == 1;
   return std::to_string(open) + (open == 1 ? " level open, " : " levels open, ") +
          std::to_string(sumOf(decoded->starsLevel)) + " leaves";
 }

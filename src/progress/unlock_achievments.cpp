@@ -3,6 +3,7 @@
 #include "level/level_information.h"
 #include "platform/core/engine.h"
 #include "progress/play_game_services.h"
+#include "shared/levels.h"
 
 namespace brindle {
 
@@ -20,7 +21,7 @@ void UnlockAchievments::UnlockAchievment() {
     case 22: id = &service->achievementRescuedSecondForestGod; break;
     case 33: id = &service->achievementRescuedThirdForestGod; break;
     case 44: id = &service->achievementRescuedFourthForestGod; break;
-    case 60: id = &service->achievementAllLevelsCompleted; break;
+    case kLastLevel: id = &service->achievementAllLevelsCompleted; break;
     default: return;
   }
   service->UnlockAchievment(*id);

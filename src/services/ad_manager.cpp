@@ -3,6 +3,7 @@
 #include "level/player_collider.h"
 #include "level/star_calculation.h"
 #include "platform/core/engine.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -72,7 +73,7 @@ void AdManager::OnShowComplete(const std::string& placementId, eng::AdsShowCompl
   eng::Engine& engine = eng::Engine::current();
   eng::log("OnShowComplete: [" + std::string(eng::nameOf(state)) + "]: " + placementId);
   // The reward is offered once per win, whatever the outcome.
-  if (eng::GameObject* button = engine.findWithTag("RewardVideoButton")) button->SetActive(false);
+  if (eng::GameObject* button = engine.findWithTag(tag::RewardVideoButton)) button->SetActive(false);
   switch (state) {
     case eng::AdsShowCompletionState::Skipped:
     case eng::AdsShowCompletionState::Unknown:

@@ -4,10 +4,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "frontend/language_numbers.h"
 #include "platform/core/engine.h"
 #include "platform/services/wall_clock.h"
 #include "platform/storage/preferences.h"
+#include "shared/language_numbers.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -37,7 +38,7 @@ void NotificationManager::CreateNotificationChannel() {
 eng::Notification NotificationManager::CreateNotification(float fireTime) {
   eng::Notification notification;
   notification.title = "Brindle";
-  notification.text = reminderText(eng::Engine::current().prefs().getInt("Language", 10));
+  notification.text = reminderText(pref::read(eng::Engine::current().prefs(), pref::reminders::Language));
   notification.smallIcon = "notification_icon_small";
   notification.largeIcon = "notification_icon_large";
   const auto minutes = std::chrono::seconds(std::lround(static_cast<double>(fireTime) * 60.0));

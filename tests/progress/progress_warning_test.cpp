@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "cloud_test_support.h"
-#include "frontend/language_numbers.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "shared/language_numbers.h"
 #include "support/test_file_calls.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -12,7 +13,7 @@ ENG_KIND(BurningEnemy) {
 }
 
 void BurningEnemy::OnCollisionEnter2D(const eng::Collision2D& collision) {
-  if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;
+  if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   if (player && player->isOnFire && flame) flame->SetActive(true);
 }
 

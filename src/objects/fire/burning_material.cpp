@@ -2,6 +2,7 @@
 
 #include "level/player_collider.h"
 #include "objects/fire/burnable.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -22,7 +23,7 @@ void BurningMaterial::Start() {
 
 void BurningMaterial::OnCollisionEnter2D(const eng::Collision2D& collision) {
   eng::log(burnable::kHitLine);
-  if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;
+  if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   if (!player || !player->isOnFire || isBurning) return;
   burnable::ignite(*this, collision);
 }

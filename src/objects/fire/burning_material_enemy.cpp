@@ -1,6 +1,7 @@
 #include "objects/fire/burning_material_enemy.h"
 
 #include "objects/fire/burnable.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -20,7 +21,7 @@ void BurningMaterialEnemy::Start() {
 
 void BurningMaterialEnemy::OnCollisionEnter2D(const eng::Collision2D& collision) {
   eng::log(burnable::kHitLine);
-  if (!collision.gameObject || !collision.gameObject->compareTag("PlayerTwo")) return;
+  if (!collision.gameObject || !collision.gameObject->compareTag(tag::PlayerTwo)) return;
   if (!flameObject || !flameObject->activeInHierarchy() || isBurning) return;
   burnable::ignite(*this, collision);
 }

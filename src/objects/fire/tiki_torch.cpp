@@ -3,6 +3,7 @@
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -14,7 +15,7 @@ ENG_KIND(TikiTorch) {
 void TikiTorch::Start() { player = eng::Engine::current().findObjectOfType<PlayerCollider>(); }
 
 void TikiTorch::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   if (playerFire) playerFire->SetActive(true);
   if (player) player->isOnFire = true;
 }

@@ -4,6 +4,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -22,7 +23,7 @@ ENG_KIND(TNTFactory) {
 }
 
 void TNTFactory::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player") || !player || !player->isOnFire) return;
+  if (!other.gameObject().compareTag(tag::Player) || !player || !player->isOnFire) return;
   if (flame) flame->SetActive(true);
   Invoke("ExplosionFactory", kExplosionDelay);
   Invoke("DestroyFactory", kDestroyDelay);

@@ -3,13 +3,14 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void Cambino::Start() { startPosition = transform().position(); }
 
 void Cambino::OnCollisionEnter2D(const eng::Collision2D& collision) {
-  if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;
+  if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   ResetCambino();
   Invoke("ResetCambino", kSecondResetDelay);
 }

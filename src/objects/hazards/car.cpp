@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -11,7 +12,7 @@ void Car::FixedUpdate() {
 }
 
 void Car::OnCollisionEnter2D(const eng::Collision2D& collision) {
-  if (collision.gameObject && collision.gameObject->compareTag("CarCol"))
+  if (collision.gameObject && collision.gameObject->compareTag(tag::CarCol))
     eng::Engine::current().destroy(&gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include "objects/hazards/path_ends.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -18,7 +19,7 @@ void PatrolEnemy::FixedUpdate() {
 }
 
 void PatrolEnemy::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("PatrolTarget")) return;
+  if (!other.gameObject().compareTag(tag::PatrolTarget)) return;
   turnAtPathEnd(firstTarget, secondTarget, isFirstTarget, targetPos);
   // Faster on the leg to the second end, back to the start speed on the way home.
   if (!fastDownMovement) return;

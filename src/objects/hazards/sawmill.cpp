@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -20,7 +21,7 @@ void Sawmill::FixedUpdate() {
 }
 
 void Sawmill::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("PatrolTarget")) return;
+  if (!other.gameObject().compareTag(tag::PatrolTarget)) return;
   turnAtPathEnd(firstTarget, secondTarget, isFirstTarget, targetPos);
   revSpeed = -revSpeed;
 }

@@ -2,12 +2,13 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void SpikeBall::OnCollisionEnter2D(const eng::Collision2D& collision) {
   const eng::GameObject* other = collision.gameObject;
-  if (!other || !(other->compareTag("Enemy") || other->compareTag("Player"))) return;
+  if (!other || !(other->compareTag(tag::Enemy) || other->compareTag(tag::Player))) return;
   eng::log("Spike Hit");
   eng::Engine::current().destroy(&gameObject());
 }

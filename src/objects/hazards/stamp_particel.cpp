@@ -2,16 +2,17 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void StampParticel::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag("Enemy"))
+  if (other.gameObject().compareTag(tag::Enemy))
     if (eng::GameObject* dust = particel.get()) dust->SetActive(true);
 }
 
 void StampParticel::OnTriggerExit2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag("Enemy"))
+  if (other.gameObject().compareTag(tag::Enemy))
     if (eng::GameObject* dust = particel.get()) dust->SetActive(false);
 }
 

@@ -3,14 +3,15 @@
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void toxicDrop::OnCollisionEnter2D(const eng::Collision2D& collision) {
   eng::Engine& engine = eng::Engine::current();
   eng::GameObject* other = collision.gameObject;
-  if (other && other->compareTag("Player")) {
-    eng::GameObject* flame = engine.findWithTag("PlayerFire");
+  if (other && other->compareTag(tag::Player)) {
+    eng::GameObject* flame = engine.findWithTag(tag::PlayerFire);
     if (auto* body = other->GetComponent<PlayerCollider>()) body->isOnFire = false;
     if (flame) flame->SetActive(false);
   }

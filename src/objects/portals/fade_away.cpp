@@ -3,13 +3,14 @@
 #include "objects/portals/sprite_fade.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 ENG_KIND(FadeAway) {}
 
 void FadeAway::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   StartCoroutine(fadeSprite(gameObject().GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
 }
 

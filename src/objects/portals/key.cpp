@@ -3,6 +3,7 @@
 #include "objects/portals/sprite_fade.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -12,7 +13,7 @@ ENG_KIND(Key) {
 }
 
 void Key::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   if (locket) StartCoroutine(fadeSprite(locket->GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
   if (jail) {
     StartCoroutine(fadeSprite(jail->GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/animator.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -11,13 +12,13 @@ ENG_KIND(OpenDoor) {}
 void OpenDoor::Start() { inCollider = false; }
 
 void OpenDoor::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   inCollider = true;
   StartCoroutine(OpenAfterWait());
 }
 
 void OpenDoor::OnTriggerExit2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag("Player")) inCollider = false;
+  if (other.gameObject().compareTag(tag::Player)) inCollider = false;
 }
 
 eng::Routine OpenDoor::OpenAfterWait() {

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -18,7 +19,7 @@ void Portal::Start() {
 }
 
 void Portal::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   if (portalCollider) portalCollider->setEnabled(false);
   if (!playerController) return;
   eng::GameObject& creature = playerController->gameObject();

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -12,7 +13,7 @@ ENG_KIND(StickyLeave) { k.field("negativeGravity", &StickyLeave::negativeGravity
 void StickyLeave::Start() { stickyWall = eng::Engine::current().findObjectOfType<StickyWall>(); }
 
 void StickyLeave::OnTriggerExit2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   if (auto* body = other.gameObject().GetComponent<eng::Rigidbody2D>())
     body->gravityScale = negativeGravity ? kNegativeGravityScale : kGravityScale;
   if (stickyWall) stickyWall->isSticky = false;

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -16,7 +17,7 @@ void StickyWall::Update() {
 }
 
 void StickyWall::OnCollisionEnter2D(const eng::Collision2D& collision) {
-  if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;
+  if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   isSticky = true;
   if (auto* body = collision.gameObject->GetComponent<eng::Rigidbody2D>()) {
     body->setVelocity({0, 0});

@@ -3,13 +3,14 @@
 #include "objects/size/change_player_size.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision_2d.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void BrokenPlank::Start() { changePlayerSize = eng::Engine::current().findObjectOfType<ChangePlayerSize>(); }
 
 void BrokenPlank::OnCollisionEnter2D(const eng::Collision2D& collision) {
-  if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;
+  if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   const ChangePlayerSize* size = changePlayerSize.get();
   if (!size || !size->isPlayerGrownUp) return;
   if (eng::GameObject* broken = brokenPlank.get()) broken->SetActive(true);

@@ -3,11 +3,12 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/animator.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void GrowFlower::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag(tag::Player)) return;
   if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->setEnabled(true);
 }
 

@@ -4,11 +4,12 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
 void Mushroom::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag("Player")) {
+  if (other.gameObject().compareTag(tag::Player)) {
     if (ChangePlayerSize* size = changePlayerSize.get()) {
       if (isGrowMushroom) size->GrowPlayer();
       else size->ShrinkPlayer();
@@ -19,7 +20,7 @@ void Mushroom::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void Mushroom::OnTriggerExit2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag("Player")) StartCoroutine(Regrow(waitTime));
+  if (other.gameObject().compareTag(tag::Player)) StartCoroutine(Regrow(waitTime));
 }
 
 eng::Routine Mushroom::Regrow(float _waitTime) {

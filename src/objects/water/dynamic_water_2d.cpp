@@ -12,6 +12,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "shared/tags.h"
 
 namespace brindle {
 
@@ -138,7 +139,7 @@ void DynamicWater2D::crossed(eng::Collider2D& other, bool entering) {
   auto* body = other.gameObject().GetComponent<eng::Rigidbody2D>();
   if (!body) return;
   Splash(other, body->velocity().y * collisionVelocityFactor);
-  if (!entering || !other.gameObject().compareTag("Player")) return;
+  if (!entering || !other.gameObject().compareTag(tag::Player)) return;
   if (player) player->isOnFire = false;
   if (flameObject) flameObject->SetActive(false);
 }

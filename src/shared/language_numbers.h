@@ -16,8 +16,7 @@ inline constexpr int Spanish = 34;
 
 // The row of `language` in a screen's table, or `fallback` when no row has that number.
 template <class Row, std::size_t N>
-const Row& rowFor(const std::array<std::pair<int, Row>, N>& rows, const Row& fallback,
-                  int language) {
+const Row& rowFor(const std::array<std::pair<int, Row>, N>& rows, const Row& fallback, int language) {
   for (const auto& [number, row] : rows)
     if (number == language) return row;
   return fallback;
