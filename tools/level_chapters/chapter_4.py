@@ -99,21 +99,24 @@ def level_50():
 
 @level
 def level_51():
-    # Right to left: the portal on a shelf over the thorns, behind a fast spinning bar, drops the
-    # creature through the key onto the bars over the finish pit at the left.
+    # From the top of a stack on the left, past a bar spinning over the thorns, into the portal
+    # on the plinth in the middle: it drops the creature through the key above the barred lid
+    # of the finish's pit in the bank at the right, and the lid opens under it.
     return room(51, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 1.5, -3.3, 6),
-        prefab("RotationEnemy", "Spinner", 4, 0.5, components=[component("RotationEnemy", revSpeed=90)]),
-        shelf("PortalShelf", 1, -0.8, 1.6),
-        *portal((1, 0), (-6, 3.5)),
-        block("Wall", -3, 1, 1, 9),
-        prefab("Key", "Key", -6, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("HillRight", -4, -2.5, 1.2, 2),
-        block("HillLeft", -8.25, -2.5, 1.3, 2),
-        prefab("Jail", "Jail", -6, -1.5, rotation=90, scale=[1, 0.75]),
-        finish(-6, -3, 1.8),
-    ], start=(7, -3.1))
+        hill("Stack", [(-6.2, -3.5), (-3.8, -3.5), (-4.2, 1.0), (-5.8, 1.0)]),
+        thorns("ThornsLeft", -2.8, -3.3, 2),
+        hill("Plinth", [(-1.8, -3.5), (0.2, -3.5), (-0.2, -1.6), (-1.4, -1.6)]),
+        thorns("ThornsRight", 2.2, -3.3, 4),
+        prefab("RotationEnemy", "Spinner", -2.6, 1.6, components=[component("RotationEnemy", revSpeed=90)]),
+        *portal((-0.8, -1.0), (6.3, 3.2)),
+        hill("RimLeft", [(4.2, -3.5), (5.2, -3.5), (5.2, -1.0), (4.6, -1.0)]),
+        block("PitFloor", 6.3, -2.85, 2.2, 1.3),
+        block("RimRight", 8.05, -2.25, 1.3, 2.5),
+        prefab("Key", "Key", 6.3, 1.6, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("Jail", "Jail", 6.3, -0.5, rotation=90, scale=[1, 0.85]),
+        finish(6.3, -1.7),
+    ], start=(-5, 1.4))
 
 
 @level
