@@ -224,19 +224,22 @@ def level_57():
 
 @level
 def level_58():
-    # Right to left: the torch stands by the start, a car drives across the air, and the lid
-    # of the finish pit lies at the far left.
+    # Over the torch on its pillar by the start and on across the thorns, under or over the road
+    # where a garage sends cars to the left, to the wooden fence that shuts the finish's nook
+    # under the hood at the right: only a burning creature gets through it.
     return room(58, 2, [
         block("Ground", 0, -4, 18, 1),
-        *torch(4.5, -2.5),
-        prefab("Car", "Car", -1, 1, components=[component("Car", speed=1.3)]),
-        prefab("CarCol", "CarStop", 8.4, 1.25),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("HillRight", -3.25, -2.5, 1.5, 2),
-        block("HillLeft", -8.25, -2.5, 1.3, 2),
-        prefab("BurningMaterial", "Lid", -5.75, -1.8, scale=[3.2, 0.6]),
-        finish(-5.75, -3),
-    ], start=(7, -3.1), creature_children=[{"prefab": "PlayerFire"}])
+        *torch(-4.5, -1.6),
+        thorns("Thorns", 1.5, -3.3, 7),
+        shelf("Road", 1.4, -0.3, 5.6),
+        drip("Garage", 3.6, "Car", 2.5, 0, y=0.5),
+        prefab("CarCol", "RoadEnd", -1.2, 0.75),
+        hill("Perch", [(4.6, 0.0), (8.7, 0.0), (8.7, 1.2), (5.0, 1.2)]),
+        block("Hood", 7.5, 4.3, 2.4, 2.6),
+        prefab("BurningMaterial", "Fence", 6.5, 2.1, scale=[0.4, 1.8],
+               components=[component("BurningMaterial", colliderInstantKill=True)]),
+        finish(7.7, 1.7),
+    ], start=(-7.6, -3.1), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
