@@ -97,17 +97,19 @@ def level_7():
 
 @level
 def level_8():
-    # Out from a nook under an overhang, between the spike balls that drip from the ceiling
-    # over a thorn pit, to the plateau of the finish.
+    # From the knoll, over the thorn hollow where spike balls drip from the ceiling, onto the
+    # spire of the finish, with more thorns beyond it: a shot that has to stop on a narrow top.
+    # Drawn from right to left and turned round.
     return room(8, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 5),
+        hill("Knoll", [(1.8, -3.5), (8.7, -3.5), (8.7, -1.0), (4.4, 1.5), (2.6, 1.5)]),
+        thorns("Thorns", -0.9, -3.3, 5.4),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
-        prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
-        hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
-        finish(6.2, -1),
-        block("Overhang", -8.05, -1.3, 5.9, 0.6),
-    ], start=(-6.5, -3.1))
+        prefab("FallingSpikeBall", "DripRight", 1.0, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
+        hill("Spire", [(-6.2, -3.5), (-4.0, -3.5), (-4.6, -0.2), (-5.6, -0.2)]),
+        thorns("ThornsFar", -7.55, -3.3, 2.3),
+        finish(-5.1, 0.3, 1.1),
+    ], start=(3.3, 1.9), right_to_left=True)
 
 
 @level
