@@ -4,17 +4,18 @@ from level_parts import *  # noqa: F401,F403
 
 @level
 def level_45():
-    # A road of cars: a garage at the foot of the finish step sends a car to the left again
-    # and again; jump from the ledge over the road onto the step, under a dripping pipe.
+    # Down from a tower on the right over a road of cars, which a garage at the tower's foot
+    # sends to the left again and again, to the dais of the finish, past a dripping pipe.
     return room(45, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Ledge", -6.75, -2.5, 4.3, 2),
-        drip("Garage", 3.5, "Car", 2.2, 0, y=-3),
-        prefab("CarCol", "CarStop", -4.4, -2.75),
-        drip("Pipe", -1.5, "ToxicDrop", 1.0, 0.4),
-        block("Step", 6.5, -2.5, 4.8, 2),
-        finish(6.8, -1),
-    ], start=(-6.5, -1.1))
+        hill("Tower", [(5.5, -3.5), (8.7, -3.5), (8.7, 1.8), (6.3, 1.8)]),
+        drip("Garage", 4.6, "Car", 2.2, 0, y=-3.0),
+        prefab("CarCol", "CarStop", -1.3, -2.75),
+        hill("Dais", [(-4.6, -3.5), (-1.6, -3.5), (-2.2, -1.8), (-3.8, -1.8)]),
+        shelf("Gantry", -3.0, 0.1, 3.4),
+        drip("Pipe", 1.5, "ToxicDrop", 1.0, 0.4),
+        finish(-3, -1.3),
+    ], start=(7.6, 2.2))
 
 
 @level
