@@ -20,22 +20,21 @@ def level_45():
 
 @level
 def level_46():
-    # A valley between two slopes with bushes to see through and lights that come on as the
-    # creature passes; the finish waits in the dip beyond a saw.
+    # A valley between a hill and a steep mound, a saw rolling along its floor under lights that
+    # come on as the creature passes; the finish waits on the mound's top behind a bush.
     return room(46, 2, [
         block("Ground", 0, -4, 18, 1),
-        slope("SlopeUp", -4, -1, -3.5, 2),
-        block("Top", 0.5, -2.5, 3, 2),
-        slope("SlopeDown", 2, 5, -3.5, 2, rising=False),
-        prefab("PatrolTarget", "SawLeft", -0.8, -1),
-        prefab("PatrolTarget", "SawRight", 1.8, -1),
-        prefab("Sawmill", "Saw", 0.5, -0.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.04)]),
+        hill("HillLeft", [(-8.7, -3.5), (-1.9, -3.5), (-3.0, -0.8), (-8.7, -0.8)]),
+        prefab("PatrolTarget", "SawLeft", -1.7, -2.9),
+        prefab("PatrolTarget", "SawRight", 2.8, -2.9),
+        prefab("Sawmill", "Saw", 0.5, -2.9, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        hill("Mound", [(3.0, -3.5), (8.7, -3.5), (8.7, 2.2), (5.4, 2.2)]),
         prefab("PinBallEffect", "LightLeft", -2, 2.5),
-        prefab("PinBallEffect", "LightRight", 3, 2.5),
-        prefab("FadeAway", "Bush", 6.8, -2.75),
-        prefab("LeavePile", "Leaves", 5.6, -3.1),
-        finish(6.8, -3),
-    ])
+        prefab("PinBallEffect", "LightRight", 2, 2.5),
+        prefab("FadeAway", "Bush", 8, 2.95),
+        prefab("LeavePile", "Leaves", 8, 2.6),
+        finish(6.6, 2.7),
+    ], start=(-3.7, -0.4))
 
 
 @level
