@@ -208,18 +208,22 @@ def level_56():
 
 @level
 def level_57():
-    # A beam across the finish from the right wall: the lever that removes it hangs in the
-    # air, and a laser from the ceiling blinks on the way.
+    # A beam from under the hood at the right shuts off the nook of the finish: the lever that
+    # removes it stands on the top of the pillar in the middle, and a laser blinks down on the
+    # way to it.
     return room(57, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("StartDeck", -7, -2.5, 3.8, 2),
-        prefab("LaserButton", "Lever", -2.5, 0.8, components=[component("LaserButton", door="FinishLaser")]),
-        *blinking_laser("BlinkLaser", 1, 1.0, 1.3),
-        thorns("Thorns", 0.5, -3.3, 5),
-        block("Post", 4, -2.85, 0.6, 1.3),
-        prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
-        finish(7.9, -3),
-    ], start=(-7, -1.1))
+        hill("Ledge", [(-8.7, -3.5), (-3.8, -3.5), (-4.2, -1.5), (-8.7, -1.5)]),
+        thorns("ThornsLeft", -2.35, -3.3, 2.9),
+        hill("Pillar", [(-0.9, -3.5), (0.9, -3.5), (0.6, 0.0), (-0.6, 0.0)]),
+        prefab("LaserButton", "Lever", 0, 0.4, components=[component("LaserButton", door="FinishLaser")]),
+        *blinking_laser("BlinkLaser", -2.3, 1.0, 1.3),
+        thorns("ThornsRight", 2.75, -3.3, 3.7),
+        hill("Bench", [(4.6, -3.5), (8.7, -3.5), (8.7, -2.3), (5.0, -2.3)]),
+        block("Hood", 7.15, 2.7, 3.1, 5.8),
+        prefab("Laser", "FinishLaser", 6.2, -0.35, rotation=-90),
+        finish(7.9, -1.8),
+    ], start=(-5.2, -1.1))
 
 
 @level
