@@ -135,7 +135,7 @@ TEST(CreatureRest, SlidOrDroppedAgainstAWallItHasToGetOverItRestsHalfAUnitOffIt)
       {"Level_22", "Pillar", -1},  // chapter 2: a torch's pillar
       {"Level_42", "Pillar", -1},  // chapter 3: a torch's pillar by a pool
       {"Level_43", "Pillar", 1},   // chapter 3, right to left
-      {"Level_58", "Pillar", 1},   // chapter 4: a torch's pillar by the start
+      {"Level_58", "Pillar", -1},  // chapter 4: a torch's pillar by the start
       {"MultiplayerLevel_1", "Step", -1},  // the step of the finish behind the spinning bar
   };
   for (const WallCase& c : walls) {

@@ -97,17 +97,19 @@ def level_7():
 
 @level
 def level_8():
-    # Out from a nook under an overhang, between the spike balls that drip from the ceiling
-    # over a thorn pit, to the plateau of the finish.
+    # From the knoll, over the thorn hollow where spike balls drip from the ceiling, onto the
+    # spire of the finish, with more thorns beyond it: a shot that has to stop on a narrow top.
+    # Drawn from right to left and turned round.
     return room(8, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 5),
+        hill("Knoll", [(1.8, -3.5), (8.7, -3.5), (8.7, -1.0), (4.4, 1.5), (2.6, 1.5)]),
+        thorns("Thorns", -0.9, -3.3, 5.4),
         prefab("FallingSpikeBall", "DripLeft", -1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=0.5)]),
-        prefab("FallingSpikeBall", "DripRight", 1.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
-        hill("Plateau", [(2.6, -3.5), (8.9, -3.5), (8.9, -1.5), (4.4, -1.5)]),
-        finish(6.2, -1),
-        block("Overhang", -8.05, -1.3, 5.9, 0.6),
-    ], start=(-6.5, -3.1))
+        prefab("FallingSpikeBall", "DripRight", 1.0, 4.7, components=[component("FallingSpikeBall", respawnTime=2, startTime=1.5)]),
+        hill("Spire", [(-6.2, -3.5), (-4.0, -3.5), (-4.6, -0.2), (-5.6, -0.2)]),
+        thorns("ThornsFar", -7.55, -3.3, 2.3),
+        finish(-5.1, 0.3, 1.1),
+    ], start=(3.3, 1.9), right_to_left=True)
 
 
 @level
@@ -199,23 +201,26 @@ def level_14():
 
 @level
 def level_15():
-    # The end of the first chapter, in two shots: past the spinning bar, the blinking laser and
-    # the saw up onto the plateau, then wait for the door of the finish's cell and shoot through it.
+    # The end of the first chapter, in two shots: from the hollow between thorns, past the spinning bar and the
+    # blinking laser up onto the mesa, where a saw rolls to and fro; then wait by the door of
+    # the finish's cell and shoot through it.
     return room(15, 3, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 3.5),
-        prefab("RotationEnemy", "Spinner", -1.5, 0.5, components=[component("RotationEnemy", revSpeed=-70)]),
+        hill("Knoll", [(-8.7, -3.5), (-5.0, -3.5), (-6.5, -1.2), (-8.7, -1.2)]),
+        thorns("ThornsLeft", -3.4, -3.3, 2.4),
+        thorns("Thorns", 0.85, -3.3, 1.3),
+        prefab("RotationEnemy", "Spinner", 0.3, 0.8, components=[component("RotationEnemy", revSpeed=-70)]),
         *blinking_laser("BlinkLaser", 1, 1.5, 1.5),
-        block("Plateau", 5.2, -2, 7.4, 3),
-        prefab("Block", "Crate", 2.2, -0.05),
-        prefab("PatrolTarget", "SawTop", 3, 4.5),
-        prefab("PatrolTarget", "SawBottom", 3, 1.6),
-        prefab("Sawmill", "Saw", 3, 3, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
+        hill("Mesa", [(1.5, -3.5), (8.7, -3.5), (8.7, 0.3), (3.5, 0.3)]),
+        prefab("Block", "Crate", -7.6, -0.75),
+        prefab("PatrolTarget", "SawLeft", 3.3, 0.9),
+        prefab("PatrolTarget", "SawRight", 5.2, 0.9),
+        prefab("Sawmill", "Saw", 4.3, 0.9, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.04)]),
         prefab("BoxSpawner", "Crates"),
-        block("CellWall", 4.5, 3.55, 1, 4.1),
-        door(4.5, 0.5),
-        finish(7, 0),
-    ], gate=NEXT_LEVEL_PLACE)
+        block("CellWall", 6.5, 3.95, 1, 3.3),
+        door(6.5, 1.3),
+        finish(7.6, 0.8),
+    ], gate=NEXT_LEVEL_PLACE, start=(-1.1, -3.1))
 
 
 # Scenery that answers the creature without changing its flight (every one of these is a

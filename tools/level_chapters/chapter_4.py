@@ -4,37 +4,37 @@ from level_parts import *  # noqa: F401,F403
 
 @level
 def level_45():
-    # A road of cars: a garage at the foot of the finish step sends a car to the left again
-    # and again; jump from the ledge over the road onto the step, under a dripping pipe.
+    # Down from a tower on the right over a road of cars, which a garage at the tower's foot
+    # sends to the left again and again, to the dais of the finish, past a dripping pipe.
     return room(45, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("Ledge", -6.75, -2.5, 4.3, 2),
-        drip("Garage", 3.5, "Car", 2.2, 0, y=-3),
-        prefab("CarCol", "CarStop", -4.4, -2.75),
-        drip("Pipe", -1.5, "ToxicDrop", 1.0, 0.4),
-        block("Step", 6.5, -2.5, 4.8, 2),
-        finish(6.8, -1),
-    ], start=(-6.5, -1.1))
+        hill("Tower", [(5.5, -3.5), (8.7, -3.5), (8.7, 1.8), (6.3, 1.8)]),
+        drip("Garage", 4.6, "Car", 2.2, 0, y=-3.0),
+        prefab("CarCol", "CarStop", -1.3, -2.75),
+        hill("Dais", [(-4.6, -3.5), (-1.6, -3.5), (-2.2, -1.8), (-3.8, -1.8)]),
+        shelf("Gantry", -3.0, 0.1, 3.4),
+        drip("Pipe", 1.5, "ToxicDrop", 1.0, 0.4),
+        finish(-3, -1.3),
+    ], start=(7.6, 2.2))
 
 
 @level
 def level_46():
-    # A valley between two slopes with bushes to see through and lights that come on as the
-    # creature passes; the finish waits in the dip beyond a saw.
+    # A valley between a hill and a steep mound, a saw rolling along its floor under lights that
+    # come on as the creature passes; the finish waits on the mound's top behind a bush.
     return room(46, 2, [
         block("Ground", 0, -4, 18, 1),
-        slope("SlopeUp", -4, -1, -3.5, 2),
-        block("Top", 0.5, -2.5, 3, 2),
-        slope("SlopeDown", 2, 5, -3.5, 2, rising=False),
-        prefab("PatrolTarget", "SawLeft", -0.8, -1),
-        prefab("PatrolTarget", "SawRight", 1.8, -1),
-        prefab("Sawmill", "Saw", 0.5, -0.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.04)]),
+        hill("HillLeft", [(-8.7, -3.5), (-1.9, -3.5), (-3.0, -0.8), (-8.7, -0.8)]),
+        prefab("PatrolTarget", "SawLeft", -1.7, -2.9),
+        prefab("PatrolTarget", "SawRight", 2.8, -2.9),
+        prefab("Sawmill", "Saw", 0.5, -2.9, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        hill("Mound", [(3.0, -3.5), (8.7, -3.5), (8.7, 2.2), (5.4, 2.2)]),
         prefab("PinBallEffect", "LightLeft", -2, 2.5),
-        prefab("PinBallEffect", "LightRight", 3, 2.5),
-        prefab("FadeAway", "Bush", 6.8, -2.75),
-        prefab("LeavePile", "Leaves", 5.6, -3.1),
-        finish(6.8, -3),
-    ])
+        prefab("PinBallEffect", "LightRight", 2, 2.5),
+        prefab("FadeAway", "Bush", 8, 2.95),
+        prefab("LeavePile", "Leaves", 8, 2.6),
+        finish(6.6, 2.7),
+    ], start=(-3.7, -0.4))
 
 
 @level
@@ -99,21 +99,24 @@ def level_50():
 
 @level
 def level_51():
-    # Right to left: the portal on a shelf over the thorns, behind a fast spinning bar, drops the
-    # creature through the key onto the bars over the finish pit at the left.
+    # From the top of a stack on the left, past a bar spinning over the thorns, into the portal
+    # on the plinth in the middle: it drops the creature through the key above the barred lid
+    # of the finish's pit in the bank at the right, and the lid opens under it.
     return room(51, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 1.5, -3.3, 6),
-        prefab("RotationEnemy", "Spinner", 4, 0.5, components=[component("RotationEnemy", revSpeed=90)]),
-        shelf("PortalShelf", 1, -0.8, 1.6),
-        *portal((1, 0), (-6, 3.5)),
-        block("Wall", -3, 1, 1, 9),
-        prefab("Key", "Key", -6, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("HillRight", -4, -2.5, 1.2, 2),
-        block("HillLeft", -8.25, -2.5, 1.3, 2),
-        prefab("Jail", "Jail", -6, -1.5, rotation=90, scale=[1, 0.75]),
-        finish(-6, -3, 1.8),
-    ], start=(7, -3.1))
+        hill("Stack", [(-6.2, -3.5), (-3.8, -3.5), (-4.2, 1.0), (-5.8, 1.0)]),
+        thorns("ThornsLeft", -2.8, -3.3, 2),
+        hill("Plinth", [(-1.8, -3.5), (0.2, -3.5), (-0.2, -1.6), (-1.4, -1.6)]),
+        thorns("ThornsRight", 2.2, -3.3, 4),
+        prefab("RotationEnemy", "Spinner", -2.6, 1.6, components=[component("RotationEnemy", revSpeed=90)]),
+        *portal((-0.8, -1.0), (6.3, 3.2)),
+        hill("RimLeft", [(4.2, -3.5), (5.2, -3.5), (5.2, -1.0), (4.6, -1.0)]),
+        block("PitFloor", 6.3, -2.85, 2.2, 1.3),
+        block("RimRight", 8.05, -2.25, 1.3, 2.5),
+        prefab("Key", "Key", 6.3, 1.6, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("Jail", "Jail", 6.3, -0.5, rotation=90, scale=[1, 0.85]),
+        finish(6.3, -1.7),
+    ], start=(-5, 1.4))
 
 
 @level
@@ -205,35 +208,42 @@ def level_56():
 
 @level
 def level_57():
-    # A beam across the finish from the right wall: the lever that removes it hangs in the
-    # air, and a laser from the ceiling blinks on the way.
+    # A beam from under the hood at the right shuts off the nook of the finish: the lever that
+    # removes it stands on the top of the pillar in the middle, and a laser blinks down on the
+    # way to it.
     return room(57, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("StartDeck", -7, -2.5, 3.8, 2),
-        prefab("LaserButton", "Lever", -2.5, 0.8, components=[component("LaserButton", door="FinishLaser")]),
-        *blinking_laser("BlinkLaser", 1, 1.0, 1.3),
-        thorns("Thorns", 0.5, -3.3, 5),
-        block("Post", 4, -2.85, 0.6, 1.3),
-        prefab("Laser", "FinishLaser", 8.6, -2.6, rotation=180),
-        finish(7.9, -3),
-    ], start=(-7, -1.1))
+        hill("Ledge", [(-8.7, -3.5), (-3.8, -3.5), (-4.2, -1.5), (-8.7, -1.5)]),
+        thorns("ThornsLeft", -2.35, -3.3, 2.9),
+        hill("Pillar", [(-0.9, -3.5), (0.9, -3.5), (0.6, 0.0), (-0.6, 0.0)]),
+        prefab("LaserButton", "Lever", 0, 0.4, components=[component("LaserButton", door="FinishLaser")]),
+        *blinking_laser("BlinkLaser", -2.3, 1.0, 1.3),
+        thorns("ThornsRight", 2.75, -3.3, 3.7),
+        hill("Bench", [(4.6, -3.5), (8.7, -3.5), (8.7, -2.3), (5.0, -2.3)]),
+        block("Hood", 7.15, 2.7, 3.1, 5.8),
+        prefab("Laser", "FinishLaser", 6.2, -0.35, rotation=-90),
+        finish(7.9, -1.8),
+    ], start=(-5.2, -1.1))
 
 
 @level
 def level_58():
-    # Right to left: the torch stands by the start, a car drives across the air, and the lid
-    # of the finish pit lies at the far left.
+    # Over the torch on its pillar by the start and on across the thorns, under or over the road
+    # where a garage sends cars to the left, to the wooden fence that shuts the finish's nook
+    # under the hood at the right: only a burning creature gets through it.
     return room(58, 2, [
         block("Ground", 0, -4, 18, 1),
-        *torch(4.5, -2.5),
-        prefab("Car", "Car", -1, 1, components=[component("Car", speed=1.3)]),
-        prefab("CarCol", "CarStop", 8.4, 1.25),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("HillRight", -3.25, -2.5, 1.5, 2),
-        block("HillLeft", -8.25, -2.5, 1.3, 2),
-        prefab("BurningMaterial", "Lid", -5.75, -1.8, scale=[3.2, 0.6]),
-        finish(-5.75, -3),
-    ], start=(7, -3.1), creature_children=[{"prefab": "PlayerFire"}])
+        *torch(-4.5, -1.6),
+        thorns("Thorns", 1.5, -3.3, 7),
+        shelf("Road", 1.4, -0.3, 5.6),
+        drip("Garage", 3.6, "Car", 2.5, 0, y=0.5),
+        prefab("CarCol", "RoadEnd", -1.2, 0.75),
+        hill("Perch", [(4.6, 0.0), (8.7, 0.0), (8.7, 1.2), (5.0, 1.2)]),
+        block("Hood", 7.5, 4.3, 2.4, 2.6),
+        prefab("BurningMaterial", "Fence", 6.5, 2.1, scale=[0.4, 1.8],
+               components=[component("BurningMaterial", colliderInstantKill=True)]),
+        finish(7.7, 1.7),
+    ], start=(-7.6, -3.1), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
