@@ -81,21 +81,25 @@ def level_19():
 
 @level
 def level_20():
-    # A gate closes the cell of the finish under a wall; the shrink mushroom in the air opens
-    # it, and a laser blinks over the thorns between.
+    # From the top of a crag down over a thorn pit into a burrow dug under the hill: its mouth
+    # is barred by a gate that only a shrunk creature passes, so the shot goes through the
+    # shrink mushroom over the pit, and a laser blinks down between the pit and the mouth.
     return room(20, 2, [
         block("Ground", 0, -4, 18, 1),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        thorns("Thorns", 0.5, -3.3, 6),
-        prefab("Laser", "BlinkLaser", 1, 4.8, rotation=-90),
+        hill("Crag", [[-8.7, -3.5], [-4.6, -3.5], [-5.4, 0.3], [-8.7, 0.3]]),
+        thorns("Thorns", -2.0, -3.3, 4.8),
+        *shrink((-0.4, -1.0), gate="Gate"),
+        prefab("Laser", "BlinkLaser", -2.6, 4.8, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        finish(6.7, -3),
-    ])
+        # The hill over the burrow: its face slopes down towards the pit, so a creature that
+        # lands on it slides back rather than resting above the mouth.
+        hill("HillRoof", [[1.4, -0.6], [8.7, -0.6], [8.7, 1.8], [3.0, 1.8]]),
+        hill("BurrowEnd", [[6.0, -3.5], [8.7, -3.5], [8.7, -0.6], [7.0, -0.6]]),
+        {"name": "Gate", "tag": "Ground", "position": [1.6, -2.05],
+         "components": [{"kind": "BoxCollider2D", "size": [0.4, 2.9]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.4, 2.9]}]},
+        finish(4.9, -3),
+    ], start=(-6.9, 0.7))
 
 
 @level
