@@ -104,20 +104,23 @@ def level_20():
 
 @level
 def level_21():
-    # The barred cell of the finish again, its key now behind a saw rolling to and fro in the
-    # air, with spike balls falling before the bars.
+    # From a mound in the valley up to the barred cell on the crag to the left: the key hangs
+    # on the way, spike balls drop through its air, and a saw rolls along the foot of the crag
+    # under a shot that falls short.
     return room(21, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -1, -3.3, 6),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        prefab("PatrolTarget", "SawLeft", -3.5, 0),
-        prefab("PatrolTarget", "SawRight", 2.5, 0),
-        prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
-        prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 1.92),
-    ])
+        hill("Mound", [[-1.4, -3.5], [1.4, -3.5], [0.7, -2.6], [-0.7, -2.6]]),
+        thorns("Thorns", 3.7, -3.3, 4.6),
+        hill("Crag", [[-8.7, -3.5], [-3.4, -3.5], [-4.0, 0.5], [-8.7, 0.5]]),
+        prefab("Key", "Key", -2.0, 2.9, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("SpikeSpawnPoint", "Drip", -2.5, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
+        prefab("PatrolTarget", "SawLeft", -3.1, -2.95),
+        prefab("PatrolTarget", "SawRight", -1.7, -2.95),
+        prefab("Sawmill", "Saw", -2.4, -2.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        prefab("Jail", "Jail", -4.6, 2.6, scale=[1, 1.4]),
+        block("JailWall", -4.6, 5.15, 1, 0.9),
+        finish(-6.6, 1.0),
+    ], start=(0, -2.2))
 
 
 @level
