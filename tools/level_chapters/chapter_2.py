@@ -217,19 +217,23 @@ def level_26():
 
 @level
 def level_27():
-    # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
-    # front of the door, wait there until it opens, and shoot again through it.
+    # From a ledge high on the right down onto the terrace, where a saw rolls to and fro; past
+    # it a door stands in the wall at the terrace's far end: wait by it until it opens, then
+    # shoot through it and over the thorns onto the step where the finish lies.
     return room(27, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -1.55, -3.3, 5.9),
-        prefab("PatrolTarget", "SawTop", -1.5, 2.5),
-        prefab("PatrolTarget", "SawBottom", -1.5, -2.5),
-        prefab("Sawmill", "Saw", -1.5, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
-        block("Wall", 3, 2, 1, 7),
-        prefab("OpenDoor", "Door", 3, -2.5),
-        thorns("ThornsRight", 5.5, -3.3, 1),
-        finish(6.8, -3),
-    ], right_to_left=True)
+        hill("Ledge", [[8.7, 0.2], [8.7, 1.6], [4.8, 1.6], [5.6, 0.9]]),
+        thorns("ThornsRight", 6.4, -3.3, 4.4),
+        hill("Terrace", [[-4.0, -3.5], [4.2, -3.5], [3.0, -1.5], [-4.0, -1.5]]),
+        prefab("PatrolTarget", "SawLeft", -0.6, -0.95),
+        prefab("PatrolTarget", "SawRight", 2.6, -0.95),
+        prefab("Sawmill", "Saw", 1.0, -0.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        block("Wall", -3.4, 3.05, 1, 5.1),
+        prefab("OpenDoor", "Door", -3.4, -0.5),
+        thorns("ThornsLeft", -4.5, -3.3, 1.0),
+        hill("Step", [[-8.7, -3.5], [-5.0, -3.5], [-5.6, -2.5], [-8.7, -2.5]]),
+        finish(-7.0, -2.0),
+    ], start=(7.0, 2.0))
 
 
 @level
