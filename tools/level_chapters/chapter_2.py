@@ -164,18 +164,21 @@ def level_23():
 
 @level
 def level_24():
-    # The start lies in a cave under a low rock: hop out onto the mound first, then take the
-    # key hanging over the thorns in flight, and it opens the bars of the finish cell.
+    # The start lies in a cave under a low rock: hop out onto the mound first, then shoot high
+    # through the key hanging over the thorns, which opens the bars of the cell on the perch.
     return room(24, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("CaveRoof", -7.15, -1.4, 3.5, 0.8),
-        hill("Mound", [[-4.6, -3.5], [-2.4, -3.5], [-3, -2.5], [-4.6, -2.5]]),
-        thorns("Thorns", 0.3, -3.3, 5.4),
-        prefab("Key", "Key", -1, 2.6, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3),
-    ])
+        hill("CaveFloor", [[-8.7, -3.5], [-5.5, -3.5], [-6.0, -2.5], [-8.7, -2.5]]),
+        block("CaveRoof", -7.0, -0.95, 3.4, 0.7),
+        thorns("ThornsCave", -4.25, -3.3, 2.5),
+        hill("Mound", [[-3.0, -3.5], [-0.6, -3.5], [-1.2, -2.3], [-2.4, -2.3]]),
+        thorns("Thorns", 4.05, -3.3, 9.3),
+        prefab("Key", "Key", 1.0, 1.3, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        hill("Perch", [[3.4, 0.5], [4.0, -0.5], [8.7, -1.0], [8.7, 0.5]]),
+        prefab("Jail", "Jail", 4.0, 2.0),
+        block("JailWall", 4.0, 4.55, 1, 2.1),
+        finish(7.9, 1.0),
+    ], start=(-7.6, -2.1))
 
 
 @level
@@ -310,6 +313,6 @@ def level_30():
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
-    24: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    24: [prefab("LeavePile", "Leaves", 5.6, 0.9)],
     18: [prefab("FadeAway", "Bush", -7.6, -2.75)],
 }
