@@ -261,20 +261,25 @@ def level_28():
 
 @level
 def level_29():
-    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
-    # the creature at the torch in flight, land on the lid and it burns away.
+    # The torch at the near end of the saddle lights the creature landing there; from it, shoot
+    # up past the dripping spike balls, under the rock hanging from the sky, onto the wooden lid
+    # of the pocket on the bluff, and the burning lid drops it into the finish.
     return room(29, 2, [
         block("Ground", 0, -4, 18, 1),
-        *wall("Pillar", -2.5, -2, 0.6, 3),
-        prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
-        prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
-        thorns("Thorns", 0.5, -3.3, 4),
-        block("HillLeft", 3.5, -2.5, 1.5, 2),
-        block("HillRight", 8, -2.5, 1.5, 2),
-        prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
-        finish(5.75, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+        hill("Bank", [[-8.7, -3.5], [-6.5, -3.5], [-8.7, -1.0]]),
+        hill("Saddle", [[0.3, -3.5], [3.0, -3.5], [2.6, -0.6], [0.7, -0.6]]),
+        *torch(0.95, -0.6, pillar=False),
+        foot("SaddleFoot", 0.3, -3.5, -1),
+        hill("Overhang", [[-0.6, 7.2], [0.4, 2.3], [2.0, 2.3], [2.6, 7.2]]),
+        thorns("Thorns", 3.25, -3.3, 0.5),
+        drip("DripLeft", 3.3, "SpikeBall", 1.5, 0.5),
+        drip("DripRight", 4.0, "SpikeBall", 1.5, 1.2),
+        hill("Bluff", [[3.5, -3.5], [8.7, -3.5], [8.7, 1.2], [5.7, 1.2], [4.7, 0.2]]),
+        hill("PocketRim", [[4.9, 1.2], [5.4, 1.2], [5.4, 3.2], [5.2, 3.2]]),
+        block("PocketWall", 8.5, 2.2, 0.4, 2.0),
+        prefab("BurningMaterial", "Lid", 6.85, 2.5, scale=[2.9, 0.6]),
+        finish(6.85, 1.7),
+    ], start=(-5.0, -3.1), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
