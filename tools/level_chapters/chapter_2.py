@@ -241,22 +241,22 @@ def level_27():
 
 @level
 def level_28():
-    # Over a long thorn field: a torch on a pillar lights the creature on its way into a
-    # portal, which drops it onto the lid over the finish, and the lid burns away.
+    # The torch stands behind the creature at the back of the mesa: hop back through its
+    # flame first, then shoot over the thorns into the portal hanging over
+    # them, which drops the lit creature onto the wooden lid of the pocket in the far plateau,
+    # and the lid burns away.
     return room(28, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        *wall("Pillar", -4, -2, 0.6, 3),
-        prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        shelf("Shelf", 0, 0.7, 2),
-        prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.65, 3),
-        prefab("PortalExit", "ExitB", 6.65, 3, components=[component("PortalExit", portalCollider="PortalB")]),
-        block("HillLeft", 4.75, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 0.9, 2),
-        prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
-        finish(6.65, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+        hill("Mesa", [[3.8, -3.5], [8.7, -3.5], [8.7, -1.0], [4.4, -1.0]]),
+        thorns("Thorns", 0.1, -3.3, 7.4),
+        *torch(7.6, -1.0, pillar=False),
+        *portal((-0.4, 2.2), (-6.5, 1.0)),
+        block("PlateauLeft", -8.15, -2.25, 1.1, 2.5),
+        block("PocketFloor", -6.5, -3.25, 2.2, 0.5),
+        hill("PlateauRight", [[-5.4, -3.5], [-3.6, -3.5], [-4.4, -1.0], [-5.4, -1.0]]),
+        prefab("BurningMaterial", "Lid", -6.5, -1.3, scale=[2.2, 0.6]),
+        finish(-6.5, -2.5),
+    ], start=(5.2, -0.6), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
