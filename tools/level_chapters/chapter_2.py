@@ -4,24 +4,24 @@ from level_parts import *  # noqa: F401,F403
 
 @level
 def level_16():
-    # The finish lies in a closed cell whose lid a shrink opens; the portal on a shelf over
-    # the thorns drops the creature onto the lid, and the shrink mushroom hangs on the way.
+    # The finish lies in a cell floating over the thorns, shut by a lid that a shrink opens:
+    # from the knoll through the shrink mushroom into the portal in the air, which drops the
+    # creature over the lid.
     return room(16, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        shelf("Shelf", 1, 0.7, 2),
-        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.5, 3),
-        prefab("PortalExit", "ExitB", 6.5, 3, components=[component("PortalExit", portalCollider="PortalB")]),
-        {"name": "Gate", "tag": "Ground", "position": [6.5, 1.5],
+        hill("Knoll", [[-8.7, -3.5], [-5.0, -3.5], [-6.0, -2.0], [-8.7, -2.0]]),
+        thorns("Thorns", 0.6, -3.3, 11.2),
+        *shrink((-4.2, 0.6), gate="Gate"),
+        *portal((-2.4, 1.6), (4.5, 3.2)),
+        hill("CellFloor", [[3.0, -0.5], [3.6, -1.5], [5.4, -1.5], [6.0, -0.5]]),
+        shelf("CellLeft", 3.15, 0.5, 0.3, 2),
+        shelf("CellRight", 5.85, 0.5, 0.3, 2),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, 1.7],
          "components": [{"kind": "BoxCollider2D", "size": [3, 0.4]},
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
-        shelf("CellWall", 4.8, 0, 0.4, 3.4),
-        block("Plateau", 6.75, -2.25, 3.9, 2.5),
-        finish(6.75, -0.5),
-    ])
+        finish(4.5, 0.0),
+        hill("Bank", [[6.6, -3.5], [8.7, -3.5], [8.7, -1.0]]),
+    ], start=(-7.4, -1.6))
 
 
 @level
