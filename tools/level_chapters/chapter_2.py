@@ -4,24 +4,24 @@ from level_parts import *  # noqa: F401,F403
 
 @level
 def level_16():
-    # The finish lies in a closed cell whose lid a shrink opens; the portal on a shelf over
-    # the thorns drops the creature onto the lid, and the shrink mushroom hangs on the way.
+    # The finish lies in a cell floating over the thorns, shut by a lid that a shrink opens:
+    # from the knoll through the shrink mushroom into the portal in the air, which drops the
+    # creature over the lid.
     return room(16, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        shelf("Shelf", 1, 0.7, 2),
-        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.5, 3),
-        prefab("PortalExit", "ExitB", 6.5, 3, components=[component("PortalExit", portalCollider="PortalB")]),
-        {"name": "Gate", "tag": "Ground", "position": [6.5, 1.5],
+        hill("Knoll", [[-8.7, -3.5], [-5.0, -3.5], [-6.0, -2.0], [-8.7, -2.0]]),
+        thorns("Thorns", 0.6, -3.3, 11.2),
+        *shrink((-4.2, 0.6), gate="Gate"),
+        *portal((-2.4, 1.6), (4.5, 3.2)),
+        hill("CellFloor", [[3.0, -0.5], [3.6, -1.5], [5.4, -1.5], [6.0, -0.5]]),
+        shelf("CellLeft", 3.15, 0.5, 0.3, 2),
+        shelf("CellRight", 5.85, 0.5, 0.3, 2),
+        {"name": "Gate", "tag": "Ground", "position": [4.5, 1.7],
          "components": [{"kind": "BoxCollider2D", "size": [3, 0.4]},
                         {"kind": "SpriteRenderer", "sprite": "block", "size": [3, 0.4]}]},
-        shelf("CellWall", 4.8, 0, 0.4, 3.4),
-        block("Plateau", 6.75, -2.25, 3.9, 2.5),
-        finish(6.75, -0.5),
-    ])
+        finish(4.5, 0.0),
+        hill("Bank", [[6.6, -3.5], [8.7, -3.5], [8.7, -1.0]]),
+    ], start=(-7.4, -1.6))
 
 
 @level
@@ -81,39 +81,46 @@ def level_19():
 
 @level
 def level_20():
-    # A gate closes the cell of the finish under a wall; the shrink mushroom in the air opens
-    # it, and a laser blinks over the thorns between.
+    # From the top of a crag down over a thorn pit into a burrow dug under the hill: its mouth
+    # is barred by a gate that only a shrunk creature passes, so the shot goes through the
+    # shrink mushroom over the pit, and a laser blinks down between the pit and the mouth.
     return room(20, 2, [
         block("Ground", 0, -4, 18, 1),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        thorns("Thorns", 0.5, -3.3, 6),
-        prefab("Laser", "BlinkLaser", 1, 4.8, rotation=-90),
+        hill("Crag", [[-8.7, -3.5], [-4.6, -3.5], [-5.4, 0.3], [-8.7, 0.3]]),
+        thorns("Thorns", -2.0, -3.3, 4.8),
+        *shrink((-0.4, -1.0), gate="Gate"),
+        prefab("Laser", "BlinkLaser", -2.6, 4.8, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        finish(6.7, -3),
-    ])
+        # The hill over the burrow: its face slopes down towards the pit, so a creature that
+        # lands on it slides back rather than resting above the mouth.
+        hill("HillRoof", [[1.4, -0.6], [8.7, -0.6], [8.7, 1.8], [3.0, 1.8]]),
+        hill("BurrowEnd", [[6.0, -3.5], [8.7, -3.5], [8.7, -0.6], [7.0, -0.6]]),
+        {"name": "Gate", "tag": "Ground", "position": [1.6, -2.05],
+         "components": [{"kind": "BoxCollider2D", "size": [0.4, 2.9]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.4, 2.9]}]},
+        finish(4.9, -3),
+    ], start=(-6.9, 0.7))
 
 
 @level
 def level_21():
-    # The barred cell of the finish again, its key now behind a saw rolling to and fro in the
-    # air, with spike balls falling before the bars.
+    # From a mound in the valley up to the barred cell on the crag to the left: the key hangs
+    # on the way, spike balls drop through its air, and a saw rolls along the foot of the crag
+    # under a shot that falls short.
     return room(21, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -1, -3.3, 6),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        prefab("PatrolTarget", "SawLeft", -3.5, 0),
-        prefab("PatrolTarget", "SawRight", 2.5, 0),
-        prefab("Sawmill", "Saw", 0, 0, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
-        prefab("SpikeSpawnPoint", "Drip", 2.8, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 1.92),
-    ])
+        hill("Mound", [[-1.4, -3.5], [1.4, -3.5], [0.7, -2.6], [-0.7, -2.6]]),
+        thorns("Thorns", 3.7, -3.3, 4.6),
+        hill("Crag", [[-8.7, -3.5], [-3.4, -3.5], [-4.0, 0.5], [-8.7, 0.5]]),
+        prefab("Key", "Key", -2.0, 2.9, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        prefab("SpikeSpawnPoint", "Drip", -2.5, 4.9, components=[component("SpikeSpawnPoint", spawnTime=1.5)]),
+        prefab("PatrolTarget", "SawLeft", -3.1, -2.95),
+        prefab("PatrolTarget", "SawRight", -1.7, -2.95),
+        prefab("Sawmill", "Saw", -2.4, -2.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        prefab("Jail", "Jail", -4.6, 2.6, scale=[1, 1.4]),
+        block("JailWall", -4.6, 5.15, 1, 0.9),
+        finish(-6.6, 1.0),
+    ], start=(0, -2.2))
 
 
 @level
@@ -157,18 +164,21 @@ def level_23():
 
 @level
 def level_24():
-    # The start lies in a cave under a low rock: hop out onto the mound first, then take the
-    # key hanging over the thorns in flight, and it opens the bars of the finish cell.
+    # The start lies in a cave under a low rock: hop out onto the mound first, then shoot high
+    # through the key hanging over the thorns, which opens the bars of the cell on the perch.
     return room(24, 2, [
         block("Ground", 0, -4, 18, 1),
-        block("CaveRoof", -7.15, -1.4, 3.5, 0.8),
-        hill("Mound", [[-4.6, -3.5], [-2.4, -3.5], [-3, -2.5], [-4.6, -2.5]]),
-        thorns("Thorns", 0.3, -3.3, 5.4),
-        prefab("Key", "Key", -1, 2.6, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3),
-    ])
+        hill("CaveFloor", [[-8.7, -3.5], [-5.5, -3.5], [-6.0, -2.5], [-8.7, -2.5]]),
+        block("CaveRoof", -7.0, -0.95, 3.4, 0.7),
+        thorns("ThornsCave", -4.25, -3.3, 2.5),
+        hill("Mound", [[-3.0, -3.5], [-0.6, -3.5], [-1.2, -2.3], [-2.4, -2.3]]),
+        thorns("Thorns", 4.05, -3.3, 9.3),
+        prefab("Key", "Key", 1.0, 1.3, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        hill("Perch", [[3.4, 0.5], [4.0, -0.5], [8.7, -1.0], [8.7, 0.5]]),
+        prefab("Jail", "Jail", 4.0, 2.0),
+        block("JailWall", 4.0, 4.55, 1, 2.1),
+        finish(7.9, 1.0),
+    ], start=(-7.6, -2.1))
 
 
 @level
@@ -210,57 +220,66 @@ def level_26():
 
 @level
 def level_27():
-    # Right to left: a wall down to a door before the finish: land past a saw rolling up and down in
-    # front of the door, wait there until it opens, and shoot again through it.
+    # From a ledge high on the right down onto the terrace, where a saw rolls to and fro; past
+    # it a door stands in the wall at the terrace's far end: wait by it until it opens, then
+    # shoot through it and over the thorns onto the step where the finish lies.
     return room(27, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -1.55, -3.3, 5.9),
-        prefab("PatrolTarget", "SawTop", -1.5, 2.5),
-        prefab("PatrolTarget", "SawBottom", -1.5, -2.5),
-        prefab("Sawmill", "Saw", -1.5, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.05)]),
-        block("Wall", 3, 2, 1, 7),
-        prefab("OpenDoor", "Door", 3, -2.5),
-        thorns("ThornsRight", 5.5, -3.3, 1),
-        finish(6.8, -3),
-    ], right_to_left=True)
+        hill("Ledge", [[8.7, 0.2], [8.7, 1.6], [4.8, 1.6], [5.6, 0.9]]),
+        thorns("ThornsRight", 6.4, -3.3, 4.4),
+        hill("Terrace", [[-4.0, -3.5], [4.2, -3.5], [3.0, -1.5], [-4.0, -1.5]]),
+        prefab("PatrolTarget", "SawLeft", -0.6, -0.95),
+        prefab("PatrolTarget", "SawRight", 2.6, -0.95),
+        prefab("Sawmill", "Saw", 1.0, -0.95, components=[component("Sawmill", firstTarget="SawLeft", secondTarget="SawRight", speed=0.05)]),
+        block("Wall", -3.4, 3.05, 1, 5.1),
+        prefab("OpenDoor", "Door", -3.4, -0.5),
+        thorns("ThornsLeft", -4.5, -3.3, 1.0),
+        hill("Step", [[-8.7, -3.5], [-5.0, -3.5], [-5.6, -2.5], [-8.7, -2.5]]),
+        finish(-7.0, -2.0),
+    ], start=(7.0, 2.0))
 
 
 @level
 def level_28():
-    # Over a long thorn field: a torch on a pillar lights the creature on its way into a
-    # portal, which drops it onto the lid over the finish, and the lid burns away.
+    # The torch stands behind the creature at the back of the mesa: hop back through its
+    # flame first, then shoot over the thorns into the portal hanging over
+    # them, which drops the lit creature onto the wooden lid of the pocket in the far plateau,
+    # and the lid burns away.
     return room(28, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
-        *wall("Pillar", -4, -2, 0.6, 3),
-        prefab("TikiTorch", "Torch", -4, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        shelf("Shelf", 0, 0.7, 2),
-        prefab("Portal", "PortalA", 0, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.65, 3),
-        prefab("PortalExit", "ExitB", 6.65, 3, components=[component("PortalExit", portalCollider="PortalB")]),
-        block("HillLeft", 4.75, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 0.9, 2),
-        prefab("BurningMaterial", "Lid", 6.65, -1.8, scale=[2.3, 0.6]),
-        finish(6.65, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+        hill("Mesa", [[3.8, -3.5], [8.7, -3.5], [8.7, -1.0], [4.4, -1.0]]),
+        thorns("Thorns", 0.1, -3.3, 7.4),
+        *torch(7.6, -1.0, pillar=False),
+        *portal((-0.4, 2.2), (-6.5, 1.0)),
+        block("PlateauLeft", -8.15, -2.25, 1.1, 2.5),
+        block("PocketFloor", -6.5, -3.25, 2.2, 0.5),
+        hill("PlateauRight", [[-5.4, -3.5], [-3.6, -3.5], [-4.4, -1.0], [-5.4, -1.0]]),
+        prefab("BurningMaterial", "Lid", -6.5, -1.3, scale=[2.2, 0.6]),
+        finish(-6.5, -2.5),
+    ], start=(5.2, -0.6), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
 def level_29():
-    # Right to left: spike balls drip between a torch on a pillar and the lid over the finish: light
-    # the creature at the torch in flight, land on the lid and it burns away.
+    # The torch at the near end of the saddle lights the creature landing there; from it, shoot
+    # up past the dripping spike balls, under the rock hanging from the sky, onto the wooden lid
+    # of the pocket on the bluff, and the burning lid drops it into the finish.
     return room(29, 2, [
         block("Ground", 0, -4, 18, 1),
-        *wall("Pillar", -2.5, -2, 0.6, 3),
-        prefab("TikiTorch", "Torch", -2.5, 0, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        prefab("FallingSpikeBall", "DripLeft", 0, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=0.5)]),
-        prefab("FallingSpikeBall", "DripRight", 2, 4.7, components=[component("FallingSpikeBall", respawnTime=1.5, startTime=1.2)]),
-        thorns("Thorns", 0.5, -3.3, 4),
-        block("HillLeft", 3.5, -2.5, 1.5, 2),
-        block("HillRight", 8, -2.5, 1.5, 2),
-        prefab("BurningMaterial", "Lid", 5.75, -1.8, scale=[3, 0.6]),
-        finish(5.75, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+        hill("Bank", [[-8.7, -3.5], [-6.5, -3.5], [-8.7, -1.0]]),
+        hill("Saddle", [[0.3, -3.5], [3.0, -3.5], [2.6, -0.6], [0.7, -0.6]]),
+        *torch(0.95, -0.6, pillar=False),
+        foot("SaddleFoot", 0.3, -3.5, -1),
+        hill("Overhang", [[-0.6, 7.2], [0.4, 2.3], [2.0, 2.3], [2.6, 7.2]]),
+        thorns("Thorns", 3.25, -3.3, 0.5),
+        drip("DripLeft", 3.3, "SpikeBall", 1.5, 0.5),
+        drip("DripRight", 4.0, "SpikeBall", 1.5, 1.2),
+        hill("Bluff", [[3.5, -3.5], [8.7, -3.5], [8.7, 1.2], [5.7, 1.2], [4.7, 0.2]]),
+        hill("PocketRim", [[4.9, 1.2], [5.4, 1.2], [5.4, 3.2], [5.2, 3.2]]),
+        block("PocketWall", 8.5, 2.2, 0.4, 2.0),
+        prefab("BurningMaterial", "Lid", 6.85, 2.5, scale=[2.9, 0.6]),
+        finish(6.85, 1.7),
+    ], start=(-5.0, -3.1), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
@@ -299,6 +318,6 @@ def level_30():
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
-    24: [prefab("LeavePile", "Leaves", 7.6, -3.1)],
+    24: [prefab("LeavePile", "Leaves", 5.6, 0.9)],
     18: [prefab("FadeAway", "Bush", -7.6, -2.75)],
 }
