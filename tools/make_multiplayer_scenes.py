@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 # The parts a level is made of come from the single-player level script.
-from level_parts import block, component, finish, prefab, thorns, wall  # noqa: E402
+from level_parts import block, component, finish, hill, prefab, thorns, wall  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -376,15 +376,17 @@ def level_1():
 
 
 def level_2():
-    # Laser: a beam from the ceiling blinks over the thorns, spike balls drip before the step.
+    # Laser: a mesa stands in the middle with the finish on its top; a beam from the ceiling
+    # blinks over the thorns before it, spike balls drip behind it.
     return multiplayer_level([
         floor(),
-        thorns("Thorns", 0.75, -3.3, 5.5),
-        prefab("Laser", "BlinkLaser", 0, 5.4, rotation=-90),
+        thorns("Thorns", -0.75, -3.3, 2.5),
+        prefab("Laser", "BlinkLaser", -0.75, 5.4, rotation=-90),
         prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        prefab("FallingSpikeBall", "Drip", 2.5, 4.7, components=[component("FallingSpikeBall", respawnTime=2.5, startTime=1)]),
-        block("Step", 6.25, -2.75, 4.5, 1.5),
-        finish(6.25, -1.5),
+        hill("Mesa", [(0.8, -3.5), (4.6, -3.5), (3.9, -0.5), (1.5, -0.5)]),
+        finish(2.7, -0.5),
+        thorns("BackThorns", 6.5, -3.3, 3),
+        prefab("FallingSpikeBall", "Drip", 6, 4.7, components=[component("FallingSpikeBall", respawnTime=2.5, startTime=1)]),
     ], GROUND_STARTS)
 
 
