@@ -8,7 +8,8 @@ done
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  nlohmann-json3-dev fonts-liberation fonts-cabinsketch xvfb xauth ffmpeg clang-format desktop-file-utils appstream file "$@")
+  nlohmann-json3-dev fonts-liberation fonts-cabinsketch xvfb xauth ffmpeg xdotool imagemagick clang-format
+  desktop-file-utils appstream file "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/drawing_setup.h"
+#include "app/frame_pacer.h"
 #include "app/game_setup.h"
+#include "app/window_fullscreen.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_device.h"
@@ -20,7 +24,6 @@ namespace {
 // A frame longer than this (the window dragged, the machine asleep) counts as this long,
 // so the game does not jump.
 constexpr double kLongestFrame = 0.1;
-constexpr double kFrameWithoutVsync = 1.0 / 60.0;
 
 struct SdlSession {
   SdlSession() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
@@ -37,11 +40,6 @@ struct WindowDeleter {
 int noDisplay(const char* reason) {
   std::fprintf(stderr, "brindle: no display found (%s); use --headless to run without a window\n", reason);
   return 1;
-}
-
-void toggleFullscreen(SDL_Window* window) {
-  bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 // SDL's renderer learns of a new window size from the size-changed event, which a switch to
@@ -79,9 +77,6 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     std::fprintf(stderr, "brindle: %s\n", error.c_str());
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(device->sdl(), &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
   eng::EngineConfig windowConfig = config;
   windowConfig.screenWidth = device->width();
@@ -101,6 +96,20 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     std::fprintf(stderr, "brindle: %s\n", error.c_str());
     return 2;
   }
+
+  // Paced whatever the renderer says of its vertical sync; with a real one the wait is
+  // mostly nothing, since presenting already waited.
+  WindowFullscreen fullscreen(window.get());
+  FramePacer pacer;
+  auto followDisplayRate = [&] {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    pacer.setRate(FramePacer::rateForDisplay(
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0));
+  };
+  followDisplayRate();
+  long framesShown = 0;
+  double firstPictureAt = 0;
 
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
@@ -123,8 +132,9 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) closing = true;
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        toggleFullscreen(window.get());
+        fullscreen.toggle();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplayRate();
       input.handle(event);
     }
     if (closing) break;
@@ -136,14 +146,24 @@ int runWindowedGame(const eng::EngineConfig& config, const CommandLineOptions& o
     engine.runFrame(frameTime, static_cast<double>(now - start) / ticksPerSecond);
     if (engine.hasQuit()) break;
     device->present();
+    const double presentedAt = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
     // Said once, for whoever times the start (bench/game_process).
-    if (!pictureShown) engine.log().write("Window: first picture shown");
+    if (!pictureShown) {
+      engine.log().write("Window: first picture shown");
+      firstPictureAt = presentedAt;
+    } else {
+      ++framesShown;
+    }
     pictureShown = true;
     if (options.until && engine.time().unscaledTime >= *options.until - 1e-9) break;
-    if (!vsync) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-      if (spent < kFrameWithoutVsync) SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
-    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.waitAfterFrame(presentedAt)));
+  }
+  // For whoever measures the frame rate (bench/window_frame_rate).
+  if (framesShown > 0) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond - firstPictureAt;
+    char line[96];
+    std::snprintf(line, sizeof line, "Window: %ld frames in %.3f s after the first picture", framesShown, seconds);
+    engine.log().write(line);
   }
 
   int status = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frontend/tutorial_control_line.h"
 #include "frontend/tutorial_texts.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -29,6 +30,8 @@ void write(const eng::Ref<eng::Text>& widget, const std::string& text) {
 void Tutorial::Start() {
   SetTutorialPanel(true, false, false);
   ChangeAllTextsToCorrectLangugage();
+  // The three panels lie in one place; the line goes under them.
+  if (eng::GameObject* panel = tapPanel.get()) TutorialControlLine::addBelow(*panel);
 }
 
 void Tutorial::Update() {
@@ -64,9 +67,11 @@ void Tutorial::HandleTouchInput() {
   if (touch.phase == eng::TouchPhase::Ended) SetTutorialPanel(true, false, false);
 }
 
+// The W key or the left mouse button plays the finger, as they do for the shot control.
 void Tutorial::HandleKeyboardInput() {
   eng::Input& input = eng::Engine::current().input();
-  if (input.GetKeyDown(eng::Key::W) || keyPressed) {
+  const HoldChange hold = hold_.update(input);
+  if (hold.began || keyPressed) {
     keyPressed = true;
     SetTutorialPanel(false, true, false);
     eng::Camera* camera = eng::Camera::main();
@@ -76,7 +81,7 @@ void Tutorial::HandleKeyboardInput() {
       if (farOnBothAxes({onScreen.x, onScreen.y}, input.mousePosition())) SetTutorialPanel(false, false, true);
     }
   }
-  if (input.GetKeyUp(eng::Key::W)) {
+  if (hold.released || hold.canceled) {
     keyPressed = false;
     SetTutorialPanel(true, false, false);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The first level's overlay of three tips that follow the player's hand: tap, pull for
 // power, release. It only watches the input; the shot itself is the shot control's.
+#include "level/shot_hold.h"
 #include "platform/core/component.h"
 #include "platform/input/input.h"
 
@@ -34,6 +35,8 @@ class Tutorial : public eng::Component {
 
  private:
   void SetTutorialPanel(bool tap, bool power, bool finish);
+
+  ShotHold hold_;
 };
 
 }  // namespace brindle

@@ -1,5 +1,6 @@
 #include "frontend/tutorial_level_two.h"
 
+#include "frontend/tutorial_control_line.h"
 #include "frontend/tutorial_texts.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
@@ -7,7 +8,12 @@
 
 namespace brindle {
 
-void Tutorial_Level_Two::Start() { ChangeAllTextsToCorrectLangugage(); }
+void Tutorial_Level_Two::Start() {
+  ChangeAllTextsToCorrectLangugage();
+  // Under the panel that holds the tip.
+  if (eng::Text* tip = firstTutorialTip.get())
+    if (eng::GameObject* panel = tip->gameObject().transform().parent()) TutorialControlLine::addBelow(*panel);
+}
 
 void Tutorial_Level_Two::ChangeAllTextsToCorrectLangugage() {
   if (eng::Text* tip = firstTutorialTip.get())

@@ -227,12 +227,25 @@ float PlayerController::forceForHold(float heldSeconds) {
   return heldSeconds > 0 ? 20 / (kFullHoldSeconds / heldSeconds) : 0;
 }
 
+// W or the left mouse button builds the force by how long it is held. A W shot has no
+// minimum force: a short tap is a weak shot, and it counts. A mouse shot needs more than
+// the minimum force, as a touch does, so a plain click never shoots. A right-click while
+// either is held cancels the aim.
 void PlayerController::KeyboardControls() {
   eng::Input& input = engine().input();
   const float now = static_cast<float>(engine().time().time);
-  if (input.GetKeyDown(eng::Key::W)) {
+  const HoldChange hold = shotHold_.update(input);
+  if (hold.began) {
     shootPressed = true;
     pressedTime = now;
+  }
+  if (hold.canceled) {
+    shootPressed = false;
+    tempTime = 0;
+    jumpForce = 0;
+    setArrowColor(eng::Color::white());
+    setArrowHeight(0);
+    return;
   }
   if (shootPressed) {
     tempTime = std::min(now - pressedTime, kFullHoldSeconds);
@@ -241,13 +254,12 @@ void PlayerController::KeyboardControls() {
     setArrowColor({1, whiteLeft, whiteLeft, 1});
     setArrowHeight(jumpForce / 20);
   }
-  if (input.GetKeyUp(eng::Key::W) && shootPressed) {
+  if (hold.released && shootPressed) {
     setArrowColor(eng::Color::white());
     shootPressed = false;
-    // No minimum force: a short tap is a weak shot, and it counts.
     jumpForce = forceForHold(tempTime);
     CalculateAngle();
-    Shoot();
+    if (hold.source == HoldSource::Key || jumpForce > minimumJumpForce) Shoot();
   }
 }
 
@@ -280,6 +292,7 @@ void PlayerController::ResetPlayerController() {
   isGrounded = false;
   pressedTime = 0;
   shootPressed = false;
+  shotHold_.reset();
   ChangeDirectionArrow(0);
   isShootBlocked = true;
   destroyTouchMarker();

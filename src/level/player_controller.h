@@ -1,7 +1,7 @@
 #pragma once
 // Turns the player's input into shots of the creature. On a phone or tablet the player
-// touches down, drags and releases; elsewhere the pointer aims and holding W builds the
-// force. A shot sets the body's velocity once; input waits until the creature rests on
+// touches down, drags and releases; elsewhere the pointer aims and holding W or the left
+// mouse button builds the force (a right-click while either is held cancels). A shot sets the body's velocity once; input waits until the creature rests on
 // ground again or the fallback timer runs out.
 //
 // Screen values are pixels with the origin at the bottom left; velocities are world units
@@ -13,6 +13,7 @@
 // arrow. A W shot with such an aim still counts as a shot, as every W shot does.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "level/shot_hold.h"
 #include "platform/input/input.h"
 
 namespace eng {
@@ -95,6 +96,8 @@ class PlayerController : public eng::Component {
   void setArrowHeight(float height);
   void setArrowColor(eng::Color color);
   static float forceForHold(float heldSeconds);
+
+  ShotHold shotHold_;
 };
 
 }  // namespace brindle

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "frontend/tutorial.h"
+#include "frontend/tutorial_control_line.h"
 #include "frontend/tutorial_level_3.h"
 #include "frontend/tutorial_level_two.h"
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "platform/core/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "platform/core/scene_file.h"
@@ -253,6 +255,108 @@ TEST_F(Tutorials, TheWinHidesTheOverlay) {
     run.driver().get<brindle::PlayerCollider>()->SetButtonsInactive();
     run.driver().step();
     EXPECT_EQ(engine().findWithTag("Tutorial"), nullptr) << level;
+  }
+}
+
+// Under the tips of levels 1 to 3, a line of the game's own names the controls of the
+// device used last: the mouse and W on a computer, nothing for a touch screen.
+TEST_F(Tutorials, ALineUnderTheTipsNamesTheComputersControlsInTheLanguage) {
+  const std::string english =
+      "Mouse: point to aim, hold the left button or W for power, release to shoot, right-click to cancel.";
+  struct Row {
+    int language;
+    std::string starts;
+  };
+  const Row rows[] = {{10, english}, {14, "Souris : visez"}, {15, "Maus: mit dem Zeiger"}, {21, "Mouse: mira"},
+                      {28, "Mouse: mire"},  {34, "Ratón: apunta"},   {42, english}};
+  for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(level) + " language " + std::to_string(row.language));
+      engine().prefs().setInt("Language", row.language);
+      engine().input().setMobile(false);
+      run.load(level);
+      auto* line = run.driver().get<brindle::TutorialControlLine>();
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->shownText().rfind(row.starts, 0), 0u) << line->shownText();
+      eng::GameObject* text = engine().find("Tutorial/ControlLine/Panel/Text");
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->GetComponent<eng::Text>()->text, line->shownText());
+    }
+  }
+  // Every language names W and the right-click's cancel in its own words.
+  for (int language : {10, 14, 15, 21, 28, 34}) {
+    engine().prefs().setInt("Language", language);
+    run.load("Level_2");
+    const std::string shown = run.driver().get<brindle::TutorialControlLine>()->shownText();
+    EXPECT_NE(shown.find(" W "), std::string::npos) << language;
+    EXPECT_TRUE(shown.find("clic") != std::string::npos || shown.find("klick") != std::string::npos ||
+                shown.find("click") != std::string::npos || shown.find("clique") != std::string::npos)
+        << language;
+  }
+}
+
+TEST_F(Tutorials, TheLineFollowsTheDeviceAndShowsNothingOnAPhone) {
+  engine().prefs().setInt("Language", 10);
+  openFirstLevel(true);
+  auto* line = run.driver().get<brindle::TutorialControlLine>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->shownText(), "");
+  EXPECT_EQ(engine().find("Tutorial/ControlLine/Panel"), nullptr);
+  // A computer shows the line until a touch screen is used, and again after the mouse moves.
+  openFirstLevel(false);
+  line = run.driver().get<brindle::TutorialControlLine>();
+  EXPECT_NE(engine().find("Tutorial/ControlLine/Panel"), nullptr);
+  run.driver().touchDown({400, 300});
+  run.driver().step();
+  EXPECT_EQ(line->shownText(), "");
+  EXPECT_EQ(engine().find("Tutorial/ControlLine/Panel"), nullptr);
+  run.driver().touchUp({400, 300});
+  run.driver().step();
+  EXPECT_EQ(line->shownText(), "");
+  run.driver().pointer({420, 320});
+  run.driver().step();
+  EXPECT_NE(line->shownText(), "");
+  EXPECT_NE(engine().find("Tutorial/ControlLine/Panel"), nullptr);
+}
+
+// Laid out under the tip, on the screen, clear of the level's buttons and leaves, with
+// every word inside its line, at the three screen shapes.
+TEST(TutorialControlLineLayout, TheLineSitsUnderTheTipAndItsTextFitsOnEveryScreen) {
+  screen_test::TextMeasure measure;
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    for (int language : {10, 14, 15, 21, 28, 34}) {
+      for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
+        const std::string where = std::string(level) + " " + std::to_string(w) + "x" + std::to_string(h) + " language " +
+                                  std::to_string(language);
+        SCOPED_TRACE(where);
+        GameRun run(w, h);
+        run.engine().prefs().setInt("Language", language);
+        run.load(level);
+        eng::GameObject* line = run.engine().find("Tutorial/ControlLine/Panel");
+        ASSERT_NE(line, nullptr);
+        const eng::UiRect lineRect = eng::placementOf(*line, w, h)->screen();
+        eng::GameObject* tipPanel = run.engine().findWithTag("Tutorial")->transform().children()[0];
+        const eng::UiRect tipRect = eng::placementOf(*tipPanel, w, h)->screen();
+        EXPECT_LE(lineRect.y + lineRect.height, tipRect.y + 0.5f);  // y up: the line's top under the tip's bottom
+        EXPECT_GT(lineRect.y + lineRect.height, tipRect.y - 0.05f * static_cast<float>(h));
+        EXPECT_GE(lineRect.x, 0);
+        EXPECT_LE(lineRect.x + lineRect.width, static_cast<float>(w));
+        auto apart = [&](const eng::UiRect& r) {
+          return r.x + r.width <= lineRect.x || lineRect.x + lineRect.width <= r.x || r.y + r.height <= lineRect.y ||
+                 lineRect.y + lineRect.height <= r.y;
+        };
+        for (const char* other : {"LevelHud/Buttons/RestartButton", "LevelHud/Buttons/HomeButton"})
+          EXPECT_TRUE(apart(eng::placementOf(*run.engine().find(other), w, h)->screen())) << other;
+        // The leaves are drawn in the world, at the top right of the view.
+        for (const char* leaf : {"LevelHud/Stars/Star1", "LevelHud/Stars/Star2", "LevelHud/Stars/Star3"}) {
+          const eng::Bounds b = run.engine().find(leaf)->GetComponent<eng::SpriteRenderer>()->bounds();
+          const eng::Vec3 lo = eng::Camera::main()->WorldToScreenPoint(b.min());
+          const eng::Vec3 hi = eng::Camera::main()->WorldToScreenPoint(b.max());
+          EXPECT_TRUE(apart({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y})) << leaf;
+        }
+        measure.expectTextsFit(run.engine(), where);
+      }
+    }
   }
 }
 

@@ -48,4 +48,60 @@ TEST(Input, ATouchWithoutEventsStandsStillAndAClaimedTouchIsHidden) {
   EXPECT_EQ(input.touchCount(), 1);
 }
 
+TEST(Input, AClaimedMousePressStaysClaimedUntilTheFrameAfterItsRelease) {
+  eng::Input input;
+  input.queueMouseButton(true, {10, 10});
+  input.beginFrame();
+  input.claimMouseButton();
+  input.beginFrame();
+  EXPECT_TRUE(input.GetMouseButton());
+  EXPECT_TRUE(input.isMouseButtonClaimed());
+  input.queueMouseButton(false, {10, 10});
+  input.beginFrame();
+  EXPECT_TRUE(input.GetMouseButtonUp());
+  EXPECT_TRUE(input.isMouseButtonClaimed());  // the release is still the widget's
+  input.beginFrame();
+  EXPECT_FALSE(input.isMouseButtonClaimed());
+  // A new press starts unclaimed, also when it follows the release in one frame.
+  input.queueMouseButton(true, {10, 10});
+  input.beginFrame();
+  input.claimMouseButton();
+  input.queueMouseButton(false, {10, 10});
+  input.queueMouseButton(true, {20, 20});
+  input.beginFrame();
+  EXPECT_TRUE(input.GetMouseButtonDown());
+  EXPECT_FALSE(input.isMouseButtonClaimed());
+}
+
+TEST(Input, TheRightButtonIsItsOwnAndTheLastDeviceFollowsWhatWasUsed) {
+  eng::Input input;
+  EXPECT_EQ(input.lastDevice(), eng::InputDevice::MouseAndKeyboard);
+  input.queueMouseButton(true, {5, 6}, eng::MouseButton::Right);
+  input.beginFrame();
+  EXPECT_TRUE(input.GetMouseButtonDown(eng::MouseButton::Right));
+  EXPECT_FALSE(input.GetMouseButton());
+  EXPECT_EQ(input.mousePosition(), (eng::Vec2{5, 6}));
+  struct Step {
+    const char* what;
+    void (*use)(eng::Input&);
+    eng::InputDevice device;
+  };
+  const Step steps[] = {
+      {"a touch", [](eng::Input& i) { i.queueTouch(0, eng::TouchPhase::Began, {1, 1}); }, eng::InputDevice::Touch},
+      {"nothing", [](eng::Input&) {}, eng::InputDevice::Touch},
+      {"the pointer where it was", [](eng::Input& i) { i.queuePointer({5, 6}); }, eng::InputDevice::Touch},
+      {"the pointer moved", [](eng::Input& i) { i.queuePointer({50, 6}); }, eng::InputDevice::MouseAndKeyboard},
+      {"a finger lifted", [](eng::Input& i) { i.queueTouch(0, eng::TouchPhase::Ended, {1, 1}); }, eng::InputDevice::Touch},
+      {"a key", [](eng::Input& i) { i.queueKey(eng::Key::W, true); }, eng::InputDevice::MouseAndKeyboard},
+  };
+  for (const Step& s : steps) {
+    s.use(input);
+    input.beginFrame();
+    EXPECT_EQ(input.lastDevice(), s.device) << s.what;
+  }
+  // A phone is touch whatever else it reports.
+  input.setMobile(true);
+  EXPECT_EQ(input.lastDevice(), eng::InputDevice::Touch);
+}
+
 }  // namespace

@@ -10,35 +10,53 @@ void Input::queueTouch(int fingerId, TouchPhase phase, Vec2 position) {
 
 void Input::queueKey(Key key, bool down) { pendingKeys_.emplace_back(key, down); }
 
-void Input::queuePointer(Vec2 position) { pointer_ = position; }
-
-void Input::queueMouseButton(bool down, Vec2 position) {
-  pendingMouse_.emplace_back(down, position);
+void Input::queuePointer(Vec2 position) {
+  pointerMoved_ = pointerMoved_ || position != pointer_;
+  pointer_ = position;
 }
 
+void Input::queueMouseButton(bool down, Vec2 position, MouseButton button) {
+  pendingMouse_.push_back({button, down, position});
+}
+
+namespace {
+
+void apply(bool down, bool& isDown, bool& isUp, bool& held) {
+  if (down) {
+    if (!held) isDown = true;
+    held = true;
+  } else if (held || isDown) {
+    isUp = true;
+    held = false;
+  }
+}
+
+}  // namespace
+
 void Input::beginFrame() {
+  const bool computerUsed = !pendingKeys_.empty() || !pendingMouse_.empty() || pointerMoved_;
+  pointerMoved_ = false;
   for (auto& k : keys_) k.down = k.up = false;
   for (auto [key, down] : pendingKeys_) {
     KeyState& s = keys_[index(key)];
-    if (down) {
-      if (!s.held) s.down = true;
-      s.held = true;
-    } else if (s.held || s.down) {
-      s.up = true;
-      s.held = false;
-    }
+    apply(down, s.down, s.up, s.held);
   }
   pendingKeys_.clear();
   typedText_.swap(pendingText_);
   pendingText_.clear();
 
-  mouse_.down = mouse_.up = false;
-  for (auto [down, position] : pendingMouse_) {
-    pointer_ = position;
-    if (down) { if (!mouse_.held) mouse_.down = true; mouse_.held = true; }
-    else if (mouse_.held || mouse_.down) { mouse_.up = true; mouse_.held = false; }
+  for (auto& b : mouse_) b.down = b.up = false;
+  for (const PendingButton& p : pendingMouse_) {
+    pointer_ = p.position;
+    KeyState& s = mouse_[index(p.button)];
+    apply(p.down, s.down, s.up, s.held);
   }
   pendingMouse_.clear();
+  // A new press is the widgets' to claim again; a claim outlives its release by one frame.
+  const KeyState& left = mouse_[index(MouseButton::Left)];
+  if (left.down || (!left.held && !left.up)) mouseClaimed_ = false;
+  if (computerUsed) lastDevice_ = InputDevice::MouseAndKeyboard;
+  if (!pendingTouches_.empty()) lastDevice_ = InputDevice::Touch;
 
   // Touches that ended last frame are gone now; the others stand still unless an event comes.
   std::erase_if(touches_, [this](const Touch& t) {

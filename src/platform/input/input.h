@@ -1,6 +1,7 @@
 #pragma once
-// Input as data: touches, keys and the pointer, in screen pixels with the origin at the
-// bottom left and y up. Backends queue events; the engine applies them once per frame.
+// Input as data: touches, keys, the pointer and its two buttons, in screen pixels with the
+// origin at the bottom left and y up. Backends queue events; the engine applies them once
+// per frame.
 //
 // A key may go down and up in one frame (both flags set). A touch shows one phase a frame:
 // phases that arrive together are spread over the following frames, so a touch with no
@@ -25,13 +26,20 @@ struct Touch {
 
 enum class Key { W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, Count };
 
+// The left button is the mouse button; the right one is only reported, never clicks.
+enum class MouseButton { Left, Right, Count };
+
+// The kind of device the player touched last: the game names its controls. A pad would
+// join here.
+enum class InputDevice { Touch, MouseAndKeyboard };
+
 class Input {
  public:
   // Backend side.
   void queueTouch(int fingerId, TouchPhase phase, Vec2 position);
   void queueKey(Key key, bool down);
   void queuePointer(Vec2 position);
-  void queueMouseButton(bool down, Vec2 position);
+  void queueMouseButton(bool down, Vec2 position, MouseButton button = MouseButton::Left);
   void setMobile(bool mobile) { mobile_ = mobile; }
   // Text typed on the keyboard (UTF-8), as the system's text input gives it.
   void queueText(const std::string& utf8) { pendingText_ += utf8; }
@@ -45,11 +53,18 @@ class Input {
   bool GetKey(Key key) const { return keys_[index(key)].held; }
   bool GetKeyUp(Key key) const { return keys_[index(key)].up; }
   Vec2 mousePosition() const { return pointer_; }
-  bool GetMouseButtonDown() const { return mouse_.down; }
-  bool GetMouseButton() const { return mouse_.held; }
-  bool GetMouseButtonUp() const { return mouse_.up; }
+  bool GetMouseButtonDown(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].down; }
+  bool GetMouseButton(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].held; }
+  bool GetMouseButtonUp(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].up; }
   // A phone or tablet: the game plays with touches instead of pointer and W.
   bool isMobile() const { return mobile_; }
+  // Touch until a key, the pointer or a mouse button is used; on a phone always touch.
+  InputDevice lastDevice() const { return mobile_ ? InputDevice::Touch : lastDevice_; }
+
+  // A press of the left button that a user-interface widget took belongs to it until the
+  // button is up again (the frame of the release included): the level does not aim with it.
+  void claimMouseButton() { mouseClaimed_ = true; }
+  bool isMouseButtonClaimed() const { return mouseClaimed_; }
 
   // A touch that a user-interface control took is hidden from the game until it ends.
   void claimTouch(int fingerId);
@@ -68,16 +83,21 @@ class Input {
   struct KeyState { bool down = false, up = false, held = false; };
   struct PendingTouch { int fingerId; TouchPhase phase; Vec2 position; };
   static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+  static std::size_t index(MouseButton b) { return static_cast<std::size_t>(b); }
+  struct PendingButton { MouseButton button; bool down; Vec2 position; };
 
   std::array<KeyState, static_cast<int>(Key::Count)> keys_{};
   std::vector<std::pair<Key, bool>> pendingKeys_;
   std::deque<PendingTouch> pendingTouches_;
   std::vector<Touch> touches_;
   std::vector<int> claimed_;
-  KeyState mouse_;
-  std::vector<std::pair<bool, Vec2>> pendingMouse_;
+  std::array<KeyState, static_cast<int>(MouseButton::Count)> mouse_{};
+  std::vector<PendingButton> pendingMouse_;
+  bool mouseClaimed_ = false;
   Vec2 pointer_;
+  bool pointerMoved_ = false;
   bool mobile_ = false;
+  InputDevice lastDevice_ = InputDevice::MouseAndKeyboard;
   std::string pendingText_;
   std::string typedText_;
   bool textInputWanted_ = false;

@@ -75,9 +75,13 @@ bool SdlInput::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      if (event.button.button != SDL_BUTTON_LEFT) { used = false; break; }
       bool down = event.type == SDL_MOUSEBUTTONDOWN;
       Vec2 p = fromWindow(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_RIGHT && !mouseIsFinger_) {
+        input_.queueMouseButton(down, p, MouseButton::Right);
+        break;
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) { used = false; break; }
       input_.queuePointer(p);
       if (mouseIsFinger_) {
         if (down != mouseHeld_) input_.queueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);

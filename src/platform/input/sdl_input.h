@@ -2,7 +2,8 @@
 // SDL's mouse, keyboard and touch events turned into the engine's input, in screen pixels
 // with the origin at the bottom left and y up (the top row of a 720-pixel screen is 719).
 //
-// Mouse: the pointer follows it and the left button is the mouse button. With
+// Mouse: the pointer follows it, the left button is the mouse button and the right one is
+// reported as the right button. With
 // mouseIsFinger (the --touch option) the left button instead puts finger 0 down, moves it
 // while held and lifts it, and the input reports a phone, so the phone controls can be
 // played with a mouse. Touch screens: each finger gets the smallest free finger number

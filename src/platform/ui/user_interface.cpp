@@ -30,7 +30,7 @@ UserInterface::UserInterface(Engine& engine) : engine_(engine), fonts_(engine.co
   engine_.addInputHook([this] { handleInput(); });
 }
 
-Selectable* UserInterface::controlAt(Vec2 pixel) {
+Graphic* UserInterface::graphicAt(Vec2 pixel) {
   Graphic* top = nullptr;
   for (Canvas* canvas : canvasesInDrawOrder()) {
     walkCanvas(*canvas, engine_.screenWidth(), engine_.screenHeight(), [&](GameObject& object, const UiPlacement& at) {
@@ -40,6 +40,11 @@ Selectable* UserInterface::controlAt(Vec2 pixel) {
           top = g;
     });
   }
+  return top;
+}
+
+Selectable* UserInterface::controlAt(Vec2 pixel) {
+  Graphic* top = graphicAt(pixel);
   if (!top) return nullptr;
   for (GameObject* o = &top->gameObject(); o; o = o->transform().parent())
     for (Selectable* s : o->GetComponents<Selectable>())
@@ -98,6 +103,9 @@ void UserInterface::press(int pointer, Vec2 pixel) {
   navigation_.hide();
   Selectable* control = controlAt(pixel);
   if (control && pointer != kMousePointer) engine_.input().claimTouch(pointer);
+  // A mouse press on any widget, a control or not, is the interface's: the level never aims
+  // with it.
+  if (pointer == kMousePointer && graphicAt(pixel)) engine_.input().claimMouseButton();
   // A press anywhere but on the focused field ends its edit.
   if (focused_ && control != focused_.get()) focus(nullptr);
   if (!control || !control->interactable) return;

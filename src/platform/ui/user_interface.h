@@ -6,7 +6,9 @@
 // Clicks: a press (pointer button down, or a touch beginning) goes to the top-most graphic
 // under it that takes clicks, and from there to the nearest control above that graphic;
 // the control runs its action when the same pointer or finger is released over it. A touch
-// that lands on a control is claimed: the level does not see it as a touch at all.
+// that lands on a control is claimed: the level does not see it as a touch at all. A mouse
+// press that lands on any graphic taking clicks is claimed in the same way (Input's
+// isMouseButtonClaimed).
 // Without a pointer, the arrow keys and Return reach the same controls (MenuNavigation).
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 namespace eng {
 
 class Engine;
+class Graphic;
 
 class UserInterface {
  public:
@@ -34,6 +37,8 @@ class UserInterface {
 
   // The control a click at this screen point would reach, or none.
   Selectable* controlAt(Vec2 pixel);
+  // The top-most shown graphic that takes clicks at this screen point, or none.
+  Graphic* graphicAt(Vec2 pixel);
   InputField* focusedField() const { return focused_.get(); }
   // Moves the keyboard focus (none: to nothing); the field that loses it ends its edit.
   void focus(InputField* field);

@@ -10,6 +10,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/switch.h"
 #include "platform/ui/text.h"
 #include "platform/ui/user_interface.h"
@@ -65,6 +66,40 @@ TEST_F(Clicks, ATouchOnAControlClicksItAndNeverReachesTheLevelAsATouch) {
   tapAt(20, 20);
   EXPECT_EQ(level->counts, (std::vector<int>{1, 1}));
   EXPECT_EQ(journal.size(), 1u);
+}
+
+// The level aims with the mouse unless the press began on a widget: a control, or any
+// picture or text that takes clicks. A graphic that takes none lets the press through.
+TEST_F(Clicks, AMousePressOnAnyWidgetIsTheInterfacesAndOneBesideThemTheLevels) {
+  eng::GameObject* canvas = engine().find("Canvas");
+  auto addPicture = [&](const char* name, eng::Vec3 at, bool takesClicks) {
+    eng::GameObject* object = engine().createObject(name, canvas);
+    object->AddComponent<eng::RectTransform>()->sizeDelta = {120, 80};
+    object->transform().setLocalPosition(at);
+    object->AddComponent<eng::Image>()->raycastTarget = takesClicks;
+  };
+  addPicture("Plain", {-450, 0, 0}, true);
+  addPicture("SeeThrough", {0, 250, 0}, false);
+  driver.step();
+  struct Case {
+    const char* where;
+    eng::Vec2 at;
+    bool claimed;
+  };
+  const Case cases[] = {{"a button", {500, 360}, true},   {"a plain picture", {190, 360}, true},
+                        {"a see-through picture", {640, 610}, false}, {"nothing", {20, 20}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    eng::Input& input = engine().input();
+    input.queueMouseButton(true, c.at);
+    driver.step();
+    EXPECT_EQ(input.isMouseButtonClaimed(), c.claimed);
+    input.queueMouseButton(false, c.at);
+    driver.step();
+    EXPECT_EQ(input.isMouseButtonClaimed(), c.claimed);  // the release frame too
+    driver.step();
+    EXPECT_FALSE(input.isMouseButtonClaimed());
+  }
 }
 
 TEST_F(Clicks, APressThatIsReleasedElsewhereClicksNothing) {
