@@ -33,7 +33,7 @@ void BackNavigation::Update() {
   serviceScreenWasOpen_ = serviceScreenOpen();
   // The scene asked for has replaced the one left: the key works again there.
   if (leavingScene_ != engine().activeSceneIndex()) leavingScene_ = -1;
-  if (!engine().input().GetKeyDown(eng::Key::Escape)) return;
+  if (!engine().input().GetBackDown()) return;
   if (leavingScene_ != -1) return;
   if (serviceScreenWasOpen || serviceScreenWasOpen_) return;
   // A text field being edited takes the key to end its edit.

@@ -21,6 +21,9 @@ namespace brindle {
 namespace {
 
 constexpr float kFullHoldSeconds = 1.5f;
+// A pad aims as a pointer held this far from the creature, in screen pixels, in the left
+// stick's direction: the aim is then worked out exactly as the mouse's.
+constexpr float kPadPointerReach = 200;
 // A creature on ground counts as resting below this speed. The test is signed: sliding
 // left or falling passes at any speed.
 constexpr double kRestingSpeed = 0.3;
@@ -61,6 +64,8 @@ void PlayerController::SetDefaultValues() {
 
 void PlayerController::Update() {
   if (isShootBlocked) return;
+  // While the creature can be aimed, the stick is the aim and not a menu's.
+  engine().input().claimStickForAiming();
   inAir = GetPlayerInAir();
   if (inAir) return;
   if (engine().input().isMobile()) {
@@ -217,18 +222,21 @@ void PlayerController::AdjustAngleInverted() {
 }
 
 void PlayerController::SetPlayerPositionForKeyboard() {
-  const eng::Vec2 pointer = engine().input().mousePosition();
-  mousePosition = {pointer.x, pointer.y, 0};
+  const eng::Input& input = engine().input();
   playerPositionWorld = transform().position();
   if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
+  eng::Vec2 pointer = input.mousePosition();
+  if (input.lastDevice() == eng::InputDevice::Pad)
+    pointer = eng::Vec2{playerPositionScreen.x, playerPositionScreen.y} + input.padAim() * kPadPointerReach;
+  mousePosition = {pointer.x, pointer.y, 0};
 }
 
 float PlayerController::forceForHold(float heldSeconds) {
   return heldSeconds > 0 ? 20 / (kFullHoldSeconds / heldSeconds) : 0;
 }
 
-// W or the left mouse button builds the force by how long it is held. A W shot has no
-// minimum force: a short tap is a weak shot, and it counts. A mouse shot needs more than
+// W, the left mouse button or the pad builds the force by how long it is held. A W or pad
+// shot has no minimum force: a short tap is a weak shot, and it counts. A mouse shot needs more than
 // the minimum force, as a touch does, so a plain click never shoots. A right-click while
 // either is held cancels the aim.
 void PlayerController::KeyboardControls() {
@@ -259,7 +267,7 @@ void PlayerController::KeyboardControls() {
     shootPressed = false;
     jumpForce = forceForHold(tempTime);
     CalculateAngle();
-    if (hold.source == HoldSource::Key || jumpForce > minimumJumpForce) Shoot();
+    if (hold.source != HoldSource::Mouse || jumpForce > minimumJumpForce) Shoot();
   }
 }
 

@@ -89,7 +89,7 @@ void LocalAdsService::pump() {
   deliveries_.deliverDue(engine_.time().frameCount);
 
   if (!video_ || video_->endsAt < 0) return;
-  bool skippedByPlayer = engine_.input().GetKeyDown(Key::Escape);
+  bool skippedByPlayer = engine_.input().GetBackDown();
   if (!skippedByPlayer && engine_.time().unscaledTime < video_->endsAt - 1e-9) return;
   Video finished = *video_;
   video_.reset();
