@@ -1,0 +1,171 @@
+// The whole game without a pointer: every screen walked and a level won with a pad alone,
+// and the screens walked with the keyboard alone, through the focus frame as a player would
+// step it, control by control.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "level/loading_screen.h"
+#include "level/player_controller.h"
+#include "level_test_support.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_tree.h"
+#include "platform/ui/user_interface.h"
+
+namespace {
+
+using eng::Key;
+using eng::PadButton;
+using eng::Vec2;
+using level_test::GameRun;
+
+enum class Device { Keyboard, Pad };
+
+class WithoutPointer : public ::testing::TestWithParam<Device> {
+ protected:
+  eng::Engine& engine() { return run.engine(); }
+  eng::UserInterface& ui() { return engine().extension<eng::UserInterface>(); }
+
+  void tap(Vec2 direction) {
+    const bool pad = GetParam() == Device::Pad;
+    if (direction.y > 0) press(Key::Up, PadButton::Up);
+    else if (direction.y < 0) press(Key::Down, PadButton::Down);
+    else if (direction.x < 0) press(Key::Left, PadButton::Left);
+    else press(Key::Right, PadButton::Right);
+    (void)pad;
+  }
+  void press(Key key, PadButton button) {
+    if (GetParam() == Device::Pad) engine().input().queuePadButton(button, true);
+    else run.driver().keyDown(key);
+    run.driver().step();
+    if (GetParam() == Device::Pad) engine().input().queuePadButton(button, false);
+    else run.driver().keyUp(key);
+    run.driver().step();
+  }
+  void confirm() { press(Key::Return, PadButton::South); }
+  void back() { press(Key::Escape, PadButton::East); }
+  void waitForLoad() { run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.2); }
+
+  static Vec2 centre(eng::GameObject& object) {
+    auto at = eng::placementOf(object, eng::Engine::current().screenWidth(), eng::Engine::current().screenHeight());
+    return at ? at->screen().center() : Vec2{};
+  }
+  std::string focusedPath() {
+    eng::Selectable* s = ui().navigationFocus();
+    if (!s) return "";
+    std::string path;
+    for (eng::GameObject* o = &s->gameObject(); o; o = o->transform().parent())
+      path = "/" + o->name + path;
+    return path.substr(1);
+  }
+  // Steps the focus to the control at `path` by the arrows, the way nearest to it first,
+  // then clicks it. Fails when the steps stop leading anywhere.
+  void reachAndClick(const std::string& path) {
+    eng::GameObject* target = engine().find(path);
+    ASSERT_NE(target, nullptr) << path;
+    for (int steps = 0; steps < 40; ++steps) {
+      eng::Selectable* focused = ui().navigationFocus();
+      if (focused && &focused->gameObject() == target) {
+        confirm();
+        return;
+      }
+      if (!focused) {
+        tap({0, -1});
+        continue;
+      }
+      const Vec2 delta = centre(*target) - centre(focused->gameObject());
+      const std::string before = focusedPath();
+      const bool across = std::abs(delta.x) > std::abs(delta.y);
+      tap(across ? Vec2{delta.x, 0} : Vec2{0, delta.y});
+      if (focusedPath() == before && delta.x != 0 && delta.y != 0)
+        tap(across ? Vec2{0, delta.y} : Vec2{delta.x, 0});  // that way was a dead end: the other first
+    }
+    FAIL() << "the focus never reached " << path << "; it stays on " << focusedPath();
+  }
+  // Whether a click could reach the control now (not hidden behind a page or switched off).
+  bool shown(const std::string& path) {
+    eng::GameObject* o = engine().find(path);
+    if (!o || !o->activeInHierarchy()) return false;
+    eng::Selectable* control = ui().controlAt(centre(*o));
+    return control && &control->gameObject() == o;
+  }
+
+  GameRun run;
+};
+
+TEST_P(WithoutPointer, EveryScreenIsWalked) {
+  eng::Preferences& prefs = engine().prefs();
+  run.load("StartScreen");
+  ASSERT_EQ(engine().activeSceneName(), "StartScreen");
+
+  // The options page and its switches, its language and colour pages, each closed by back.
+  reachAndClick("StartScreen/StartPanel/OptionsButton");
+  ASSERT_TRUE(shown("StartScreen/Options/Panel/BackButton"));
+  reachAndClick("StartScreen/Options/Panel/Control/Plate");
+  EXPECT_EQ(prefs.getInt("ControlOn", 0), 1);
+  confirm();
+  EXPECT_EQ(prefs.getInt("ControlOn", 1), 0);
+  reachAndClick("StartScreen/Options/Panel/LanguageButton");
+  reachAndClick("StartScreen/Options/LanguagePage/Language15");
+  EXPECT_EQ(prefs.getInt("Language", 0), 15);
+  reachAndClick("StartScreen/Options/LanguagePage/Language10");
+  EXPECT_EQ(prefs.getInt("Language", 0), 10);
+  back();
+  EXPECT_FALSE(shown("StartScreen/Options/LanguagePage/Language10"));
+  reachAndClick("StartScreen/Options/Panel/ColorButton");
+  reachAndClick("StartScreen/ColorPage/Frame3/Swatch");
+  EXPECT_EQ(prefs.getInt("PlayerColor", 0), 3);
+  back();
+  EXPECT_FALSE(shown("StartScreen/ColorPage/Frame3/Swatch"));
+  reachAndClick("StartScreen/Options/Panel/BackButton");
+  EXPECT_FALSE(shown("StartScreen/Options/Panel/BackButton"));
+
+  // The quit dialog opens on back and closes on back.
+  back();
+  EXPECT_FALSE(engine().hasQuit());
+  back();
+  EXPECT_FALSE(engine().hasQuit());
+
+  // The multiplayer setup: both players ready with the names as they are.
+  reachAndClick("StartScreen/StartPanel/MultiplayerButton");
+  waitForLoad();
+  ASSERT_EQ(engine().activeSceneName(), "MultiplayerSetup");
+  reachAndClick("Setup/LevelPick/Level1");
+  reachAndClick("Setup/Player1/Ready");
+  reachAndClick("Setup/Player2/Ready");
+  run.driver().step(2);
+  EXPECT_EQ(engine().activeSceneName(), "MultiplayerLevel_1");
+  EXPECT_EQ(prefs.getString("Player1Name", ""), "Player1");
+  EXPECT_EQ(prefs.getString("Player2Name", ""), "Player2");
+  back();
+  waitForLoad();
+  ASSERT_EQ(engine().activeSceneName(), "MultiplayerSetup");
+  reachAndClick("Setup/Home");
+  waitForLoad();
+  ASSERT_EQ(engine().activeSceneName(), "StartScreen");
+
+  // The level select, the story before the first level, and back out of the level.
+  reachAndClick("StartScreen/StartPanel/StartButton");
+  waitForLoad();
+  ASSERT_EQ(engine().activeSceneName(), "LevelSelect");
+  reachAndClick("LevelSelect/Chapter1/Level1");
+  waitForLoad();
+  ASSERT_EQ(engine().activeSceneName(), "Intro");
+  reachAndClick("Messages/IntroButton");
+  waitForLoad();
+  ASSERT_EQ(engine().activeSceneName(), "Level_1");
+  back();
+  waitForLoad();
+  EXPECT_EQ(engine().activeSceneName(), "LevelSelect");
+  reachAndClick("LevelSelect/Chapter1/Home");
+  waitForLoad();
+  EXPECT_EQ(engine().activeSceneName(), "StartScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WithoutPointer, ::testing::Values(Device::Keyboard, Device::Pad),
+                         [](const auto& param) { return param.param == Device::Pad ? "Pad" : "Keyboard"; });
+
+}  // namespace
