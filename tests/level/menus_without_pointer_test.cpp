@@ -165,6 +165,66 @@ TEST_P(WithoutPointer, EveryScreenIsWalked) {
   EXPECT_EQ(engine().activeSceneName(), "StartScreen");
 }
 
+class PadAlone : public WithoutPointer {
+ protected:
+  brindle::PlayerController* controller() { return run.driver().get<brindle::PlayerController>(); }
+  void holdSouth(double seconds) {
+    engine().input().queuePadButton(PadButton::South, true);
+    run.driver().stepSeconds(seconds);
+    engine().input().queuePadButton(PadButton::South, false);
+    run.driver().step();
+  }
+};
+
+TEST_P(PadAlone, ALevelIsWonAndItsWinPanelLeadsOn) {
+  run.load("Level_1");
+  run.driver().stepSeconds(0.5);
+  // A step of the d-pad frames a button of the level; A then clicks it and shoots nothing.
+  tap({0, -1});
+  ASSERT_NE(focusedPath(), "");
+  engine().input().queuePadButton(PadButton::South, true);
+  run.driver().step();
+  EXPECT_FALSE(controller() && controller()->shootPressed) << "the press was the button's";
+  engine().input().queuePadButton(PadButton::South, false);
+  run.driver().stepSeconds(brindle::LoadingScreen::kWaitSeconds + 0.5);
+
+  run.load("Level_1");
+  run.driver().stepSeconds(0.5);
+  engine().input().queuePadStick({0.70867f, 0.70555f});
+  run.driver().step();
+  engine().input().queuePadStick({});  // let go: the aim stays
+  run.driver().step();
+  holdSouth(0.7);
+  ASSERT_EQ(controller()->shoots, 1);
+  run.driver().stepSeconds(8);
+  ASSERT_TRUE(shown("LevelHud/WinScreen/NextButton")) << "the level was not won";
+  reachAndClick("LevelHud/WinScreen/NextButton");
+  waitForLoad();
+  EXPECT_EQ(engine().activeSceneName(), "Level_2");
+}
+
+// One pad for everyone: it shoots for whoever's turn it is.
+TEST_P(PadAlone, InMultiplayerThePadShootsForThePlayerWhoseTurnItIs) {
+  run.load("MultiplayerSetup");
+  reachAndClick("Setup/Player1/Ready");
+  reachAndClick("Setup/Player2/Ready");
+  run.driver().step(2);
+  ASSERT_EQ(engine().activeSceneName(), "MultiplayerLevel_0");
+  run.driver().stepSeconds(1);
+  for (int turn = 0; turn < 2; ++turn) {
+    std::vector<int> before;
+    for (auto* c : engine().findObjectsOfType<brindle::PlayerController>()) before.push_back(c->shoots);
+    holdSouth(0.3);
+    int shot = 0;
+    std::size_t i = 0;
+    for (auto* c : engine().findObjectsOfType<brindle::PlayerController>()) shot += c->shoots - before[i++];
+    EXPECT_EQ(shot, 1) << "turn " << turn;
+    run.driver().stepSeconds(7);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pad, PadAlone, ::testing::Values(Device::Pad));
+
 INSTANTIATE_TEST_SUITE_P(Devices, WithoutPointer, ::testing::Values(Device::Keyboard, Device::Pad),
                          [](const auto& param) { return param.param == Device::Pad ? "Pad" : "Keyboard"; });
 

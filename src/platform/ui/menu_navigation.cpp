@@ -92,7 +92,10 @@ bool MenuNavigation::confirms(const Input& input) {
 }
 
 bool MenuNavigation::update(Input& input, const std::vector<Place>& reachable) {
-  // A page that opened or closed takes the focus along to its own first control.
+  // A page that opened or closed takes the focus along to its own first control. A control
+  // that is gone (its screen left) takes the frame with it: on a level, the pad's south
+  // button must be the shot until the player steps to a button.
+  if (shown_ && !focused_.get()) shown_ = false;
   if (shown_ && !placeOf(focused_.get(), reachable)) focused_.reset(first(reachable));
   const Vec2 direction = step(input);
   if (direction != Vec2{}) {
