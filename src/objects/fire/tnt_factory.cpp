@@ -4,6 +4,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/storage/preferences.h"
 
 namespace brindle {
 
@@ -30,6 +31,7 @@ void TNTFactory::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void TNTFactory::ExplosionFactory() {
   shake = kShakeSeconds;
+  reduceMotion_ = eng::Engine::current().prefs().getInt("ReduceMotion", 0) != 0;
   if (explosion) explosion->SetActive(true);
 }
 
@@ -44,8 +46,9 @@ void TNTFactory::Update() {
     return;
   }
   eng::Engine& engine = eng::Engine::current();
+  // Drawn even when the camera stays, so whatever draws next sees the same numbers.
   eng::Vec2 u = engine.random().insideUnitCircle();
-  if (camera) camera->transform().setLocalPosition({u.x * shakeAmount, u.y * shakeAmount, kCameraZ});
+  if (camera && !reduceMotion_) camera->transform().setLocalPosition({u.x * shakeAmount, u.y * shakeAmount, kCameraZ});
   shake -= engine.time().deltaTime * decreaseFactor;
 }
 
