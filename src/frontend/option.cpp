@@ -27,6 +27,7 @@ constexpr const char* kMusicOn = "MusicOn";
 constexpr const char* kSoundOn = "SoundOn";
 constexpr const char* kControlOn = "ControlOn";
 constexpr const char* kShotPathOn = "ShotPathOn";
+constexpr const char* kReduceMotion = "ReduceMotion";
 constexpr const char* kSaveDate = "SaveDate";
 
 // The language buttons' order on the screen; a language without a button marks the first.
@@ -80,6 +81,7 @@ void Option::Start() {
   if (eng::Switch* s = soundToggle.get()) s->SetIsOn(soundOn == 1);
   if (eng::Switch* s = controlToggle.get()) s->SetIsOn(controlOn == 1);
   if (eng::Switch* s = shotPathToggle.get()) s->SetIsOn(prefs().getInt(kShotPathOn, 1) == 1);
+  if (eng::Switch* s = reduceMotionToggle.get()) s->SetIsOn(prefs().getInt(kReduceMotion, 0) != 0);
 }
 
 void Option::SaveMusicSetting() {
@@ -101,6 +103,10 @@ void Option::SaveControlSetting() { prefs().setInt(kControlOn, controlToggle && 
 
 void Option::SaveShotPathSetting() {
   prefs().setInt(kShotPathOn, shotPathToggle && shotPathToggle->isOn ? 1 : 0);
+}
+
+void Option::SaveReduceMotionSetting() {
+  prefs().setInt(kReduceMotion, reduceMotionToggle && reduceMotionToggle->isOn ? 1 : 0);
 }
 
 void Option::toggleStartPanel() {
@@ -143,6 +149,7 @@ void Option::ChangeAllTextsToCorrectLangugage() {
   setText(googlePlayLoadText, captionRow.load);
   setText(controlText, captionRow.invertControl);
   setText(shotPathText, captionRow.shotPath);
+  setText(reduceMotionText, captionRow.reduceMotion);
   if (language == language::Portuguese) {
     for (eng::Text* label : labels()) label->font = arialFont;
     for (eng::Text* caption : captions()) caption->font = arialFont;
@@ -167,7 +174,7 @@ std::vector<eng::Text*> Option::labels() const {
 
 std::vector<eng::Text*> Option::captions() const {
   std::vector<eng::Text*> all;
-  for (const auto* ref : {&googlePlaySaveText, &googlePlayLoadText, &controlText, &shotPathText})
+  for (const auto* ref : {&googlePlaySaveText, &googlePlayLoadText, &controlText, &shotPathText, &reduceMotionText})
     if (eng::Text* t = ref->get()) all.push_back(t);
   return all;
 }
@@ -288,10 +295,13 @@ ENG_KIND(Option) {
   k.field("shotPathToggle", &Option::shotPathToggle);
   k.field("controlText", &Option::controlText);
   k.field("shotPathText", &Option::shotPathText);
+  k.field("reduceMotionToggle", &Option::reduceMotionToggle);
+  k.field("reduceMotionText", &Option::reduceMotionText);
   k.op("SaveMusicSetting", &Option::SaveMusicSetting);
   k.op("SaveSoundSetting", &Option::SaveSoundSetting);
   k.op("SaveControlSetting", &Option::SaveControlSetting);
   k.op("SaveShotPathSetting", &Option::SaveShotPathSetting);
+  k.op("SaveReduceMotionSetting", &Option::SaveReduceMotionSetting);
   k.op("toggleStartPanel", &Option::toggleStartPanel);
   k.op("toggleOptionCanvasl", &Option::toggleOptionCanvasl);
   k.op("SetGameLanguage", &Option::SetGameLanguage);

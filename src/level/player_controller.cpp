@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/extra_keys.h"
 #include "level/game_manager.h"
 #include "level/stars_broken.h"
 #include "multiplayer/multiplayer_manager.h"
@@ -45,6 +46,7 @@ void PlayerController::Start() {
   SetPlayerColor();
   SetPlayerTrailColor();
   multiplayerManager = engine().findObjectOfType<MultiplayerManager>();
+  shotHold_.setExtraKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Shoot));
 }
 
 bool PlayerController::GetControlOption() const { return engine().prefs().getInt("ControlOn", 0) != 0; }

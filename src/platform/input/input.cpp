@@ -39,7 +39,7 @@ void Input::setPadCount(int count) {
 
 bool Input::GetBackDown() const {
   return GetKeyDown(Key::Escape) || GetPadButtonDown(PadButton::East) ||
-         (extraBackKey_ != Key::Count && GetKeyDown(extraBackKey_));
+         (extraBackKey_ != Key::Count && !textInputWanted_ && GetKeyDown(extraBackKey_));
 }
 
 namespace {

@@ -24,7 +24,14 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, Count };
+// The game's own keys first; the rest (letters, digits, Tab, Shift, Ctrl) can be chosen as
+// a player's extra keys.
+enum class Key {
+  W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3,
+  B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Tab, LeftShift, RightShift, LeftCtrl, RightCtrl, Count
+};
 
 // The left button is the mouse button; the right one is only reported, never clicks.
 enum class MouseButton { Left, Right, Count };
@@ -82,7 +89,8 @@ class Input {
   // up and to the right until the stick is first pushed.
   Vec2 padAim() const { return padAim_; }
   static constexpr float kPadDeadZone = 0.2f;
-  // Escape or the pad's East button went down this frame, or the extra back key if one is set.
+  // Escape or the pad's East button went down this frame, or the extra back key if one is set
+  // (not while a text field has the keyboard: that key may be a letter of a name).
   bool GetBackDown() const;
   void setExtraBackKey(Key key) { extraBackKey_ = key; }  // Key::Count for none
 

@@ -11,7 +11,8 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
-    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3"};
+    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3",
+    "B", "C", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "T", "U", "V", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Tab", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl"};
 
 // The buttons a pad reports itself; the others are made from its axes.
 constexpr std::array<std::string_view, 6> kPadButtonNames{"South", "East", "Up", "Down", "Left", "Right"};

@@ -15,6 +15,10 @@ using eng::TouchPhase;
 using eng::Vec2;
 using Kind = ReplayEvent::Kind;
 
+#define KNOWN_EXTRA_KEYS \
+  "B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Tab, LeftShift, " \
+  "RightShift, LeftCtrl, RightCtrl"
+
 ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch, phase, at, Key::W, false, {}}; }
 ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false, {}}; }
 ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false, {}}; }
@@ -84,9 +88,9 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at 1 key press W", "replay.txt:1: expected 'key down|up NAME'"},
       {"at 1 key down", "replay.txt:1: expected 'key down|up NAME'"},
       {"at 1 type", "replay.txt:1: expected 'type TEXT'"},
-      {"at 1 key down Q",
-       "replay.txt:1: unknown key 'Q' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
-       "Down, F11, F3)"},
+      {"at 1 key down Enter",
+       "replay.txt:1: unknown key 'Enter' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
+       "Down, F11, F3, " KNOWN_EXTRA_KEYS ")"},
       {"at 1 pad press South", "replay.txt:1: expected 'pad down|up NAME', 'pad stick X Y' or 'pad trigger AMOUNT'"},
       {"at 1 pad stick 0.5", "replay.txt:1: expected 'pad down|up NAME', 'pad stick X Y' or 'pad trigger AMOUNT'"},
       {"at 1 pad down A", "replay.txt:1: unknown pad button 'A' (known: South, East, Up, Down, Left, Right)"},
@@ -168,7 +172,7 @@ TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
   for (const Case& c : {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
                                                           "'... (10000000 bytes) (expected touch, pointer, key, click, type or pad)"},
                         Case{"at 1 key down " + binary, "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
-                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3)"}}) {
+                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, " KNOWN_EXTRA_KEYS ")"}}) {
     const auto result = eng::parseReplay(c.text, "replay.txt");
     EXPECT_EQ(result.error, c.error);
   }
