@@ -194,11 +194,13 @@ def options_page():
         *language_buttons,
         label_button("BackButton", [300, 84], [0, -190], language_toggle, "Back", 40)]}
     colour_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/ColorButton", kind="PageToggle")]
-    # Five rows a column, 95 units apart under the title, the lowest clear of the toast.
-    rows = [190, 95, 0, -95, -190]
-    panel_obj = panel("Panel", [1060, 640])
+    # Five rows a column, 95 units apart under the title, the lowest clear of the toast; the
+    # panel is raised by `lift`, and its rows are placed from its centre.
+    lift = 35
+    rows = [y - lift for y in (190, 95, 0, -95, -190)]
+    panel_obj = panel("Panel", [1060, 570], [0, lift])
     panel_obj["children"] = [
-        text("Title", [440, 70], 52, "Options", [0, 270]),
+        text("Title", [440, 70], 52, "Options", [0, 270 - lift]),
         switch_row("Music", rows[0], "icon_music", "SaveMusicSetting", on_image="icon_music_off", state_label=True),
         switch_row("Sound", rows[1], "icon_sound", "SaveSoundSetting", on_image="icon_sound_off", state_label=True),
         switch_row("Control", rows[2], "icon_control", "SaveControlSetting", is_on=False, caption="Invert aim"),
@@ -222,7 +224,7 @@ def options_page():
         button("RateButton", [310, 84], [30, rows[2]], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
                [image("Icon", "icon_rate", [60, 60])]),
         # Top right, clear of the toast along the bottom.
-        text("SavedTime", [280, 40], 24, "", [370, 270], font=ARIAL, outline=0)]
+        text("SavedTime", [280, 40], 24, "", [370, 270 - lift], font=ARIAL, outline=0)]
     return {"name": "Options", "components": [{"kind": "Canvas", "enabled": False}],
             "children": [dim(), panel_obj, language_page]}
 

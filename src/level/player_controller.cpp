@@ -227,10 +227,13 @@ void PlayerController::SetPlayerPositionForKeyboard() {
   const eng::Input& input = engine().input();
   playerPositionWorld = transform().position();
   if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
-  eng::Vec2 pointer = input.mousePosition();
-  if (input.lastDevice() == eng::InputDevice::Pad)
-    pointer = eng::Vec2{playerPositionScreen.x, playerPositionScreen.y} + input.padAim() * kPadPointerReach;
+  const eng::Vec2 pointer = aimPointer(input, {playerPositionScreen.x, playerPositionScreen.y});
   mousePosition = {pointer.x, pointer.y, 0};
+}
+
+eng::Vec2 PlayerController::aimPointer(const eng::Input& input, eng::Vec2 creatureOnScreen) {
+  if (input.lastDevice() != eng::InputDevice::Pad) return input.mousePosition();
+  return creatureOnScreen + input.padAim() * kPadPointerReach;
 }
 
 float PlayerController::forceForHold(float heldSeconds) {
