@@ -92,18 +92,20 @@ TEST(PadInput, ButtonsClaimsAndTheStickForAiming) {
 }
 
 TEST(PadInput, BackIsEscapeThePadsEastButtonOrTheExtraKey) {
-  struct Case { const char* what; Key extra; Key key; PadButton button; bool back; };
+  struct Case { const char* what; Key extra; Key key; PadButton button; bool typing, back; };
   const Case cases[] = {
-      {"Escape", Key::Count, Key::Escape, PadButton::Count, true},
-      {"East", Key::Count, Key::Count, PadButton::East, true},
-      {"South", Key::Count, Key::Count, PadButton::South, false},
-      {"a key not chosen", Key::Count, Key::Backspace, PadButton::Count, false},
-      {"the chosen key", Key::Backspace, Key::Backspace, PadButton::Count, true},
-      {"Escape beside a chosen key", Key::Backspace, Key::Escape, PadButton::Count, true},
+      {"Escape", Key::Count, Key::Escape, PadButton::Count, false, true},
+      {"East", Key::Count, Key::Count, PadButton::East, false, true},
+      {"South", Key::Count, Key::Count, PadButton::South, false, false},
+      {"a key not chosen", Key::Count, Key::K, PadButton::Count, false, false},
+      {"the chosen key", Key::K, Key::K, PadButton::Count, false, true},
+      {"the chosen key typed into a name", Key::K, Key::K, PadButton::Count, true, false},
+      {"Escape beside a chosen key", Key::K, Key::Escape, PadButton::Count, false, true},
   };
   for (const Case& c : cases) {
     eng::Input input;
     input.setExtraBackKey(c.extra);
+    input.setTextInputWanted(c.typing);
     if (c.key != Key::Count) input.queueKey(c.key, true);
     if (c.button != PadButton::Count) input.queuePadButton(c.button, true);
     input.beginFrame();
