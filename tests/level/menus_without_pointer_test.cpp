@@ -29,13 +29,12 @@ class WithoutPointer : public ::testing::TestWithParam<Device> {
   eng::Engine& engine() { return run.engine(); }
   eng::UserInterface& ui() { return engine().extension<eng::UserInterface>(); }
 
+  // One step of the focus, on the arrow keys or the d-pad.
   void tap(Vec2 direction) {
-    const bool pad = GetParam() == Device::Pad;
     if (direction.y > 0) press(Key::Up, PadButton::Up);
     else if (direction.y < 0) press(Key::Down, PadButton::Down);
     else if (direction.x < 0) press(Key::Left, PadButton::Left);
     else press(Key::Right, PadButton::Right);
-    (void)pad;
   }
   void press(Key key, PadButton button) {
     if (GetParam() == Device::Pad) engine().input().queuePadButton(button, true);
