@@ -122,10 +122,15 @@ TEST_P(WithoutPointer, EveryScreenIsWalked) {
   reachAndClick("StartScreen/Options/Panel/BackButton");
   EXPECT_FALSE(shown("StartScreen/Options/Panel/BackButton"));
 
-  // The quit dialog opens on back and closes on back.
+  // The quit dialog opens on back and closes on back, or on its own Stay button.
   back();
-  EXPECT_FALSE(engine().hasQuit());
+  ASSERT_NE(engine().find("QuitDialog/Panel/Stay"), nullptr) << "no dialog";
   back();
+  EXPECT_EQ(engine().find("QuitDialog/Panel/Stay"), nullptr);
+  back();
+  reachAndClick("QuitDialog/Panel/Stay");
+  run.driver().step();
+  EXPECT_EQ(engine().find("QuitDialog/Panel/Stay"), nullptr);
   EXPECT_FALSE(engine().hasQuit());
 
   // The multiplayer setup: both players ready with the names as they are.
