@@ -90,6 +90,19 @@ TEST_F(ExtraKeyChoice, TheChosenBackKeyGoesBackAndSurvivesARestart) {
   EXPECT_FALSE(optionsOpen());
 }
 
+// B stops the wait as Escape does, and leaves the page open.
+TEST_F(ExtraKeyChoice, ThePadsBStopsTheWaitAndNothingElse) {
+  run.press("Options/Panel/BackKeyButton");
+  ASSERT_EQ(label("BackKeyButton"), "Press a key");
+  run.engine().input().queuePadButton(eng::PadButton::East, true);
+  run.driver().step();
+  run.engine().input().queuePadButton(eng::PadButton::East, false);
+  run.driver().step();
+  EXPECT_EQ(label("BackKeyButton"), "Back: Esc");
+  EXPECT_TRUE(optionsOpen());
+  EXPECT_EQ(prefs().getString("BackKey", "?"), "?") << "nothing stored";
+}
+
 // In a level the chosen key holds the shot as W does, and W still works.
 TEST(ExtraShootKey, HoldsTheShotBesideW) {
   for (Key k : {Key::K, Key::W}) {
