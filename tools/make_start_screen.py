@@ -127,7 +127,7 @@ def start_page():
                      "Quit", 42)]}
 
 
-def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=True, caption=None):
+def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=True, caption=None, caption_size=28):
     """A wooden plate that switches; its icon (music and sound: shown while on, over the
     crossed-out icon) and, to its right, the "On"/"Off" label, or a check box with the
     switch's caption after it. Label, box and caption belong to the plate and take clicks,
@@ -144,7 +144,8 @@ def switch_row(name, y, icon, operation, on_image=None, state_label=None, is_on=
             rect([56, 56]), {"kind": "Image", "sprite": "check_box"}],
             "children": [image("Mark", "check_mark", [52, 52])]})
         # From the check box to the middle column's buttons.
-        plate_children.append(clickable(text("Caption", [170, 64], 28, caption, [220, 0], alignment="MiddleLeft")))
+        plate_children.append(clickable(text("Caption", [170, 64], caption_size, caption, [220, 0],
+                                             alignment="MiddleLeft")))
     plate = {"name": "Plate", "position": [-100, 0], "components": [
         rect([90, 90]),
         {"kind": "Image", "sprite": "button"},
@@ -176,6 +177,13 @@ def service_button(name, size, position, operation, icon, label=None, font_size=
         text("Text", [size[0] - 82, size[1] - 16], font_size, label, [29, 0])])
 
 
+def key_choice_button(name, position, role, label):
+    """Shows an extra key (W and Escape always work) and, clicked, waits for the key to take."""
+    path = f"{OPTIONS_PATH}/Panel/{name}"
+    return label_button(name, [310, 84], position, [call("Listen", target=path, kind="KeyChoice")], label, 26,
+                        [{"kind": "KeyChoice", "role": role, "label": f"{path}/Text"}])
+
+
 def options_page():
     toggle_pages = [call("toggleStartPanel"), call("toggleOptionCanvasl")]
     language_buttons = []
@@ -193,28 +201,37 @@ def options_page():
         *language_buttons,
         label_button("BackButton", [300, 84], [0, -190], language_toggle, "Back", 40)]}
     colour_toggle = [call("Toggle", target=f"{OPTIONS_PATH}/Panel/ColorButton", kind="PageToggle")]
-    panel_obj = panel("Panel", [1060, 600])
+    # Five rows a column, 95 units apart under the title, the lowest clear of the toast; the
+    # panel is raised by `lift`, and its rows are placed from its centre.
+    lift = 35
+    rows = [y - lift for y in (190, 95, 0, -95, -190)]
+    panel_obj = panel("Panel", [1060, 570], [0, lift])
     panel_obj["children"] = [
-        text("Title", [440, 70], 52, "Options", [0, 250]),
-        switch_row("Music", 140, "icon_music", "SaveMusicSetting", on_image="icon_music_off", state_label=True),
-        switch_row("Sound", 35, "icon_sound", "SaveSoundSetting", on_image="icon_sound_off", state_label=True),
-        switch_row("Control", -70, "icon_control", "SaveControlSetting", is_on=False, caption="Invert aim"),
-        switch_row("ShotPath", -175, "icon_shot_path", "SaveShotPathSetting", caption="Shot path"),
-        label_button("LanguageButton", [310, 84], [30, 140], language_toggle, "Language", 38,
+        text("Title", [440, 70], 52, "Options", [0, 270 - lift]),
+        switch_row("Music", rows[0], "icon_music", "SaveMusicSetting", on_image="icon_music_off", state_label=True),
+        switch_row("Sound", rows[1], "icon_sound", "SaveSoundSetting", on_image="icon_sound_off", state_label=True),
+        switch_row("Control", rows[2], "icon_control", "SaveControlSetting", is_on=False, caption="Invert aim"),
+        switch_row("ShotPath", rows[3], "icon_shot_path", "SaveShotPathSetting", caption="Shot path"),
+        switch_row("ReduceMotion", rows[4], "icon_reduce_motion", "SaveReduceMotionSetting", is_on=False,
+                   caption="Reduce motion", caption_size=24),
+        label_button("LanguageButton", [310, 84], [30, rows[0]], language_toggle, "Language", 38,
                      [{"kind": "PageToggle", "page": LANGUAGE_PATH}]),
-        label_button("ColorButton", [310, 84], [30, 35], colour_toggle, "Color Change", 32,
+        label_button("ColorButton", [310, 84], [30, rows[1]], colour_toggle, "Color Change", 32,
                      [{"kind": "PageToggle", "page": COLOUR_PATH}]),
-        label_button("BackButton", [310, 84], [30, -175], toggle_pages, "Back", 40),
-        service_button("LogInButton", [310, 84], [355, 140], "GoogleLogInButton", "icon_login", "Log In"),
+        label_button("BackButton", [310, 84], [30, rows[3]], toggle_pages, "Back", 40),
+        key_choice_button("ShootKeyButton", [30, rows[4]], 0, "Shoot: W"),
+        key_choice_button("BackKeyButton", [355, rows[4]], 1, "Back: Esc"),
+        service_button("LogInButton", [310, 84], [355, rows[0]], "GoogleLogInButton", "icon_login", "Log In"),
         # Full width, so each language's word for save and load fits beside its icon.
-        service_button("SaveButton", [310, 84], [355, 35], "GooglePlaySaveButton", "icon_save", "Save"),
-        service_button("LoadButton", [310, 84], [355, -70], "GooglePlayLoadButton", "icon_load", "Load"),
-        service_button("AchievementsButton", [150, 84], [275, -175], "GooglePlayShowAchievmentButton", "icon_trophy"),
-        service_button("SavedGamesButton", [150, 84], [435, -175], "GooglePlayShowSavedGamesButton", "icon_saves"),
-        button("RateButton", [310, 84], [30, -70], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
+        service_button("SaveButton", [310, 84], [355, rows[1]], "GooglePlaySaveButton", "icon_save", "Save"),
+        service_button("LoadButton", [310, 84], [355, rows[2]], "GooglePlayLoadButton", "icon_load", "Load"),
+        service_button("AchievementsButton", [150, 84], [275, rows[3]], "GooglePlayShowAchievmentButton",
+                       "icon_trophy"),
+        service_button("SavedGamesButton", [150, 84], [435, rows[3]], "GooglePlayShowSavedGamesButton", "icon_saves"),
+        button("RateButton", [310, 84], [30, rows[2]], [call("RateGame", target=ROOT_NAME, kind="RateMe")],
                [image("Icon", "icon_rate", [60, 60])]),
         # Top right, clear of the toast along the bottom.
-        text("SavedTime", [280, 40], 24, "", [370, 250], font=ARIAL, outline=0)]
+        text("SavedTime", [280, 40], 24, "", [370, 270 - lift], font=ARIAL, outline=0)]
     return {"name": "Options", "components": [{"kind": "Canvas", "enabled": False}],
             "children": [dim(), panel_obj, language_page]}
 
@@ -279,7 +296,8 @@ def option():
         "googlePlayLoadButton": f"{p}/LoadButton", "googlePlayLoadText": f"{p}/LoadButton/Text",
         "saveImage": f"{p}/SaveButton/Icon", "loadImage": f"{p}/LoadButton/Icon",
         "shotPathToggle": f"{p}/ShotPath/Plate",
-        "controlText": f"{p}/Control/Plate/Caption", "shotPathText": f"{p}/ShotPath/Plate/Caption"})
+        "controlText": f"{p}/Control/Plate/Caption", "shotPathText": f"{p}/ShotPath/Plate/Caption",
+        "reduceMotionToggle": f"{p}/ReduceMotion/Plate", "reduceMotionText": f"{p}/ReduceMotion/Plate/Caption"})
     return fields
 
 

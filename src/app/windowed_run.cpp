@@ -26,11 +26,16 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 
 struct SdlSession {
-  SdlSession() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+  // Pads are welcome but not needed: without the controller layer the game plays on.
+  SdlSession()
+      : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0),
+        pads(ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
   ~SdlSession() {
+    if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
   bool ok;
+  bool pads;
 };
 
 struct WindowDeleter {

@@ -41,7 +41,15 @@ const std::string& IntroTapHint::captionFor(eng::InputDevice device, int languag
       {language::Portuguese, "Clique para continuar"},
       {language::Spanish, "Haz clic para seguir"},
   }};
-  const Rows& rows = device == eng::InputDevice::Touch ? tap : click;
+  static const Rows press{{
+      {language::English, "Press A to go on"},
+      {language::French, "Appuyez sur A pour continuer"},
+      {language::German, "A drücken zum Weiterlesen"},
+      {language::Italian, "Premi A per continuare"},
+      {language::Portuguese, "Pressione A para continuar"},
+      {language::Spanish, "Pulsa A para seguir"},
+  }};
+  const Rows& rows = device == eng::InputDevice::Touch ? tap : device == eng::InputDevice::Pad ? press : click;
   return language::rowFor(rows, rows[0].second, language);
 }
 

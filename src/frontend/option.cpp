@@ -75,6 +75,7 @@ void Option::Start() {
   if (eng::Switch* s = soundToggle.get()) s->SetIsOn(soundOn == 1);
   if (eng::Switch* s = controlToggle.get()) s->SetIsOn(controlOn == 1);
   if (eng::Switch* s = shotPathToggle.get()) s->SetIsOn(pref::read(prefs(), pref::options::ShotPathOn) == 1);
+  if (eng::Switch* s = reduceMotionToggle.get()) s->SetIsOn(pref::read(prefs(), pref::options::ReduceMotion) != 0);
 }
 
 void Option::SaveMusicSetting() {
@@ -96,6 +97,10 @@ void Option::SaveControlSetting() { prefs().setInt(pref::ControlOn, controlToggl
 
 void Option::SaveShotPathSetting() {
   prefs().setInt(pref::ShotPathOn, shotPathToggle && shotPathToggle->isOn ? 1 : 0);
+}
+
+void Option::SaveReduceMotionSetting() {
+  prefs().setInt(pref::ReduceMotion, reduceMotionToggle && reduceMotionToggle->isOn ? 1 : 0);
 }
 
 void Option::toggleStartPanel() {
@@ -138,6 +143,7 @@ void Option::ChangeAllTextsToCorrectLangugage() {
   setText(googlePlayLoadText, captionRow.load);
   setText(controlText, captionRow.invertControl);
   setText(shotPathText, captionRow.shotPath);
+  setText(reduceMotionText, captionRow.reduceMotion);
   if (language == language::Portuguese) {
     for (eng::Text* label : labels()) label->font = arialFont;
     for (eng::Text* caption : captions()) caption->font = arialFont;
@@ -162,7 +168,7 @@ std::vector<eng::Text*> Option::labels() const {
 
 std::vector<eng::Text*> Option::captions() const {
   std::vector<eng::Text*> all;
-  for (const auto* ref : {&googlePlaySaveText, &googlePlayLoadText, &controlText, &shotPathText})
+  for (const auto* ref : {&googlePlaySaveText, &googlePlayLoadText, &controlText, &shotPathText, &reduceMotionText})
     if (eng::Text* t = ref->get()) all.push_back(t);
   return all;
 }
@@ -283,10 +289,13 @@ ENG_KIND(Option) {
   k.field("shotPathToggle", &Option::shotPathToggle);
   k.field("controlText", &Option::controlText);
   k.field("shotPathText", &Option::shotPathText);
+  k.field("reduceMotionToggle", &Option::reduceMotionToggle);
+  k.field("reduceMotionText", &Option::reduceMotionText);
   k.op("SaveMusicSetting", &Option::SaveMusicSetting);
   k.op("SaveSoundSetting", &Option::SaveSoundSetting);
   k.op("SaveControlSetting", &Option::SaveControlSetting);
   k.op("SaveShotPathSetting", &Option::SaveShotPathSetting);
+  k.op("SaveReduceMotionSetting", &Option::SaveReduceMotionSetting);
   k.op("toggleStartPanel", &Option::toggleStartPanel);
   k.op("toggleOptionCanvasl", &Option::toggleOptionCanvasl);
   k.op("SetGameLanguage", &Option::SetGameLanguage);

@@ -81,6 +81,9 @@ class Option : public eng::Component {
   // The captions beside the control and shot-path check boxes.
   eng::Ref<eng::Text> controlText;
   eng::Ref<eng::Text> shotPathText;
+  // The camera stays at rest where a level would shake it ("ReduceMotion", 0 by default).
+  eng::Ref<eng::Switch> reduceMotionToggle;
+  eng::Ref<eng::Text> reduceMotionText;
 
   void Start() override;
 
@@ -88,6 +91,7 @@ class Option : public eng::Component {
   void SaveSoundSetting();
   void SaveControlSetting();
   void SaveShotPathSetting();
+  void SaveReduceMotionSetting();
   void toggleStartPanel();
   void toggleOptionCanvasl();
   void SetGameLanguage(int _language);

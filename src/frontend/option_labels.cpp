@@ -25,12 +25,12 @@ const OptionLabels kFallback{"Start", "Options", "Quit", "Language", "Back", std
 
 // Short enough for one line beside the icon or the check box at every screen shape.
 const std::array<std::pair<int, OptionCaptions>, 6> kCaptionRows{{
-    {English, {"Save", "Load", "Invert aim", "Shot path"}},
-    {French, {"Sauver", "Charger", "Inverser", "Trajet"}},
-    {German, {"Sichern", "Laden", "Umkehren", "Flugbahn"}},
-    {Italian, {"Salva", "Carica", "Inverti", "Traccia"}},
-    {Portuguese, {"Gravar", "Carregar", "Inverter", "Trajeto"}},
-    {Spanish, {"Guardar", "Cargar", "Invertir", "Trayecto"}},
+    {English, {"Save", "Load", "Invert aim", "Shot path", "Reduce motion", "Shoot", "Back", "Press a key"}},
+    {French, {"Sauver", "Charger", "Inverser", "Trajet", "Caméra fixe", "Tir", "Retour", "Appuyez sur une touche"}},
+    {German, {"Sichern", "Laden", "Umkehren", "Flugbahn", "Ruhige Kamera", "Schuss", "Zurück", "Taste drücken"}},
+    {Italian, {"Salva", "Carica", "Inverti", "Traccia", "Camera ferma", "Tiro", "Indietro", "Premi un tasto"}},
+    {Portuguese, {"Gravar", "Carregar", "Inverter", "Trajeto", "Câmera fixa", "Tiro", "Voltar", "Prima uma tecla"}},
+    {Spanish, {"Guardar", "Cargar", "Invertir", "Trayecto", "Cámara quieta", "Disparo", "Volver", "Pulsa una tecla"}},
 }};
 
 }  // namespace

@@ -22,6 +22,11 @@ struct OptionCaptions {
   std::string load;
   std::string invertControl;
   std::string shotPath;
+  std::string reduceMotion;
+  // The extra key buttons: "Shoot: W, K", "Back: Esc, Tab"; the last while a key is awaited.
+  std::string shootKey;
+  std::string backKey;
+  std::string pressAKey;
 };
 
 // The row of the language number, or the fallback row for any number without one.

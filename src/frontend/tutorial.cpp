@@ -4,6 +4,8 @@
 
 #include "frontend/tutorial_control_line.h"
 #include "frontend/tutorial_texts.h"
+#include "level/extra_keys.h"
+#include "level/player_controller.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
@@ -29,6 +31,7 @@ void write(const eng::Ref<eng::Text>& widget, const std::string& text) {
 }  // namespace
 
 void Tutorial::Start() {
+  hold_.setExtraKey(storedExtraKey(eng::Engine::current().prefs(), ExtraKeyRole::Shoot));
   SetTutorialPanel(true, false, false);
   ChangeAllTextsToCorrectLangugage();
   // The three panels lie in one place; the line goes under them.
@@ -68,7 +71,8 @@ void Tutorial::HandleTouchInput() {
   if (touch.phase == eng::TouchPhase::Ended) SetTutorialPanel(true, false, false);
 }
 
-// The W key or the left mouse button plays the finger, as they do for the shot control.
+// W (or the extra shoot key), the left mouse button or the pad plays the finger, as they do
+// for the shot control.
 void Tutorial::HandleKeyboardInput() {
   eng::Input& input = eng::Engine::current().input();
   const HoldChange hold = hold_.update(input);
@@ -79,7 +83,8 @@ void Tutorial::HandleKeyboardInput() {
     eng::GameObject* creature = player.get();
     if (camera && creature) {
       const eng::Vec3 onScreen = camera->WorldToScreenPoint(creature->transform().position());
-      if (farOnBothAxes({onScreen.x, onScreen.y}, input.mousePosition())) SetTutorialPanel(false, false, true);
+      if (farOnBothAxes({onScreen.x, onScreen.y}, PlayerController::aimPointer(input, {onScreen.x, onScreen.y})))
+        SetTutorialPanel(false, false, true);
     }
   }
   if (hold.released || hold.canceled) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "frontend/key_choice.h"
+#include "level/extra_keys.h"
 #include "level/loading_screen.h"
 #include "level/quit_dialog.h"
 #include "platform/core/engine.h"
+#include "platform/storage/preferences.h"
 #include "platform/services/service_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_tree.h"
@@ -28,13 +31,18 @@ std::string BackNavigation::backTarget(const std::string& sceneName, int buildIn
   return "StartScreen";
 }
 
+void BackNavigation::Start() {
+  engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back));
+}
+
 void BackNavigation::Update() {
   const bool serviceScreenWasOpen = serviceScreenWasOpen_;
   serviceScreenWasOpen_ = serviceScreenOpen();
   // The scene asked for has replaced the one left: the key works again there.
   if (leavingScene_ != engine().activeSceneIndex()) leavingScene_ = -1;
-  if (!engine().input().GetKeyDown(eng::Key::Escape)) return;
+  if (!engine().input().GetBackDown()) return;
   if (leavingScene_ != -1) return;
+  if (KeyChoice::anyTookKeysLately()) return;
   if (serviceScreenWasOpen || serviceScreenWasOpen_) return;
   // A text field being edited takes the key to end its edit.
   if (auto* ui = engine().findExtension<eng::UserInterface>(); ui && ui->focusedField()) {

@@ -30,6 +30,8 @@ class BackNavigation : public eng::Component {
   // The dialog shown now, or none.
   eng::Ref<QuitDialog> quitDialogInst;
 
+  // Applies the extra back key the player chose (extra_keys.h).
+  void Start() override;
   void Update() override;
 
   // What the back key does, also for a button that means "back".

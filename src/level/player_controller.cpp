@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/extra_keys.h"
 #include "level/game_manager.h"
 #include "level/stars_broken.h"
 #include "multiplayer/multiplayer_manager.h"
@@ -15,12 +16,16 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/storage/preferences.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
 namespace {
 
 constexpr float kFullHoldSeconds = 1.5f;
+// A pad aims as a pointer held this far from the creature, in screen pixels, in the left
+// stick's direction: the aim is then worked out exactly as the mouse's.
+constexpr float kPadPointerReach = 200;
 // A creature on ground counts as resting below this speed. The test is signed: sliding
 // left or falling passes at any speed.
 constexpr double kRestingSpeed = 0.3;
@@ -42,11 +47,12 @@ void PlayerController::Start() {
   SetPlayerColor();
   SetPlayerTrailColor();
   multiplayerManager = engine().findObjectOfType<MultiplayerManager>();
+  shotHold_.setExtraKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Shoot));
 }
 
-bool PlayerController::GetControlOption() const { return engine().prefs().getInt("ControlOn", 0) != 0; }
+bool PlayerController::GetControlOption() const { return pref::read(engine().prefs(), pref::shot_control::ControlOn) != 0; }
 
-bool PlayerController::GetSoundOption() const { return engine().prefs().getInt("SoundOn", 1) == 1; }
+bool PlayerController::GetSoundOption() const { return pref::read(engine().prefs(), pref::shot_control::SoundOn) == 1; }
 
 void PlayerController::SetDefaultValues() {
   isShootBlocked = false;
@@ -61,6 +67,8 @@ void PlayerController::SetDefaultValues() {
 
 void PlayerController::Update() {
   if (isShootBlocked) return;
+  // While the creature can be aimed, the stick is the aim and not a menu's.
+  engine().input().claimStickForAiming();
   inAir = GetPlayerInAir();
   if (inAir) return;
   if (engine().input().isMobile()) {
@@ -217,18 +225,24 @@ void PlayerController::AdjustAngleInverted() {
 }
 
 void PlayerController::SetPlayerPositionForKeyboard() {
-  const eng::Vec2 pointer = engine().input().mousePosition();
-  mousePosition = {pointer.x, pointer.y, 0};
+  const eng::Input& input = engine().input();
   playerPositionWorld = transform().position();
   if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
+  const eng::Vec2 pointer = aimPointer(input, {playerPositionScreen.x, playerPositionScreen.y});
+  mousePosition = {pointer.x, pointer.y, 0};
+}
+
+eng::Vec2 PlayerController::aimPointer(const eng::Input& input, eng::Vec2 creatureOnScreen) {
+  if (input.lastDevice() != eng::InputDevice::Pad) return input.mousePosition();
+  return creatureOnScreen + input.padAim() * kPadPointerReach;
 }
 
 float PlayerController::forceForHold(float heldSeconds) {
   return heldSeconds > 0 ? 20 / (kFullHoldSeconds / heldSeconds) : 0;
 }
 
-// W or the left mouse button builds the force by how long it is held. A W shot has no
-// minimum force: a short tap is a weak shot, and it counts. A mouse shot needs more than
+// W, the left mouse button or the pad builds the force by how long it is held. A W or pad
+// shot has no minimum force: a short tap is a weak shot, and it counts. A mouse shot needs more than
 // the minimum force, as a touch does, so a plain click never shoots. A right-click while
 // either is held cancels the aim.
 void PlayerController::KeyboardControls() {
@@ -259,7 +273,7 @@ void PlayerController::KeyboardControls() {
     shootPressed = false;
     jumpForce = forceForHold(tempTime);
     CalculateAngle();
-    if (hold.source == HoldSource::Key || jumpForce > minimumJumpForce) Shoot();
+    if (hold.source != HoldSource::Mouse || jumpForce > minimumJumpForce) Shoot();
   }
 }
 

@@ -77,6 +77,9 @@ class PlayerController : public eng::Component {
   void ResetPlayerController();
   // The turn hand-over, called by name half a second after a multiplayer shot.
   void multiplayerTurn();
+  // Where the aim points, in screen pixels: the pointer, or with a pad the point 200 pixels
+  // from the creature in the left stick's last direction.
+  static eng::Vec2 aimPointer(const eng::Input& input, eng::Vec2 creatureOnScreen);
 
  private:
   bool GetControlOption() const;

@@ -2,20 +2,57 @@
 
 namespace brindle {
 
+namespace {
+
+using eng::Key;
+using eng::MouseButton;
+using eng::PadButton;
+
+bool padDown(const eng::Input& input) {
+  return (input.GetPadButtonDown(PadButton::South) && !input.isPadButtonClaimed(PadButton::South)) ||
+         input.GetPadButtonDown(PadButton::RightTrigger);
+}
+
+bool padHeld(const eng::Input& input) {
+  return input.GetPadButton(PadButton::South) || input.GetPadButton(PadButton::RightTrigger);
+}
+
+bool padUp(const eng::Input& input) {
+  return !padHeld(input) && (input.GetPadButtonUp(PadButton::South) || input.GetPadButtonUp(PadButton::RightTrigger));
+}
+
+}  // namespace
+
+bool ShotHold::keyDown(const eng::Input& input) const {
+  return input.GetKeyDown(Key::W) || (extraKey_ != Key::Count && input.GetKeyDown(extraKey_));
+}
+
+bool ShotHold::keyHeld(const eng::Input& input) const {
+  return input.GetKey(Key::W) || (extraKey_ != Key::Count && input.GetKey(extraKey_));
+}
+
+// The hold ends when one of W and the extra key is let go while the other is not held.
+bool ShotHold::keyUp(const eng::Input& input) const {
+  if (extraKey_ == Key::Count) return input.GetKeyUp(Key::W);
+  return (input.GetKeyUp(Key::W) && !input.GetKey(extraKey_)) || (input.GetKeyUp(extraKey_) && !input.GetKey(Key::W));
+}
+
 HoldChange ShotHold::update(const eng::Input& input) {
-  using eng::Key;
-  using eng::MouseButton;
   HoldChange change;
   // A release that went unseen (the control was disabled meanwhile) ends the hold quietly.
-  if (source_ == HoldSource::Key && !input.GetKey(Key::W) && !input.GetKeyUp(Key::W)) source_ = HoldSource::None;
+  if (source_ == HoldSource::Key && !keyHeld(input) && !keyUp(input)) source_ = HoldSource::None;
   if (source_ == HoldSource::Mouse && !input.GetMouseButton() && !input.GetMouseButtonUp()) source_ = HoldSource::None;
+  if (source_ == HoldSource::Pad && !padHeld(input) && !padUp(input)) source_ = HoldSource::None;
 
   // W going down again restarts its own hold, as the key always has.
-  if (input.GetKeyDown(Key::W) && source_ != HoldSource::Mouse) {
+  if (keyDown(input) && (source_ == HoldSource::None || source_ == HoldSource::Key)) {
     source_ = HoldSource::Key;
     change.began = true;
   } else if (input.GetMouseButtonDown() && !input.isMouseButtonClaimed() && source_ == HoldSource::None) {
     source_ = HoldSource::Mouse;
+    change.began = true;
+  } else if (padDown(input) && source_ == HoldSource::None) {
+    source_ = HoldSource::Pad;
     change.began = true;
   }
   change.source = source_;
@@ -26,7 +63,9 @@ HoldChange ShotHold::update(const eng::Input& input) {
     source_ = HoldSource::None;
     return change;
   }
-  const bool up = source_ == HoldSource::Key ? input.GetKeyUp(Key::W) : input.GetMouseButtonUp();
+  const bool up = source_ == HoldSource::Key     ? keyUp(input)
+                  : source_ == HoldSource::Mouse ? input.GetMouseButtonUp()
+                                                 : padUp(input);
   if (up) {
     change.released = true;
     source_ = HoldSource::None;

@@ -44,6 +44,11 @@ inline constexpr std::string_view Language = "Language";
 inline constexpr std::string_view LanguageSet = "LanguageSet";
 // Date and time of the last successful cloud write, as shown.
 inline constexpr std::string_view SaveDate = "SaveDate";
+// 1 keeps the camera at rest when the factory blows up.
+inline constexpr std::string_view ReduceMotion = "ReduceMotion";
+// The names of the extra keys that shoot and go back ("K", "Tab"), empty for none.
+inline constexpr std::string_view ShootKey = "ShootKey";
+inline constexpr std::string_view BackKey = "BackKey";
 // The number of players of a multiplayer round, 2 to 4.
 inline constexpr std::string_view MultiPlayer = "MultiPlayer";
 // 1 when player 3 takes part.
@@ -61,6 +66,7 @@ inline constexpr IntRead MusicOn{pref::MusicOn, 1};
 inline constexpr IntRead SoundOn{pref::SoundOn, 1};
 inline constexpr IntRead ControlOn{pref::ControlOn, 0};
 inline constexpr IntRead ShotPathOn{pref::ShotPathOn, 1};
+inline constexpr IntRead ReduceMotion{pref::ReduceMotion, 0};
 // 0: no language yet, until the first-start rule has taken the device's.
 inline constexpr IntRead Language{pref::Language, 0};
 inline constexpr IntRead LanguageSet{pref::LanguageSet, 0};
@@ -95,6 +101,17 @@ inline constexpr IntRead PlayerColor{pref::PlayerColor, 0};
 namespace shot_path {
 inline constexpr IntRead ShotPathOn{pref::ShotPathOn, 1};
 }
+
+// The factory's shake.
+namespace factory {
+inline constexpr IntRead ReduceMotion{pref::ReduceMotion, 0};
+}
+
+// The extra keys, as the back key and the shot control look them up.
+namespace extra_keys {
+inline constexpr StringRead ShootKey{pref::ShootKey, ""};
+inline constexpr StringRead BackKey{pref::BackKey, ""};
+}  // namespace extra_keys
 
 namespace star_rating {
 inline constexpr IntRead SoundOn{pref::SoundOn, 1};

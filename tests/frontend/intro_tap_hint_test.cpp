@@ -21,15 +21,15 @@ using level_test::GameRun;
 TEST(IntroTapHint, TheCaptionSpeaksTheLanguageOfTheDeviceUsedLast) {
   struct Row {
     int language;
-    std::string tap, click;
+    std::string tap, click, press;
   };
-  const Row rows[] = {{10, "Tap to go on", "Click to go on"},
-                      {14, "Touchez pour continuer", "Cliquez pour continuer"},
-                      {15, "Tippen zum Weiterlesen", "Klicken zum Weiterlesen"},
-                      {21, "Tocca per continuare", "Fai clic per continuare"},
-                      {28, "Toque para continuar", "Clique para continuar"},
-                      {34, "Toca para seguir", "Haz clic para seguir"},
-                      {42, "Tap to go on", "Click to go on"}};
+  const Row rows[] = {{10, "Tap to go on", "Click to go on", "Press A to go on"},
+                      {14, "Touchez pour continuer", "Cliquez pour continuer", "Appuyez sur A pour continuer"},
+                      {15, "Tippen zum Weiterlesen", "Klicken zum Weiterlesen", "A drücken zum Weiterlesen"},
+                      {21, "Tocca per continuare", "Fai clic per continuare", "Premi A per continuare"},
+                      {28, "Toque para continuar", "Clique para continuar", "Pressione A para continuar"},
+                      {34, "Toca para seguir", "Haz clic para seguir", "Pulsa A para seguir"},
+                      {42, "Tap to go on", "Click to go on", "Press A to go on"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.language);
     GameRun run;
@@ -42,6 +42,9 @@ TEST(IntroTapHint, TheCaptionSpeaksTheLanguageOfTheDeviceUsedLast) {
     run.driver().touchDown({200, 300});
     run.driver().step();
     EXPECT_EQ(hint->caption()->text, row.tap);
+    run.engine().input().queuePadButton(eng::PadButton::Down, true);
+    run.driver().step();
+    EXPECT_EQ(hint->caption()->text, row.press);
   }
   GameRun phone;
   phone.engine().input().setMobile(true);
@@ -84,6 +87,9 @@ TEST(IntroTapHint, TheCaptionLiesOnTheScreenClearOfTheMessagesInEveryLanguage) {
       const eng::UiRect panel = eng::placementOf(*run.engine().find("Messages/Panel"), w, h)->screen();
       EXPECT_GT(r.y, panel.y + panel.height);
       measure.expectTextsFit(run.engine(), where);
+      run.engine().input().queuePadButton(eng::PadButton::Down, true);
+      run.driver().step();
+      measure.expectTextsFit(run.engine(), where + " with a pad");
     }
   }
 }

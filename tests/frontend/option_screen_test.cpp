@@ -36,6 +36,8 @@ TEST(OptionScreen, TheFirstStartShowsEverythingOnButInvertedControlAndNoSaveTime
   EXPECT_TRUE(o.soundToggle->isOn);
   EXPECT_FALSE(o.controlToggle->isOn);
   EXPECT_TRUE(o.shotPathToggle->isOn);
+  EXPECT_FALSE(o.reduceMotionToggle->isOn);
+  EXPECT_EQ(run.engine().prefs().getInt("ReduceMotion", -1), -1) << "nothing stored before a press";
   EXPECT_EQ(o.musicText->text, "On");
   EXPECT_EQ(o.soundText->text, "On");
   EXPECT_TRUE(o.musicOnImage->enabled());
@@ -63,7 +65,8 @@ TEST(OptionScreen, TheSwitchesStoreTheirSettingAndTheChoiceSurvivesARestart) {
   StartScreenRun run;
   run.start();
   run.openOptions();
-  for (const char* row : {"Music", "Sound", "Control", "ShotPath"}) run.press(std::string("Options/Panel/") + row + "/Plate");
+  for (const char* row : {"Music", "Sound", "Control", "ShotPath", "ReduceMotion"})
+    run.press(std::string("Options/Panel/") + row + "/Plate");
   run.press("Options/Panel/LanguageButton");
   run.press("Options/LanguagePage/Language21");
 
@@ -78,6 +81,7 @@ TEST(OptionScreen, TheSwitchesStoreTheirSettingAndTheChoiceSurvivesARestart) {
   EXPECT_EQ(prefs.getInt("SoundOn", -1), 0);
   EXPECT_EQ(prefs.getInt("ControlOn", -1), 1);
   EXPECT_EQ(prefs.getInt("ShotPathOn", -1), 0);
+  EXPECT_EQ(prefs.getInt("ReduceMotion", -1), 1);
 
   run.start();
   brindle::Option& again = run.option();
@@ -85,6 +89,7 @@ TEST(OptionScreen, TheSwitchesStoreTheirSettingAndTheChoiceSurvivesARestart) {
   EXPECT_FALSE(again.soundToggle->isOn);
   EXPECT_TRUE(again.controlToggle->isOn);
   EXPECT_FALSE(again.shotPathToggle->isOn);
+  EXPECT_TRUE(again.reduceMotionToggle->isOn);
   EXPECT_EQ(again.musicText->text, "Off");
   EXPECT_FALSE(again.musicOnImage->enabled());
   EXPECT_EQ(again.soundText->text, "Off");

@@ -319,6 +319,44 @@ TEST_F(Tutorials, TheLineFollowsTheDeviceAndShowsNothingOnAPhone) {
   EXPECT_NE(engine().find("Tutorial/ControlLine/Panel"), nullptr);
 }
 
+// A pad names its own buttons, in every language; the mouse or a key takes the line back.
+TEST_F(Tutorials, APadUsedLastNamesThePadsButtons) {
+  struct Row {
+    int language;
+    std::string starts;
+  };
+  const Row rows[] = {{10, "Pad: left stick to aim, hold A or the right trigger for power, release to shoot, B to go back."},
+                      {14, "Manette : "}, {15, "Gamepad: "}, {21, "Controller: "}, {28, "Controle: "}, {34, "Mando: "}};
+  for (const Row& row : rows) {
+    engine().prefs().setInt("Language", row.language);
+    openFirstLevel(false);
+    auto* line = run.driver().get<brindle::TutorialControlLine>();
+    engine().input().queuePadButton(eng::PadButton::South, true);
+    run.driver().step();
+    EXPECT_EQ(line->shownText().rfind(row.starts, 0), 0u) << line->shownText();
+    run.driver().pointer({420 + static_cast<float>(row.language), 320});
+    run.driver().step();
+    EXPECT_EQ(line->shownText().rfind(row.starts, 0), std::string::npos) << "the mouse again: " << line->shownText();
+    engine().input().queuePadButton(eng::PadButton::South, false);
+  }
+}
+
+// With a pad, A plays the finger and the stick's direction the pull that shows the last tip.
+TEST_F(Tutorials, WithAPadAShowsThePowerTipAndTheStickPushedAsideTheReleaseTip) {
+  openFirstLevel(false);
+  engine().input().queuePadStick({0, 1});  // straight up: not far aside on both axes
+  run.driver().step();
+  engine().input().queuePadButton(eng::PadButton::South, true);
+  run.driver().step();
+  EXPECT_EQ(shownTip(), 2);
+  engine().input().queuePadStick({0.7f, 0.7f});
+  run.driver().step(2);
+  EXPECT_EQ(shownTip(), 3);
+  engine().input().queuePadButton(eng::PadButton::South, false);
+  run.driver().step();
+  EXPECT_EQ(shownTip(), 1);
+}
+
 // Laid out under the tip, on the screen, clear of the level's buttons and leaves, with
 // every word inside its line, at the three screen shapes.
 TEST(TutorialControlLineLayout, TheLineSitsUnderTheTipAndItsTextFitsOnEveryScreen) {
@@ -355,6 +393,12 @@ TEST(TutorialControlLineLayout, TheLineSitsUnderTheTipAndItsTextFitsOnEveryScree
           EXPECT_TRUE(apart({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y})) << leaf;
         }
         measure.expectTextsFit(run.engine(), where);
+        // And with the pad's wording, once a pad is used.
+        run.engine().input().queuePadButton(eng::PadButton::East, false);
+        run.engine().input().queuePadStick({0.9f, 0});
+        run.driver().step();
+        ASSERT_EQ(run.engine().input().lastDevice(), eng::InputDevice::Pad);
+        measure.expectTextsFit(run.engine(), where + " with a pad");
       }
     }
   }

@@ -88,4 +88,20 @@ TEST(Replays, TheAdsServiceModeIsASetting) {
   EXPECT_NE(bad.err.find("no mode \"sometimes\" for the ads service"), std::string::npos) << bad.err;
 }
 
+// A stick let go keeps its aim, and A or the right trigger holds the shot as W does: both
+// win the first level as the W replay does.
+TEST(Replays, APadPlaysWithTheStickAndEitherShotButton) {
+  for (const char* name : {"level1_pad.replay", "level1_pad_trigger.replay"}) {
+    testing_support::TempDir data;
+    app::HeadlessRunOptions options;
+    options.scene = "Level_1";
+    options.replayFile = std::filesystem::path(BRINDLE_TEST_FIXTURES) / "replays" / name;
+    ASSERT_EQ(app::runHeadless(level_test::gameConfig(data.path()), options), 0) << name;
+    auto record = brindle::decodePlayerData(level_test::readFile(data.path() / "GameSav120.dat"));
+    ASSERT_TRUE(record.ok()) << name << ": " << record.error();
+    EXPECT_EQ(record->finishedLevel[1], 1) << name << " not won";
+    EXPECT_EQ(record->starsLevel[0], 3) << name;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "shared/tags.h"
+#include "shared/preference_keys.h"
 
 namespace brindle {
 
@@ -31,6 +32,7 @@ void TNTFactory::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void TNTFactory::ExplosionFactory() {
   shake = kShakeSeconds;
+  reduceMotion_ = pref::read(eng::Engine::current().prefs(), pref::factory::ReduceMotion) != 0;
   if (explosion) explosion->SetActive(true);
 }
 
@@ -45,8 +47,9 @@ void TNTFactory::Update() {
     return;
   }
   eng::Engine& engine = eng::Engine::current();
+  // Drawn even when the camera stays, so whatever draws next sees the same numbers.
   eng::Vec2 u = engine.random().insideUnitCircle();
-  if (camera) camera->transform().setLocalPosition({u.x * shakeAmount, u.y * shakeAmount, kCameraZ});
+  if (camera && !reduceMotion_) camera->transform().setLocalPosition({u.x * shakeAmount, u.y * shakeAmount, kCameraZ});
   shake -= engine.time().deltaTime * decreaseFactor;
 }
 

@@ -2,7 +2,8 @@
 // An explosive factory: the burning creature entering its area lights it; 1.2 s later it
 // explodes and shakes the camera, 1.6 s later flowers stand in its place. Every burning
 // entry schedules both again. The camera keeps the offset of the last shaken frame, and
-// the shake assumes a camera resting at local z = -10.
+// the shake assumes a camera resting at local z = -10. With "ReduceMotion" on, the shake
+// runs its time but the camera stays at rest.
 #include "platform/core/component.h"
 
 namespace eng {
@@ -39,6 +40,10 @@ class TNTFactory : public eng::Component {
 
   void ExplosionFactory();
   void DestroyFactory();
+
+ private:
+  // The player asked for less motion ("ReduceMotion"): the camera stays where it rests.
+  bool reduceMotion_ = false;
 };
 
 }  // namespace brindle

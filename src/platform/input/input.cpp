@@ -19,7 +19,37 @@ void Input::queueMouseButton(bool down, Vec2 position, MouseButton button) {
   pendingMouse_.push_back({button, down, position});
 }
 
+void Input::queuePadButton(PadButton button, bool down) { pendingPad_.emplace_back(button, down); }
+
+void Input::queuePadStick(Vec2 stick) {
+  pendingStick_ = stick;
+  padAxesMoved_ = true;
+}
+
+void Input::queuePadTrigger(float pressed) {
+  pendingTrigger_ = pressed;
+  padAxesMoved_ = true;
+}
+
+void Input::setPadCount(int count) {
+  count = std::max(0, count);
+  if (count == 0 && padCount_ > 0) padDropped_ = true;
+  padCount_ = count;
+}
+
+bool Input::GetBackDown() const {
+  return GetKeyDown(Key::Escape) || GetPadButtonDown(PadButton::East) ||
+         (extraBackKey_ != Key::Count && !textInputWanted_ && GetKeyDown(extraBackKey_));
+}
+
 namespace {
+
+// The stick steps a menu when pushed past half of its way and again only after it came
+// back within a third, so a stick held near the threshold does not flicker.
+constexpr float kStickStepAt = 0.5f;
+constexpr float kStickBackAt = 1.0f / 3;
+constexpr float kTriggerAt = 0.5f;
+constexpr float kTriggerBackAt = 0.45f;
 
 void apply(bool down, bool& isDown, bool& isUp, bool& held) {
   if (down) {
@@ -32,6 +62,46 @@ void apply(bool down, bool& isDown, bool& isUp, bool& held) {
 }
 
 }  // namespace
+
+void Input::applyPad() {
+  bool padUsed = false;
+  for (auto& b : pad_) b.down = b.up = false;
+  for (auto [button, down] : pendingPad_) {
+    KeyState& s = pad_[index(button)];
+    apply(down, s.down, s.up, s.held);
+    padUsed = padUsed || down;
+  }
+  pendingPad_.clear();
+  if (padAxesMoved_) {
+    padAxesMoved_ = false;
+    stick_ = pendingStick_;
+    trigger_ = pendingTrigger_;
+    const float length = stick_.length();
+    if (length >= kPadDeadZone) {
+      padAim_ = stick_ * (1 / length);
+      padUsed = true;
+    }
+    if (trigger_ > kTriggerAt) padUsed = true;
+  }
+  auto follow = [this](PadButton button, float amount, float pressAt, float backAt) {
+    KeyState& s = pad_[index(button)];
+    const bool on = s.held ? amount > backAt : amount > pressAt;
+    if (on != s.held) apply(on, s.down, s.up, s.held);
+  };
+  follow(PadButton::RightTrigger, trigger_, kTriggerAt, kTriggerBackAt);
+  follow(PadButton::StickUp, stick_.y, kStickStepAt, kStickBackAt);
+  follow(PadButton::StickDown, -stick_.y, kStickStepAt, kStickBackAt);
+  follow(PadButton::StickLeft, -stick_.x, kStickStepAt, kStickBackAt);
+  follow(PadButton::StickRight, stick_.x, kStickStepAt, kStickBackAt);
+  for (std::size_t i = 0; i < pad_.size(); ++i)
+    if (pad_[i].down || (!pad_[i].held && !pad_[i].up)) padClaimed_[i] = false;
+
+  if (padUsed) lastDevice_ = InputDevice::Pad;
+  if (padDropped_ && padCount_ == 0 && lastDevice_ == InputDevice::Pad) lastDevice_ = InputDevice::MouseAndKeyboard;
+  padDropped_ = false;
+  stickAims_ = stickAimsNext_;
+  stickAimsNext_ = false;
+}
 
 void Input::beginFrame() {
   const bool computerUsed = !pendingKeys_.empty() || !pendingMouse_.empty() || pointerMoved_;
@@ -57,6 +127,7 @@ void Input::beginFrame() {
   if (left.down || (!left.held && !left.up)) mouseClaimed_ = false;
   if (computerUsed) lastDevice_ = InputDevice::MouseAndKeyboard;
   if (!pendingTouches_.empty()) lastDevice_ = InputDevice::Touch;
+  applyPad();
 
   // Touches that ended last frame are gone now; the others stand still unless an event comes.
   std::erase_if(touches_, [this](const Touch& t) {

@@ -12,7 +12,11 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
-    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3"};
+    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3",
+    "B", "C", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "T", "U", "V", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Tab", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl"};
+
+// The buttons a pad reports itself; the others are made from its axes.
+constexpr std::array<std::string_view, 6> kPadButtonNames{"South", "East", "Up", "Down", "Left", "Right"};
 
 constexpr int kLargestScreenSide = 16384;
 // Hours of play are a few megabytes of events.
@@ -102,7 +106,7 @@ class LineParser {
     if (!replay_.events.empty() && *time < replay_.events.back().time)
       return "time " + quotedWord(w[1]) + " is before the previous event's " +
              shortestText(replay_.events.back().time);
-    if (w.size() < 3) return "expected an event after the time: touch, pointer, key, click or type";
+    if (w.size() < 3) return "expected an event after the time: touch, pointer, key, click, type or pad";
 
     ReplayEvent event;
     event.time = *time;
@@ -113,7 +117,8 @@ class LineParser {
     else if (kind == "click") problem = parsePointAt(w, event, ReplayEvent::Kind::Click, "expected 'click X Y'");
     else if (kind == "key") problem = parseKey(w, event);
     else if (kind == "type") problem = parseText(w, event);
-    else problem = "unknown event " + quotedWord(kind) + " (expected touch, pointer, key, click or type)";
+    else if (kind == "pad") problem = parsePad(w, event);
+    else problem = "unknown event " + quotedWord(kind) + " (expected touch, pointer, key, click, type or pad)";
     if (problem.empty()) replay_.events.push_back(event);
     return problem;
   }
@@ -185,6 +190,42 @@ class LineParser {
     return {};
   }
 
+  std::string parsePad(const std::vector<std::string_view>& w, ReplayEvent& event) {
+    const std::string expected = "expected 'pad down|up NAME', 'pad stick X Y' or 'pad trigger AMOUNT'";
+    if (w.size() < 4) return expected;
+    if (w[3] == "down" || w[3] == "up") {
+      if (w.size() != 5) return expected;
+      auto button = padButtonFromName(w[4]);
+      if (!button) {
+        std::string known;
+        for (std::string_view name : kPadButtonNames) known += (known.empty() ? "" : ", ") + std::string(name);
+        return "unknown pad button " + quotedWord(w[4]) + " (known: " + known + ")";
+      }
+      event.kind = ReplayEvent::Kind::PadButton;
+      event.padButton = *button;
+      event.down = w[3] == "down";
+      return {};
+    }
+    if (w[3] == "stick") {
+      if (w.size() != 6) return expected;
+      auto stick = parsePosition(w[4], w[5]);
+      if (!stick || std::abs(stick->x) > 1 || std::abs(stick->y) > 1)
+        return "bad stick " + quotedWord(std::string(w[4]) + " " + std::string(w[5])) + " (expected X and Y from -1 to 1)";
+      event.kind = ReplayEvent::Kind::PadStick;
+      event.position = *stick;
+      return {};
+    }
+    if (w[3] == "trigger") {
+      if (w.size() != 5) return expected;
+      auto amount = parseNumber<float>(w[4]);
+      if (!amount || *amount < 0 || *amount > 1) return "bad trigger " + quotedWord(w[4]) + " (expected 0 to 1)";
+      event.kind = ReplayEvent::Kind::PadTrigger;
+      event.amount = *amount;
+      return {};
+    }
+    return expected;
+  }
+
   Replay& replay_;
   Vec2& lastTouch_;
 };
@@ -209,6 +250,17 @@ std::string_view keyName(Key key) {
 std::optional<Key> keyFromName(std::string_view name) {
   for (size_t i = 0; i < kKeyNames.size(); ++i)
     if (equalsIgnoringCase(kKeyNames[i], name)) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
+std::string_view padButtonName(PadButton button) {
+  const auto i = static_cast<std::size_t>(button);
+  return i < kPadButtonNames.size() ? kPadButtonNames[i] : std::string_view("?");
+}
+
+std::optional<PadButton> padButtonFromName(std::string_view name) {
+  for (size_t i = 0; i < kPadButtonNames.size(); ++i)
+    if (equalsIgnoringCase(kPadButtonNames[i], name)) return static_cast<PadButton>(i);
   return std::nullopt;
 }
 
@@ -258,6 +310,11 @@ std::string formatReplay(const Replay& replay) {
       case ReplayEvent::Kind::Click: out += "click " + at; break;
       case ReplayEvent::Kind::Key: out += std::string("key ") + (e.down ? "down " : "up ") + std::string(keyName(e.key)); break;
       case ReplayEvent::Kind::Text: out += "type " + e.text; break;
+      case ReplayEvent::Kind::PadButton:
+        out += std::string("pad ") + (e.down ? "down " : "up ") + std::string(padButtonName(e.padButton));
+        break;
+      case ReplayEvent::Kind::PadStick: out += "pad stick " + at; break;
+      case ReplayEvent::Kind::PadTrigger: out += "pad trigger " + shortestText(e.amount); break;
     }
     out += "\n";
   }
@@ -279,6 +336,9 @@ int ReplayPlayer::play(double now, Input& input) {
         input.queueMouseButton(false, e.position);
         break;
       case ReplayEvent::Kind::Text: input.queueText(e.text); break;
+      case ReplayEvent::Kind::PadButton: input.queuePadButton(e.padButton, e.down); break;
+      case ReplayEvent::Kind::PadStick: input.queuePadStick(e.position); break;
+      case ReplayEvent::Kind::PadTrigger: input.queuePadTrigger(e.amount); break;
     }
   }
   return queued;

@@ -10,6 +10,10 @@
 //   at 3.00 click 300 200          the mouse button goes down and up at one point
 //   at 3.50 type Ann               text typed on the keyboard (into the focused text field);
 //                                  words are joined by one space
+//   at 4.00 pad down South         a pad button: pad down|up NAME (South, East, Up, Down,
+//                                  Left, Right: A, B and the d-pad)
+//   at 4.00 pad stick 0.5 -0.25    the left stick, X and Y from -1 to 1 with y up
+//   at 4.00 pad trigger 0.8        the right trigger, from 0 to 1
 //
 // Times are seconds since the first scene loaded and never decrease. Positions are screen
 // pixels with the origin at the bottom left and y up.
@@ -26,15 +30,17 @@
 namespace eng {
 
 struct ReplayEvent {
-  enum class Kind { Touch, Pointer, Key, Click, Text };
+  enum class Kind { Touch, Pointer, Key, Click, Text, PadButton, PadStick, PadTrigger };
 
   double time = 0;
   Kind kind = Kind::Pointer;
   TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
-  Vec2 position;                         // Touch (a cancel: where the touch last was), Pointer, Click
+  Vec2 position;                         // Touch (a cancel: where the touch last was), Pointer, Click, PadStick
   Key key = Key::W;                      // Key
-  bool down = false;                     // Key
+  bool down = false;                     // Key, PadButton
   std::string text;                      // Text
+  PadButton padButton = PadButton::South;  // PadButton: South to Right
+  float amount = 0;                      // PadTrigger
 
   bool operator==(const ReplayEvent&) const = default;
 };
@@ -62,6 +68,9 @@ std::string formatReplay(const Replay& replay);
 // Key names as replays write them: "W", "Space", "F11"; matched without regard to case.
 std::string_view keyName(Key key);
 std::optional<Key> keyFromName(std::string_view name);
+// Pad button names as replays write them: "South", "East", "Up", "Down", "Left", "Right".
+std::string_view padButtonName(PadButton button);
+std::optional<PadButton> padButtonFromName(std::string_view name);
 
 // Plays a replay into an input, a frame at a time.
 class ReplayPlayer {

@@ -6,6 +6,85 @@ namespace eng {
 
 SdlInput::SdlInput(Input& input, bool mouseIsFinger) : input_(input), mouseIsFinger_(mouseIsFinger) {
   if (mouseIsFinger) input_.setMobile(true);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) addPad(i);
+}
+
+SdlInput::~SdlInput() {
+  for (Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
+}
+
+SdlInput::Pad* SdlInput::padOf(SDL_JoystickID id) {
+  for (Pad& pad : pads_)
+    if (pad.id == id) return &pad;
+  return nullptr;
+}
+
+void SdlInput::addPad(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (id < 0 || padOf(id)) return;  // the start-up scan and the connect event name the same pad
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) return;
+  pads_.push_back({controller, id, {}, {}, 0});
+  input_.setPadCount(padCount());
+}
+
+void SdlInput::removePad(SDL_JoystickID id) {
+  auto it = std::find_if(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; });
+  if (it == pads_.end()) return;
+  const bool axesMoved = it->stick != Vec2{} || it->trigger != 0;
+  SDL_GameControllerClose(it->controller);
+  pads_.erase(it);
+  queuePadButtons();
+  if (axesMoved) {
+    input_.queuePadStick({});
+    input_.queuePadTrigger(0);
+  }
+  input_.setPadCount(padCount());
+}
+
+void SdlInput::queuePadButtons() {
+  for (std::size_t b = 0; b < kPadButtons; ++b) {
+    const bool held = std::any_of(pads_.begin(), pads_.end(), [b](const Pad& p) { return p.buttons[b]; });
+    if (held == padHeld_[b]) continue;
+    padHeld_[b] = held;
+    input_.queuePadButton(static_cast<PadButton>(b), held);
+  }
+}
+
+void SdlInput::padButton(SDL_JoystickID id, Uint8 button, bool down) {
+  Pad* pad = padOf(id);
+  if (!pad) return;
+  PadButton mapped = PadButton::Count;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: mapped = PadButton::South; break;
+    case SDL_CONTROLLER_BUTTON_B: mapped = PadButton::East; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: mapped = PadButton::Up; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: mapped = PadButton::Down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: mapped = PadButton::Left; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: mapped = PadButton::Right; break;
+    default: return;
+  }
+  pad->buttons[static_cast<std::size_t>(mapped)] = down;
+  queuePadButtons();
+}
+
+void SdlInput::padAxis(SDL_JoystickID id, Uint8 axis, Sint16 value) {
+  Pad* pad = padOf(id);
+  if (!pad) return;
+  const float amount = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: pad->stick.x = amount; break;
+    case SDL_CONTROLLER_AXIS_LEFTY: pad->stick.y = -amount; break;  // SDL's y points down
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      pad->trigger = std::max(0.0f, amount);
+      input_.queuePadTrigger(pad->trigger);
+      return;
+    default: return;
+  }
+  // The pad moved last speaks for all.
+  input_.queuePadStick(pad->stick);
 }
 
 void SdlInput::setSizes(int windowWidth, int windowHeight, int screenWidth, int screenHeight) {
@@ -58,6 +137,43 @@ Key SdlInput::keyOf(SDL_Keycode key) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_F11: return Key::F11;
     case SDLK_F3: return Key::F3;
+    case SDLK_b: return Key::B;
+    case SDLK_c: return Key::C;
+    case SDLK_e: return Key::E;
+    case SDLK_f: return Key::F;
+    case SDLK_g: return Key::G;
+    case SDLK_h: return Key::H;
+    case SDLK_i: return Key::I;
+    case SDLK_j: return Key::J;
+    case SDLK_k: return Key::K;
+    case SDLK_l: return Key::L;
+    case SDLK_m: return Key::M;
+    case SDLK_n: return Key::N;
+    case SDLK_o: return Key::O;
+    case SDLK_p: return Key::P;
+    case SDLK_q: return Key::Q;
+    case SDLK_r: return Key::R;
+    case SDLK_t: return Key::T;
+    case SDLK_u: return Key::U;
+    case SDLK_v: return Key::V;
+    case SDLK_x: return Key::X;
+    case SDLK_y: return Key::Y;
+    case SDLK_z: return Key::Z;
+    case SDLK_0: return Key::Num0;
+    case SDLK_1: return Key::Num1;
+    case SDLK_2: return Key::Num2;
+    case SDLK_3: return Key::Num3;
+    case SDLK_4: return Key::Num4;
+    case SDLK_5: return Key::Num5;
+    case SDLK_6: return Key::Num6;
+    case SDLK_7: return Key::Num7;
+    case SDLK_8: return Key::Num8;
+    case SDLK_9: return Key::Num9;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftCtrl;
+    case SDLK_RCTRL: return Key::RightCtrl;
     default: return Key::Count;
   }
 }
@@ -114,6 +230,13 @@ bool SdlInput::handle(const SDL_Event& event) {
       input_.queueKey(key, event.type == SDL_KEYDOWN);
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED: addPad(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: removePad(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      padButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis.which, event.caxis.axis, event.caxis.value); break;
     default:
       used = false;
   }

@@ -92,7 +92,7 @@ void LocalAdsService::pump() {
 
   if (!video_ || video_->endsAt < 0) return;
   AdsStandInPanel* panel = video_->panel.get();
-  bool skippedByPlayer = engine_.input().GetKeyDown(Key::Escape) || (panel && panel->skipPressed);
+  bool skippedByPlayer = engine_.input().GetBackDown() || (panel && panel->skipPressed);
   if (!skippedByPlayer && engine_.time().unscaledTime < video_->endsAt - 1e-9) return;
   Video finished = *video_;
   video_.reset();

@@ -66,7 +66,7 @@ GameObject* textButton(Engine& engine, const char* name, GameObject* parent, Vec
 }  // namespace
 
 void ServiceScreen::Update() {
-  if (Engine::current().input().GetKeyDown(Key::Escape)) Close();
+  if (Engine::current().input().GetBackDown()) Close();
 }
 
 void ServiceScreen::OnDestroy() {

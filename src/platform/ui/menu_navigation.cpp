@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/input_field.h"
+
 namespace eng {
 
 namespace {
@@ -65,14 +67,37 @@ Selectable* MenuNavigation::neighbour(const UiRect& from, Vec2 direction, const 
   return best;
 }
 
-bool MenuNavigation::update(const Input& input, const std::vector<Place>& reachable) {
-  // A page that opened or closed takes the focus along to its own first control.
+Vec2 MenuNavigation::step(const Input& input) {
+  struct Way {
+    Key key;
+    PadButton dpad, stick;
+    Vec2 direction;
+  };
+  static constexpr Way kWays[] = {
+      {Key::Up, PadButton::Up, PadButton::StickUp, {0, 1}},
+      {Key::Down, PadButton::Down, PadButton::StickDown, {0, -1}},
+      {Key::Left, PadButton::Left, PadButton::StickLeft, {-1, 0}},
+      {Key::Right, PadButton::Right, PadButton::StickRight, {1, 0}},
+  };
+  for (const Way& way : kWays)
+    if (input.GetKeyDown(way.key) || input.GetPadButtonDown(way.dpad) ||
+        (!input.stickAims() && input.GetPadButtonDown(way.stick)))
+      return way.direction;
+  return {};
+}
+
+bool MenuNavigation::confirms(const Input& input) {
+  return input.GetKeyDown(Key::Return) ||
+         (input.GetPadButtonDown(PadButton::South) && !input.isPadButtonClaimed(PadButton::South));
+}
+
+bool MenuNavigation::update(Input& input, const std::vector<Place>& reachable) {
+  // A page that opened or closed takes the focus along to its own first control. A control
+  // that is gone (its screen left) takes the frame with it: on a level, the pad's south
+  // button must be the shot until the player steps to a button.
+  if (shown_ && !focused_.get()) shown_ = false;
   if (shown_ && !placeOf(focused_.get(), reachable)) focused_.reset(first(reachable));
-  Vec2 direction;
-  if (input.GetKeyDown(Key::Up)) direction = {0, 1};
-  else if (input.GetKeyDown(Key::Down)) direction = {0, -1};
-  else if (input.GetKeyDown(Key::Left)) direction = {-1, 0};
-  else if (input.GetKeyDown(Key::Right)) direction = {1, 0};
+  const Vec2 direction = step(input);
   if (direction != Vec2{}) {
     if (!shown_ || !focused_) {
       shown_ = true;
@@ -84,7 +109,20 @@ bool MenuNavigation::update(const Input& input, const std::vector<Place>& reacha
     return true;
   }
   Selectable* control = focused();
-  if (!input.GetKeyDown(Key::Return) || !control || !control->interactable) return false;
+  const bool byPad = !input.GetKeyDown(Key::Return);
+  // Without a pointer in hand the pad's first press shows where it stands, as a first arrow
+  // does; unless a level is being aimed, where that press is a shot.
+  if (confirms(input) && byPad && !control && !input.stickAims()) {
+    shown_ = true;
+    focused_.reset(first(reachable));
+    if (focused_) input.claimPadButton(PadButton::South);
+    return focused_.get() != nullptr;
+  }
+  if (!confirms(input) || !control || !control->interactable) return false;
+  // A pad cannot type, so a text field keeps what it holds.
+  if (byPad && dynamic_cast<InputField*>(control)) return false;
+  // The press is the menu's: a level behind it must not take it as a shot as well.
+  if (byPad) input.claimPadButton(PadButton::South);
   control->handleClick();
   return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Menus without a pointer: the arrow keys move a focus between the controls a click could
-// reach (a control hidden behind a page or a dialog is not reachable), Return clicks the
-// focused one, as a finger or the pointer would. The focus is shown as a frame from the first
-// arrow key on and hidden again by the next press of the pointer or a finger. While a text
-// field has the keyboard, the arrows and Return are its own.
+// Menus without a pointer: the arrow keys, a pad's d-pad or its left stick move a focus
+// between the controls a click could reach (a control hidden behind a page or a dialog is
+// not reachable), Return or the pad's south button clicks the focused one, as a finger or
+// the pointer would. The focus is shown as a frame from the first step (or the pad's first
+// south press, which then clicks nothing) on and hidden again
+// by the next press of the pointer or a finger. While a text field has the keyboard, the
+// arrows and Return are its own; while the game aims with the stick, the stick is the game's.
 //
 // The first arrow key shows the focus on the first control in reading order (top row first,
 // left to right); the next ones move it to the nearest control in the arrow's direction.
@@ -30,7 +32,11 @@ class MenuNavigation {
 
   // One frame: `reachable` lists the controls a click could reach now. Returns whether the
   // frame's keys moved or used the focus.
-  bool update(const Input& input, const std::vector<Place>& reachable);
+  bool update(Input& input, const std::vector<Place>& reachable);
+  // The direction this frame's keys or pad step the focus in, or none.
+  static Vec2 step(const Input& input);
+  // Whether this frame's keys or pad click the focused control.
+  static bool confirms(const Input& input);
   // A press of the pointer or a finger: the focus frame goes until the next arrow key.
   void hide() { shown_ = false; }
 

@@ -79,10 +79,9 @@ void UserInterface::handleInput() {
 }
 
 void UserInterface::handleNavigation(bool typing) {
-  const Input& input = engine_.input();
+  Input& input = engine_.input();
   if (typing || focused_) return;  // the arrows and Return are the text field's
-  const bool keys = input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::Left) ||
-                    input.GetKeyDown(Key::Right) || input.GetKeyDown(Key::Return);
+  const bool keys = MenuNavigation::step(input) != Vec2{} || MenuNavigation::confirms(input);
   if (!keys && !navigation_.focused()) return;
   navigation_.update(input, reachableControls());
 }
@@ -138,6 +137,15 @@ void UserInterface::handleTyping() {
   }
   input.setTextInputWanted(field != nullptr);
   if (!field) return;
+  // A pad cannot type: its buttons leave the field as it was and go back to the menu (its
+  // East button ends the edit as Escape does, where the back key is handled).
+  const bool padPressed = input.GetPadButtonDown(PadButton::South) || input.GetPadButtonDown(PadButton::Up) || input.GetPadButtonDown(PadButton::Down) ||
+                          input.GetPadButtonDown(PadButton::Left) || input.GetPadButtonDown(PadButton::Right);
+  if (padPressed) {
+    if (input.GetPadButtonDown(PadButton::South)) input.claimPadButton(PadButton::South);
+    focus(nullptr);
+    return;
+  }
   if (input.GetKeyDown(Key::Backspace)) field->backspace();
   if (input.GetKeyDown(Key::Left)) field->moveCaret(-1);
   if (input.GetKeyDown(Key::Right)) field->moveCaret(1);

@@ -7,6 +7,7 @@
 #include "objects/fire/tnt_factory.h"
 #include "objects/object_room.h"
 #include "platform/core/camera.h"
+#include "platform/storage/preferences.h"
 
 using namespace eng;
 using brindle::BurningMaterial;
@@ -266,6 +267,41 @@ TEST_F(Fire, FactoryExplodesShakesAndTurnsToFlowersAgainOnEveryBurningEntry) {
   EXPECT_FALSE(rest.x == 0 && rest.y == 0);
   driver.step(5);
   EXPECT_EQ(cameraObject->transform().localPosition(), rest);
+}
+
+// Less motion asked for: the explosion and the flowers come at their times, the camera stays.
+TEST_F(Fire, WithReduceMotionTheFactoryExplodesOnTimeAndTheCameraStaysAtRest) {
+  engine.prefs().setInt("ReduceMotion", 1);
+  GameObject* cameraObject = engine.createObject("Camera");
+  cameraObject->transform().setPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  GameObject* player = creature({-4, 0}, 0);
+  GameObject* area = box("Factory", {0, 0}, {2, 2}, true);
+  auto* factory = area->AddComponent<brindle::TNTFactory>();
+  auto child = [&](const char* name, bool active) {
+    GameObject* o = engine.createObject(name, area);
+    o->SetActive(active);
+    return o;
+  };
+  factory->factory = child("Building", true);
+  factory->flame = child("Flame", false);
+  factory->explosion = child("Explosion", false);
+  factory->flowers = child("Flowers", false);
+  factory->player = &body(player);
+  factory->camera = camera;
+  driver.step();
+  body(player).isOnFire = true;
+  rb(player).setVelocity({10, 0});
+  const double lit = stepUntil([&] { return factory->flame->activeSelf(); }, 2);
+  ASSERT_GT(lit, 0);
+  const double exploded = stepUntil([&] { return factory->explosion->activeSelf(); }, 2);
+  EXPECT_NEAR(exploded - lit, brindle::TNTFactory::kExplosionDelay, 0.02);
+  EXPECT_GT(factory->shake, 0.0f) << "the shake's time runs as ever";
+  const double flowered = stepUntil([&] { return factory->flowers->activeSelf(); }, 1);
+  EXPECT_NEAR(flowered - lit, brindle::TNTFactory::kDestroyDelay, 0.02);
+  driver.stepSeconds(0.5);
+  EXPECT_EQ(factory->shake, 0.0f);
+  EXPECT_EQ(cameraObject->transform().localPosition(), (Vec3{0, 0, -10}));
 }
 
 }  // namespace

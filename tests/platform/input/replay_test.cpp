@@ -15,11 +15,22 @@ using eng::TouchPhase;
 using eng::Vec2;
 using Kind = ReplayEvent::Kind;
 
+#define KNOWN_EXTRA_KEYS \
+  "B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Tab, LeftShift, " \
+  "RightShift, LeftCtrl, RightCtrl"
+
 ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch, phase, at, Key::W, false, {}}; }
 ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false, {}}; }
 ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false, {}}; }
 ReplayEvent key(double t, Key k, bool down) { return {t, Kind::Key, TouchPhase::Began, {}, k, down, {}}; }
 ReplayEvent typed(double t, std::string text) { return {t, Kind::Text, TouchPhase::Began, {}, Key::W, false, std::move(text)}; }
+ReplayEvent padButton(double t, eng::PadButton b, bool down) {
+  return {t, Kind::PadButton, TouchPhase::Began, {}, Key::W, down, {}, b};
+}
+ReplayEvent stick(double t, Vec2 at) { return {t, Kind::PadStick, TouchPhase::Began, at, Key::W, false, {}}; }
+ReplayEvent trigger(double t, float amount) {
+  return {t, Kind::PadTrigger, TouchPhase::Began, {}, Key::W, false, {}, eng::PadButton::South, amount};
+}
 
 TEST(ReplayParse, GoodLinesGiveTheirEvents) {
   struct Case { const char* line; ReplayEvent event; };
@@ -40,6 +51,11 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
       {"at 4 type Ann", typed(4, "Ann")},
       {"at 4 type  Mary   Jo ", typed(4, "Mary Jo")},
       {"at 4 type Zoë", typed(4, "Zoë")},
+      {"at 5 pad down South", padButton(5, eng::PadButton::South, true)},
+      {"at 5 pad up east", padButton(5, eng::PadButton::East, false)},
+      {"at 5 pad down Left", padButton(5, eng::PadButton::Left, true)},
+      {"at 5 pad stick 0.5 -1", stick(5, {0.5f, -1})},
+      {"at 5 pad trigger 0.75", trigger(5, 0.75f)},
   };
   for (const Case& c : cases) {
     auto result = eng::parseReplay(c.line, "replay.txt");
@@ -60,8 +76,8 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at inf pointer 1 2", "replay.txt:1: bad time 'inf' (expected seconds, e.g. 0.50)"},
       {"at 1.5s pointer 1 2", "replay.txt:1: bad time '1.5s' (expected seconds, e.g. 0.50)"},
       {"at 2 pointer 1 2\nat 1 pointer 1 2", "replay.txt:2: time '1' is before the previous event's 2"},
-      {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key, click or type"},
-      {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key, click or type)"},
+      {"at 1", "replay.txt:1: expected an event after the time: touch, pointer, key, click, type or pad"},
+      {"at 1 tap 1 2", "replay.txt:1: unknown event 'tap' (expected touch, pointer, key, click, type or pad)"},
       {"at 1 touch down 1", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
       {"at 1 touch press 1 2", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
       {"at 1 touch cancel 1 2", "replay.txt:1: expected 'touch down|move|up X Y' or 'touch cancel'"},
@@ -72,9 +88,18 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"at 1 key press W", "replay.txt:1: expected 'key down|up NAME'"},
       {"at 1 key down", "replay.txt:1: expected 'key down|up NAME'"},
       {"at 1 type", "replay.txt:1: expected 'type TEXT'"},
-      {"at 1 key down Q",
-       "replay.txt:1: unknown key 'Q' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
-       "Down, F11, F3)"},
+      {"at 1 key down Enter",
+       "replay.txt:1: unknown key 'Enter' (known: W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, "
+       "Down, F11, F3, " KNOWN_EXTRA_KEYS ")"},
+      {"at 1 pad press South", "replay.txt:1: expected 'pad down|up NAME', 'pad stick X Y' or 'pad trigger AMOUNT'"},
+      {"at 1 pad stick 0.5", "replay.txt:1: expected 'pad down|up NAME', 'pad stick X Y' or 'pad trigger AMOUNT'"},
+      {"at 1 pad down A", "replay.txt:1: unknown pad button 'A' (known: South, East, Up, Down, Left, Right)"},
+      {"at 1 pad down RightTrigger",
+       "replay.txt:1: unknown pad button 'RightTrigger' (known: South, East, Up, Down, Left, Right)"},
+      {"at 1 pad stick 1.5 0", "replay.txt:1: bad stick '1.5 0' (expected X and Y from -1 to 1)"},
+      {"at 1 pad stick nan 0", "replay.txt:1: bad stick 'nan 0' (expected X and Y from -1 to 1)"},
+      {"at 1 pad trigger -0.1", "replay.txt:1: bad trigger '-0.1' (expected 0 to 1)"},
+      {"at 1 pad trigger 2", "replay.txt:1: bad trigger '2' (expected 0 to 1)"},
       {"screen 1280", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 0x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 1280x720x3", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
@@ -118,7 +143,9 @@ TEST(ReplayWrite, TextReadsBackAsTheSameReplay) {
                    touch(0.5, TouchPhase::Ended, {3, 4}),     touch(0.6, TouchPhase::Began, {7, 8}),
                    touch(0.6, TouchPhase::Canceled, {7, 8}),   pointer(1, {400, 300}),
                    key(1, Key::Escape, true),                 key(2, Key::Escape, false),
-                   click(2.5, {10, 20}),                      typed(3, "Bo Di")};
+                   click(2.5, {10, 20}),                      typed(3, "Bo Di"),
+                   padButton(3.5, eng::PadButton::Right, true), padButton(3.6, eng::PadButton::Right, false),
+                   stick(4, {-0.3f, 1.0f / 3.0f}),            trigger(4.5, 0.55f)};
   auto result = eng::parseReplay(eng::formatReplay(replay), "written");
   ASSERT_TRUE(result.ok()) << result.error << "\n" << eng::formatReplay(replay);
   EXPECT_EQ(result.replay, replay);
@@ -143,9 +170,9 @@ TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
   const std::string binary = std::string("a\0b'\\\x7f\xff", 7);
   struct Case { std::string text; std::string error; };
   for (const Case& c : {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
-                                                          "'... (10000000 bytes) (expected touch, pointer, key, click or type)"},
+                                                          "'... (10000000 bytes) (expected touch, pointer, key, click, type or pad)"},
                         Case{"at 1 key down " + binary, "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
-                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3)"}}) {
+                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, " KNOWN_EXTRA_KEYS ")"}}) {
     const auto result = eng::parseReplay(c.text, "replay.txt");
     EXPECT_EQ(result.error, c.error);
   }
@@ -162,7 +189,7 @@ TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
   auto bad = folder / "bad.txt";
   std::ofstream(bad) << "at 1 key down W\nat 2 jump\n";
   EXPECT_EQ(eng::loadReplayFile(bad).error,
-            bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key, click or type)");
+            bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key, click, type or pad)");
   EXPECT_NE(eng::loadReplayFile(folder / "missing.txt").error, "");
   // Neither an endless device nor a pipe is read: one would exhaust memory, the other hang.
   std::filesystem::create_symlink("/dev/zero", folder / "endless.txt");

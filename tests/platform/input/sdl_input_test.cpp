@@ -132,10 +132,14 @@ TEST_F(SdlInputMapping, KeysGoDownAndUpOnceAndRepeatsAndUnknownKeysAreIgnored) {
   feed(mapping, {key(true, SDLK_w, true)});
   EXPECT_FALSE(input.GetKeyDown(eng::Key::W));
   EXPECT_TRUE(input.GetKey(eng::Key::W));
-  feed(mapping, {key(false, SDLK_w), key(true, SDLK_F11), key(true, SDLK_q)});
+  feed(mapping, {key(false, SDLK_w), key(true, SDLK_F11), key(true, SDLK_CAPSLOCK)});
   EXPECT_TRUE(input.GetKeyUp(eng::Key::W));
   EXPECT_TRUE(input.GetKeyDown(eng::Key::F11));
-  EXPECT_EQ(eng::SdlInput::keyOf(SDLK_q), eng::Key::Count);
+  EXPECT_EQ(eng::SdlInput::keyOf(SDLK_CAPSLOCK), eng::Key::Count);
+  // Keys a player may choose as extra ones.
+  EXPECT_EQ(eng::SdlInput::keyOf(SDLK_q), eng::Key::Q);
+  EXPECT_EQ(eng::SdlInput::keyOf(SDLK_7), eng::Key::Num7);
+  EXPECT_EQ(eng::SdlInput::keyOf(SDLK_RSHIFT), eng::Key::RightShift);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   EXPECT_FALSE(mapping.handle(text));

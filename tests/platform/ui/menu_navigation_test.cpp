@@ -135,3 +135,66 @@ TEST_F(MenuKeys, TheFocusFrameIsDrawnAroundTheFocusedControl) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenuPad : public MenuKeys {
+ protected:
+  void pad(eng::PadButton button) {
+    engine().input().queuePadButton(button, true);
+    driver.step();
+    engine().input().queuePadButton(button, false);
+    driver.step();
+  }
+  void stick(eng::Vec2 at) {
+    engine().input().queuePadStick(at);
+    driver.step();
+    engine().input().queuePadStick({});
+    driver.step();
+  }
+};
+
+TEST_F(MenuPad, TheDpadAndTheStickWalkTheMenuAndSouthClicks) {
+  using eng::PadButton;
+  pad(PadButton::South);
+  EXPECT_EQ(focusedName(), "TopLeft") << "the first press shows the focus";
+  EXPECT_TRUE(journal.empty()) << "and clicks nothing";
+  pad(PadButton::Right);
+  EXPECT_EQ(focusedName(), "TopRight");
+  stick({0, -0.9f});
+  EXPECT_EQ(focusedName(), "BottomRight");
+  stick({0, -0.4f});  // not past half its way
+  EXPECT_EQ(focusedName(), "BottomRight");
+  pad(PadButton::South);
+  EXPECT_EQ(journal, (Lines{"BottomRight"}));
+}
+
+TEST_F(MenuPad, AStickTheGameAimsWithStepsNothing) {
+  pad(eng::PadButton::Down);
+  ASSERT_EQ(focusedName(), "TopLeft");
+  // Claimed in every frame, as a level's shot control does while it can be aimed.
+  for (eng::Vec2 at : {eng::Vec2{1, 0}, eng::Vec2{}}) {
+    engine().input().queuePadStick(at);
+    engine().input().claimStickForAiming();
+    driver.step();
+  }
+  EXPECT_EQ(focusedName(), "TopLeft");
+  pad(eng::PadButton::Right);  // the d-pad still does
+  EXPECT_EQ(focusedName(), "TopRight");
+}
+
+TEST_F(MenuPad, SouthOnATextFieldLeavesItAsItWas) {
+  for (int i = 0; i < 3; ++i) pad(eng::PadButton::Down);
+  ASSERT_EQ(focusedName(), "Name");
+  pad(eng::PadButton::South);
+  EXPECT_EQ(ui().focusedField(), nullptr) << "a pad cannot type";
+  // A field the mouse opened is left by the pad's next press, its text kept.
+  press(eng::Key::Return);
+  ASSERT_NE(ui().focusedField(), nullptr);
+  pad(eng::PadButton::Up);
+  EXPECT_EQ(ui().focusedField(), nullptr);
+  pad(eng::PadButton::Up);
+  EXPECT_EQ(focusedName(), "BottomLeft");
+}
+
+}  // namespace
