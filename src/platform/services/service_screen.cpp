@@ -17,7 +17,7 @@ namespace eng {
 namespace {
 
 constexpr Color kShade{0.05f, 0.04f, 0.03f, 0.6f};
-constexpr Color kRowWood{0.49f, 0.32f, 0.19f, 1};          // #7d5230
+constexpr Color kRowWood{0.49f, 0.32f, 0.19f, 1};  // #7d5230
 constexpr Color kDimmed{1, 1, 1, 0.45f};
 constexpr Color kDimmedText{0.85f, 0.75f, 0.62f, 1};
 
@@ -27,8 +27,8 @@ constexpr float kRowHeight = 52;
 constexpr float kTwoLineRowHeight = 70;
 constexpr float kRowGap = 6;
 
-GameObject* uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax,
-                     Vec2 size, Vec2 at = {}) {
+GameObject* uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
+                     Vec2 at = {}) {
   return serviceUiObject(engine, name, parent, anchorMin, anchorMax, size, at);
 }
 
