@@ -41,11 +41,14 @@ def stretch():
 
 
 def text(name, size, font_size, position=(0, 0), anchor=(0.5, 0.5), value="", font=TREE_FONT,
-         color=TEXT_ON_WOOD, alignment="MiddleCenter"):
-    return {"name": name, "position": list(position), "components": [
-        rect(size, anchor),
-        {"kind": "Text", "text": value, "font": font, "fontSize": font_size, "color": color,
-         "alignment": alignment, "raycastTarget": False}]}
+         color=TEXT_ON_WOOD, alignment="MiddleCenter", outline=0):
+    """The tree font's strokes are hatched, so the sky or the wood shows through them; an
+    outline in the dark brown gives small texts a solid edge to be read by."""
+    label = {"kind": "Text", "text": value, "font": font, "fontSize": font_size, "color": color,
+             "alignment": alignment, "raycastTarget": False}
+    if outline:
+        label.update({"outlineWidth": outline, "outlineColor": TEXT_ON_SKY})
+    return {"name": name, "position": list(position), "components": [rect(size, anchor), label]}
 
 
 def image(name, sprite, size, position=(0, 0), tag=None, color=None, anchor=(0.5, 0.5)):
@@ -70,7 +73,7 @@ def level_button_prefab():
         rect([BUTTON, BUTTON]),
         {"kind": "Image", "sprite": "button"},
         {"kind": "Button", "pressedSprite": "button_pressed"}, *locked_press()],
-        "children": [text("Number", [BUTTON, 60], 46, [0, 12], font=TREE_FONT),
+        "children": [text("Number", [BUTTON, 60], 46, [0, 12], font=TREE_FONT, outline=3),
                      image("Lock", "lock", [54, 54], [0, 12], tag="Locket"), *leaves]}
 
 
@@ -130,7 +133,7 @@ def scene():
     targets = [text(name, [220, 60], 40, [90, 60], anchor=(0.5, 0), color=TEXT_ON_SKY, alignment="MiddleLeft")
                for name in ("TargetOne", "TargetTwo", "TargetThree", "TargetFour")]
     # The second target text of the third page sits under the next button, which it opens.
-    targets.append(text("TargetFive", [150, 40], 28, [-85, -80], anchor=(1, 0.5), color=TEXT_ON_SKY))
+    targets.append(text("TargetFive", [150, 40], 28, [-85, -80], anchor=(1, 0.5), color=TEXT_ON_SKY, outline=1))
     manager = {"kind": "LevelManager", "levelButton": buttons, "loading": "LevelSelect/Loading",
                "leaveScoreText": "LevelSelect/LeafTotal/Text",
                "CanvasScoreTextOne": "LevelSelect/TargetOne", "CanvasScoreTextTwo": "LevelSelect/TargetTwo",
@@ -150,7 +153,7 @@ def scene():
                "children": [{"name": "LoadingImage", "active": False, "components": [
                    stretch(), {"kind": "Image", "sprite": "loading"}]}]}
     # Why the next arrow does not work, above it (clear of the grid's top row on a 4:3 screen).
-    hint = text("NextHint", [170, 80], 24, [-95, 100], anchor=(1, 0.5), color=TEXT_ON_SKY)
+    hint = text("NextHint", [170, 80], 24, [-95, 100], anchor=(1, 0.5), color=TEXT_ON_SKY, outline=1)
     lock_hint = {"kind": "ChapterLockHint", "levelManager": "LevelSelect", "hintText": "LevelSelect/NextHint"}
     root = {"name": "LevelSelect", "components": [{"kind": "Canvas"}, manager, lock_hint], "children": [
         {"name": "Background", "components": [stretch(), {"kind": "Image", "sprite": "sky", "raycastTarget": False}]},

@@ -17,16 +17,18 @@ namespace eng {
 namespace {
 
 constexpr Color kShade{0.05f, 0.04f, 0.03f, 0.6f};
-constexpr Color kRowWood{0.49f, 0.32f, 0.19f, 1};          // #7d5230
+constexpr Color kRowWood{0.49f, 0.32f, 0.19f, 1};  // #7d5230
 constexpr Color kDimmed{1, 1, 1, 0.45f};
 constexpr Color kDimmedText{0.85f, 0.75f, 0.62f, 1};
 
 constexpr float kPanelWidth = 900;
 constexpr float kRowHeight = 52;
+// A saved game's row holds its name above its details: two lines need the room of two.
+constexpr float kTwoLineRowHeight = 70;
 constexpr float kRowGap = 6;
 
-GameObject* uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax,
-                     Vec2 size, Vec2 at = {}) {
+GameObject* uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
+                     Vec2 at = {}) {
   return serviceUiObject(engine, name, parent, anchorMin, anchorMax, size, at);
 }
 
@@ -123,7 +125,8 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
   addImage(shade, "", false)->color = kShade;
 
   const int shownRows = std::max<int>(1, static_cast<int>(layout.rows.size()));
-  const float listHeight = static_cast<float>(shownRows) * (kRowHeight + kRowGap);
+  const float rowHeight = layout.pickable ? kTwoLineRowHeight : kRowHeight;
+  const float listHeight = static_cast<float>(shownRows) * (rowHeight + kRowGap);
   const float panelHeight = std::min(680.0f, 90 + listHeight + 90);
   GameObject* panel = centred(engine, "Panel", root, {kPanelWidth, panelHeight});
   addImage(panel, "panel", true);
@@ -138,10 +141,10 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
   }
   for (std::size_t i = 0; i < layout.rows.size(); ++i) {
     const ServiceScreenRow& row = layout.rows[i];
-    const float y = top - 90 - kRowHeight / 2 - static_cast<float>(i) * (kRowHeight + kRowGap);
+    const float y = top - 90 - rowHeight / 2 - static_cast<float>(i) * (rowHeight + kRowGap);
     const float rowWidth = layout.deletable ? kPanelWidth - 220 : kPanelWidth - 80;
     const float rowX = layout.deletable ? -70 : 0;
-    GameObject* line = centred(engine, "Row", panel, {rowWidth, kRowHeight}, {rowX, y});
+    GameObject* line = centred(engine, "Row", panel, {rowWidth, rowHeight}, {rowX, y});
     Image* back = addImage(line, layout.pickable ? "row_plate" : "", false);
     if (!layout.pickable) back->color = {kRowWood.r, kRowWood.g, kRowWood.b, 0.55f};
     if (layout.pickable) {
@@ -165,7 +168,7 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
     GameObject* name = twoLines ? uiObject(engine, "Name", line, {0, 0.5f}, {1, 1}, {-2 * textLeft, 0}, {0, -4})
                                 : uiObject(engine, "Name", line, {0, 0}, {0.55f, 1}, {-textLeft, 0}, {textLeft / 2, 0});
     Text* nameText = addText(name, row.title, twoLines ? 21 : 24, TextAnchor::MiddleLeft, kBuiltinFont);
-    GameObject* detail = twoLines ? uiObject(engine, "Detail", line, {0, 0}, {1, 0.5f}, {-2 * textLeft, 0}, {0, 6})
+    GameObject* detail = twoLines ? uiObject(engine, "Detail", line, {0, 0}, {1, 0.5f}, {-2 * textLeft, 0}, {0, 8})
                                   : uiObject(engine, "Detail", line, {0.55f, 0}, {1, 1}, {-16, 0}, {-8, 0});
     Text* detailText = addText(detail, row.detail, twoLines ? 17 : 20,
                                twoLines ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, kBuiltinFont);
@@ -175,7 +178,7 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
       detailText->color = kDimmedText;
     }
     if (layout.deletable)
-      textButton(engine, "Delete", panel, {120, kRowHeight}, {kPanelWidth / 2 - 100, y}, "Delete", root, "Delete",
+      textButton(engine, "Delete", panel, {120, rowHeight}, {kPanelWidth / 2 - 100, y}, "Delete", root, "Delete",
                  static_cast<int>(i));
   }
   textButton(engine, "CloseButton", panel, {200, 60}, {0, -top + 48}, "Close", root, "Close");
