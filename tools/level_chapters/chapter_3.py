@@ -147,24 +147,26 @@ def level_37():
 
 @level
 def level_38():
-    # A wall to the ceiling: the portal on a shelf over the thorns drops the creature onto a
-    # plank over the finish pit, which only a grown creature breaks; the grow mushroom hangs
-    # on the way.
+    # A rock column to the ceiling splits the cave: the creature takes the grow mushroom on the
+    # way from its ledge into the portal at the column's foot, comes out over the plank that
+    # bridges the gap between the column and a tower, and breaks through it to the finish.
     return room(38, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
+        hill("StartRock", [(-8.7, -3.5), (-6.4, -3.5), (-6.8, 1.7), (-8.7, 1.7)]),
+        thorns("ThornsLeft", -3.4, -3.3, 6),
         prefab("ChangePlayerSize", "Size"),
-        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
-        shelf("Shelf", 1, 0.7, 2),
-        block("Wall", 3, 1, 1, 9),
-        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.25, 2.6),
-        prefab("PortalExit", "ExitB", 6.25, 2.6, components=[component("PortalExit", portalCollider="PortalB")]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BrokenPlank", "Bridge", 6.25, -1.65),
-        finish(6.25, -3),
-    ])
+        prefab("Mushroom", "Mushroom", -4.2, 4.6, components=[component("Mushroom", changePlayerSize="Size")]),
+        prefab("Portal", "PortalA", -4.6, -2.2, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        hill("Column", [(-1.1, -3.5), (0.2, -3.5), (0.0, 7.2), (-1.1, 7.2)]),
+        {**thorns("ColumnThorns", -1.3, 0.6, 7.4), "rotation": 90},
+        prefab("Portal", "PortalB", 1.5, 3.6),
+        prefab("PortalExit", "ExitB", 1.5, 3.6, components=[component("PortalExit", portalCollider="PortalB")]),
+        prefab("BrokenPlank", "Bridge", 1.55, 0.35),
+        hill("Tower", [(2.8, -3.5), (4.4, -3.5), (4.0, 0.5), (3.0, 0.5)]),
+        finish(1.5, -3),
+        thorns("ThornsRight", 5.9, -3.3, 2.6),
+        hill("Pillar", [(7.3, -3.5), (8.7, -3.5), (8.7, -1.5), (7.6, -1.5)]),
+    ], start=(-7.7, 2.1))
 
 
 @level
