@@ -147,9 +147,10 @@ def level_37():
 
 @level
 def level_38():
-    # A rock column to the ceiling splits the cave: the creature takes the grow mushroom on the
-    # way from its ledge into the portal at the column's foot, comes out over the plank that
-    # bridges the gap between the column and a tower, and breaks through it to the finish.
+    # A rock column to the ceiling, thorns down its face, splits the cave: from its ledge the
+    # creature lobs up to the grow mushroom under the roof and drops from it into the portal
+    # over the thorns, comes out over the plank that bridges the gap between the column and a
+    # tower, and breaks through it to the basket below.
     return room(38, 2, [
         block("Ground", 0, -4, 18, 1),
         hill("StartRock", [(-8.7, -3.5), (-6.4, -3.5), (-6.8, 1.7), (-8.7, 1.7)]),
@@ -171,19 +172,22 @@ def level_38():
 
 @level
 def level_39():
-    # The sticky pad beyond a hanging block again, but a laser from the ceiling shuts off the
-    # finish shelf: pull the lever on the way to the pad, then shoot again from it.
+    # A spire in a floor of thorns with the lever on its point, a sticky pad hanging beyond it,
+    # and the finish in a pocket under the cave wall whose mouth a laser from the roof shuts:
+    # pull the lever on the way to the pad, then shoot flat from the pad into the pocket.
     return room(39, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 2, -3.3, 13),
-        prefab("LaserButton", "Lever", -2, -0.8, components=[component("LaserButton", door="ShelfLaser")]),
-        block("Hang", 1, 2.8, 1, 5.6),
-        prefab("StickyWall", "Sticky", 3, -1.5, scale=[2, 0.3]),
-        prefab("StickyLeave", "StickyArea", 3, -1.5),
-        prefab("Laser", "ShelfLaser", 5.2, 4.8, rotation=-90),
-        shelf("Shelf", 7, 2.5, 3),
-        finish(7, 3.3),
-    ])
+        hill("StartRock", [(-8.7, -3.5), (-5.6, -3.5), (-6.0, -1.5), (-8.7, -1.5)]),
+        thorns("Thorns", -0.5, -3.3, 9.8),
+        hill("Spire", [(-3.2, -3.5), (-1.0, -3.5), (-1.8, 0.5), (-2.4, 0.5)]),
+        prefab("LaserButton", "Lever", -2.1, 0.9, components=[component("LaserButton", door="MouthLaser")]),
+        prefab("StickyWall", "Sticky", 1.3, 0.4, scale=[1.6, 0.3]),
+        prefab("StickyLeave", "StickyArea", 1.3, 0.4),
+        hill("Ledge", [(4.4, -3.5), (8.7, -3.5), (8.7, -0.5), (4.0, -0.5)]),
+        block("Roof", 6.8, 3.5, 4.0, 4.4),
+        prefab("Laser", "MouthLaser", 4.4, 4.8, rotation=-90),
+        finish(7.9, 0),
+    ], start=(-7.7, -1.1))
 
 
 @level
