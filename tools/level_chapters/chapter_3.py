@@ -67,22 +67,24 @@ def level_33():
 
 @level
 def level_34():
-    # Two things to take in one shot: the lever over the start removes the laser inside the
-    # finish cell, and the shrink mushroom over the thorns opens the gate under the wall.
+    # Two things to take in one flight from the ledge on the right: the lever at the ledge's
+    # edge removes the laser inside the finish cell on the left, and the shrink mushroom over
+    # the thorns opens the gate under the cell's wall; a mesa in the middle is a place to rest.
     return room(34, 2, [
         block("Ground", 0, -4, 18, 1),
-        stalactite("Fang", -2.8, 3.2),
-        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="CellLaser")]),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        prefab("Laser", "CellLaser", 5.3, 0.5, rotation=-90),
-        finish(6.9, -3),
-    ])
+        hill("StartLedge", [(5.0, -3.5), (8.7, -3.5), (8.7, 0.5), (5.6, 0.5)]),
+        prefab("LaserButton", "Lever", 6.0, 0.9, components=[component("LaserButton", door="CellLaser")]),
+        thorns("Thorns", -0.1, -3.3, 10.2),
+        hill("Mesa", [(-1.5, -3.5), (1.5, -3.5), (0.8, -1.5), (-0.8, -1.5)]),
+        *shrink((-2.8, 1.5), gate="Gate"),
+        hill("Crag", [(-8.7, -3.5), (-5.2, -3.5), (-5.5, -1.8), (-8.7, -1.8)]),
+        block("Wall", -5.7, 2.9, 0.8, 5.8),
+        {"name": "Gate", "tag": "Ground", "position": [-5.7, -0.9],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 1.8]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 1.8]}]},
+        prefab("Laser", "CellLaser", -6.8, 4.8, rotation=-90),
+        finish(-7.9, -1.3),
+    ], start=(7.6, 0.9))
 
 
 @level
