@@ -109,19 +109,22 @@ def level_35():
 
 @level
 def level_36():
-    # The barred finish cell of chapter 2, now with a car driving across the air between the
-    # start and the key, and thorns all the way to the bars.
+    # A rock bridge across the cave with a car driving along it towards the start; the key
+    # hangs over the bridge, and beyond it the bars of the finish cell stand on a step of rock
+    # under the cave wall.
     return room(36, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 7),
-        stalactite("Fang", -3.5, 2.9),
-        prefab("Car", "Car", 2.5, 0.5, components=[component("Car", speed=-1.5)]),
-        prefab("CarCol", "CarStop", -8.4, 0.75),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 1.92),
-    ])
+        hill("StartRock", [(-8.7, -3.5), (-4.5, -3.5), (-5.2, -2.2), (-8.7, -2.2)]),
+        thorns("Thorns", 0.1, -3.3, 9.2),
+        hill("Bridge", [(-1.8, 0.2), (2.0, 0.2), (2.6, 1.0), (-2.4, 1.0)]),
+        prefab("Car", "Car", 1.5, 1.5, components=[component("Car", speed=-0.8)]),
+        prefab("CarCol", "CarStop", -2.2, 1.75),
+        prefab("Key", "Key", 2.0, 3.0, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        hill("Step", [(4.7, -3.5), (8.7, -3.5), (8.7, -2.5), (5.0, -2.5)]),
+        prefab("Jail", "Jail", 5.6, -0.1, scale=[1, 1.6]),
+        block("JailWall", 5.6, 3.95, 1, 3.3),
+        finish(7.6, -2.0),
+    ], start=(-6.8, -1.8))
 
 
 @level
