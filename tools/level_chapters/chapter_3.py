@@ -232,23 +232,27 @@ def level_41():
 
 @level
 def level_42():
-    # A torch before a pool that would put the fire out, a bar spinning over the water, and
-    # the burning lid over the finish beyond.
+    # High ground with a pool sunk in its middle and a bar spinning over the water, which
+    # would put the fire out: the torch stands in a hollow at the far end, past the burning
+    # lid over the finish pit, so the creature fetches the fire and hops back onto the lid.
     return room(42, 2, [
         block("Ground", 0, -4, 18, 1),
-        *wall("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        block("Basin", 0, -2.25, 5, 2.5),
-        shelf("RimLeft", -2.2, 0, 0.4, 2),
-        shelf("RimRight", 2.2, 0, 0.4, 2),
-        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
-               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
-        prefab("RotationEnemy", "Spinner", -1, 3.5, components=[component("RotationEnemy", revSpeed=-60)]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+        hill("Rise", [(-8.7, -3.5), (-1.6, -3.5), (-1.6, 0.8), (-8.7, 1.4)]),
+        hill("PoolBed", [(-1.6, -3.5), (1.6, -3.5), (1.6, -0.8), (-1.6, -0.8)]),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[3.2, 1.6]),
+               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=30)]),
+        prefab("RotationEnemy", "Spinner", 0, 3.0, components=[component("RotationEnemy", revSpeed=-60)]),
+        hill("Bank", [(1.6, -3.5), (2.8, -3.5), (2.8, 0.8), (1.6, 0.8)]),
+        hill("PitFloor", [(2.8, -3.5), (5.6, -3.5), (5.6, -2.0), (2.8, -2.0)]),
+        slope("PitLeft", 2.8, 3.4, -2.0, 0.6, rising=False),
+        slope("PitRight", 5.0, 5.6, -2.0, 0.6),
+        prefab("BurningMaterial", "Lid", 4.2, 0.5, scale=[2.8, 0.6]),
+        finish(4.2, -1.5),
+        bouncy(hill("Lip", [(5.6, -3.5), (6.2, -3.5), (6.2, 1.3), (5.6, 0.8)])),
+        foot("LipFoot", 6.2, 0.3, 1),
+        hill("Hollow", [(6.2, -3.5), (8.7, -3.5), (8.7, 0.3), (6.2, 0.3)]),
+        prefab("TikiTorch", "Torch", 7.9, 0.8, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+    ], start=(-4.5, 1.37), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
