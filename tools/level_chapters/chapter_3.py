@@ -257,23 +257,24 @@ def level_42():
 
 @level
 def level_43():
-    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
-    # across the air over thorns, before the burning lid over the finish pit.
+    # Right to left: the torch stands on a pillar down in a valley below the start, so the
+    # creature drops in for the fire and shoots out of it again over the ridge, under a laser
+    # blinking from the ceiling, onto the burning lid over the finish pit; a car drives off
+    # along the high ground across the lid.
     return room(43, 2, [
         block("Ground", 0, -4, 18, 1),
-        stalactite("Fang", -7.3, 3.4, 1.4),
-        *wall("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        thorns("Thorns", 0.25, -3.3, 6.5),
-        prefab("Laser", "BlinkLaser", 0.5, 4.8, rotation=-90),
-        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        prefab("Car", "Car", 3, 1.5, components=[component("Car", speed=-1.2)]),
-        prefab("CarCol", "CarStop", -8.4, 1.75),
-        block("HillLeft", 4.25, -2.5, 1, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+        hill("StartRock", [(-8.7, -3.5), (-6.0, -3.5), (-6.4, 0.2), (-8.7, 0.2)]),
+        *torch(-4.4, -2.5),
+        bouncy(hill("Ridge", [(-1.4, -3.5), (-0.2, -3.5), (-0.4, -0.8), (-1.2, -0.8)])),
+        foot("RidgeFoot", -1.4, -3.5, -1),
+        hill("PitFloor", [(-0.2, -3.5), (2.0, -3.5), (2.0, -2.8), (-0.2, -2.8)]),
+        prefab("BurningMaterial", "Lid", 0.9, -1.3, scale=[2.2, 0.6]),
+        finish(0.9, -2.3),
+        *blinking_laser("BlinkLaser", 3.2, 1.5, 1.5),
+        hill("Highland", [(2.0, -3.5), (8.7, -3.5), (8.7, -1.0), (2.0, -1.0)]),
+        prefab("Car", "Car", 0.9, -0.5, components=[component("Car", speed=1.0)]),
+        prefab("CarCol", "CarStop", 8.4, -0.25),
+    ], start=(-7.5, 0.6), creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
