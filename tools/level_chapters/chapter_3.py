@@ -49,20 +49,27 @@ def level_32():
 
 @level
 def level_33():
-    # The third god: a laser from the ceiling shuts off its cell; the lever that removes the
-    # beam hangs above the start, the key low before the bars, past a car driving across
-    # the air and a strip of thorns.
+    # The third god, in a cell on a rock shelf high on the right: the lever at the edge of
+    # the start's knoll removes the laser inside the cell, the key over the stalagmite in the
+    # middle opens its bars, and a car drives along the floor under the shelf.
+    floor = 1.0
     return room(33, 2, [
         block("Ground", 0, -4, 18, 1),
-        stalactite("FangLeft", -2.5, 3.0),
-        stalactite("FangRight", 2.2, 3.4, 1.4),
-        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
-        prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
-        prefab("CarCol", "CarStop", -8.4, 1.75),
-        thorns("Thorns", -0.5, -3.3, 6),
-        prefab("Laser", "GateLaser", 5.6, 4.8, rotation=-90),
-        *god_cell(4.5, -3.5, 6.9, 1.6, (3, 0.3)),
-    ])
+        hill("Knoll", [(-8.7, -3.5), (-5.0, -3.5), (-5.8, -2.0), (-8.7, -2.0)]),
+        prefab("LaserButton", "Lever", -6.3, -1.6, components=[component("LaserButton", door="CellLaser")]),
+        thorns("Thorns", -1.0, -3.3, 8.0),
+        hill("Stalagmite", [(-1.2, -3.5), (0.8, -3.5), (0.2, -0.5), (-0.6, -0.5)]),
+        prefab("Key", "Key", -0.2, 2.0, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        hill("Shelf", [(4.0, floor - 0.8), (8.7, floor - 0.8), (8.7, floor), (4.6, floor)]),
+        prefab("Jail", "Jail", 5.2, floor + 1.8, scale=[1, 1.2]),
+        block("JailWall", 5.2, (floor + 3.6 + 5.6) / 2, 1, 5.6 - floor - 3.6),
+        prefab("Laser", "CellLaser", 6.3, 4.8, rotation=-90),
+        finish(7.6, floor + 0.5),
+        # The god stands on the shelf; its area is raised to where the creature lands.
+        prefab("VisibleGod", "God", 7.6, floor - 1.0, components=[component("BoxCollider2D", offset=[0, 2])]),
+        prefab("Car", "Car", 8.0, -3.0, components=[component("Car", speed=-0.8)]),
+        prefab("CarCol", "CarStop", 3.4, -2.75),
+    ], start=(-7.6, -1.6))
 
 
 @level
