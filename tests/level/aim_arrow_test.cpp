@@ -74,11 +74,11 @@ TEST(AimArrow, PointsAlongTheLaunchWhateverTheCreaturesRotation) {
   }
 }
 
-// Level_39's first shot leaves the creature tilted on the sticky wall; the second aim there
+// Level_26's first shot leaves the creature tilted on the sticky wall; the second aim there
 // must still point where the shot goes.
 TEST(AimArrow, PointsAlongTheLaunchOnARealLevelsRestingCreature) {
   level_test::GameRun run;
-  run.load("Level_39");
+  run.load("Level_26");
   eng::HeadlessDriver& driver = run.driver();
   auto* controller = driver.get<PlayerController>();
   ASSERT_NE(controller, nullptr);
@@ -91,7 +91,7 @@ TEST(AimArrow, PointsAlongTheLaunchOnARealLevelsRestingCreature) {
   stepUntil(driver, 4.30);
   const float resting = controller->transform().rotation();
   ASSERT_GT(std::fabs(resting), 10.0f) << "the creature no longer rests tilted; pick another level";
-  aimAndShoot(run, *controller, {959, 489}, "Level_39 at " + std::to_string(resting) + " degrees");
+  aimAndShoot(run, *controller, {959, 489}, "Level_26 at " + std::to_string(resting) + " degrees");
 }
 
 }  // namespace

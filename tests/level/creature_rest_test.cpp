@@ -133,7 +133,7 @@ TEST(CreatureRest, SlidOrDroppedAgainstAWallItHasToGetOverItRestsHalfAUnitOffIt)
       {"Level_2", "Log", -1},      // chapter 1: a wooden log
       {"Level_3", "Ledge", -1},    // chapter 1: a ledge of earth
       {"Level_22", "Pillar", -1},  // chapter 2: a torch's pillar
-      {"Level_42", "Pillar", -1},  // chapter 3: a torch's pillar by a pool
+      {"Level_41", "Pillar", -1},  // chapter 3: a torch's pillar before the tunnel
       {"Level_43", "Pillar", 1},   // chapter 3, right to left
       {"Level_58", "Pillar", -1},  // chapter 4: a torch's pillar by the start
       {"MultiplayerLevel_1", "Step", -1},  // the step of the finish behind the spinning bar

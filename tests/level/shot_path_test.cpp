@@ -1,5 +1,5 @@
 // The last shot's path stays as faint dots until the next shot, on a real level played with
-// the pointer and W (Level_39: two shots, the first coming to rest on a sticky wall).
+// the pointer and W (Level_26: two shots, the first coming to rest on a sticky wall).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,7 @@ class ShotPathOnALevel : public ::testing::Test {
  protected:
   void start(int shotPathOn) {
     if (shotPathOn >= 0) run.engine().prefs().setInt("ShotPathOn", shotPathOn);
-    run.load("Level_39");
+    run.load("Level_26");
     controller = run.driver().get<brindle::PlayerController>();
     path = run.driver().get<brindle::ShotPath>();
     ASSERT_NE(controller, nullptr);

@@ -2,7 +2,7 @@
 // random first shots a level, each played to a win, a death or 20 s whatever the creature did
 // in between, on levels that random shots win at least 2 % of the time. Made with
 //
-//   build/solve_levels --sample 1000 --seed 1 --jobs 3 --report tests/fixtures/first_shot_sample.json Level_38 Level_48 Level_1
+//   build/solve_levels --sample 1000 --seed 1 --jobs 3 --report tests/fixtures/first_shot_sample.json Level_19 Level_48 Level_1
 //
 // and made again so whenever the levels' physics change. The tests play only the search's side.
 #include <gtest/gtest.h>

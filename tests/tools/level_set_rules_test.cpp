@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "../support/run_program.h"
 #include "copy_measure.h"
@@ -147,8 +151,16 @@ TEST(LevelSetRules, KnownFaultsPassNewOnesAndGoneOnesAreRefused) {
   const auto run = testing_support::runProgram(BRINDLE_CHECK_LEVELS,
                                                std::string(BRINDLE_SOURCE_ASSETS) + " --known " + empty.path().string());
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("levels: new near-copy: Level_26 and Level_39 are near-copies: overlap 0.98"), std::string::npos)
-      << run.out;
+  // Every copy the game's own list still admits is refused once the list is empty.
+  std::ifstream list(std::filesystem::path(BRINDLE_SOURCE_ASSETS).parent_path() / "tools/level_check/known_near_copies.txt");
+  const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+  const auto todays = level_check::knownKeys(text);
+  ASSERT_FALSE(todays.empty());
+  for (const std::string& pair : todays) {
+    const std::string first = pair.substr(0, pair.find(' ')), second = pair.substr(pair.find(' ') + 1);
+    EXPECT_NE(run.out.find("levels: new near-copy: " + first + " and " + second + " are near-copies: overlap "), std::string::npos)
+        << pair << "\n" << run.out;
+  }
 }
 
 }  // namespace

@@ -49,40 +49,49 @@ def level_32():
 
 @level
 def level_33():
-    # The third god: a laser from the ceiling shuts off its cell; the lever that removes the
-    # beam hangs above the start, the key low before the bars, past a car driving across
-    # the air and a strip of thorns.
+    # The third god, in a cell on a rock shelf high on the right: the lever at the edge of
+    # the start's knoll removes the laser inside the cell, the key over the stalagmite in the
+    # middle opens its bars, and a car drives along the floor under the shelf.
+    floor = 1.0
     return room(33, 2, [
         block("Ground", 0, -4, 18, 1),
-        stalactite("FangLeft", -2.5, 3.0),
-        stalactite("FangRight", 2.2, 3.4, 1.4),
-        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
-        prefab("Car", "Car", 1, 1.5, components=[component("Car", speed=-1)]),
-        prefab("CarCol", "CarStop", -8.4, 1.75),
-        thorns("Thorns", -0.5, -3.3, 6),
-        prefab("Laser", "GateLaser", 5.6, 4.8, rotation=-90),
-        *god_cell(4.5, -3.5, 6.9, 1.6, (3, 0.3)),
-    ])
+        hill("Knoll", [(-8.7, -3.5), (-5.0, -3.5), (-5.8, -2.0), (-8.7, -2.0)]),
+        prefab("LaserButton", "Lever", -6.3, -1.6, components=[component("LaserButton", door="CellLaser")]),
+        thorns("Thorns", -1.0, -3.3, 8.0),
+        hill("Stalagmite", [(-1.2, -3.5), (0.8, -3.5), (0.2, -0.5), (-0.6, -0.5)]),
+        prefab("Key", "Key", -0.2, 2.0, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        hill("Shelf", [(4.0, floor - 0.8), (8.7, floor - 0.8), (8.7, floor), (4.6, floor)]),
+        prefab("Jail", "Jail", 5.2, floor + 1.8, scale=[1, 1.2]),
+        block("JailWall", 5.2, (floor + 3.6 + 5.6) / 2, 1, 5.6 - floor - 3.6),
+        prefab("Laser", "CellLaser", 6.3, 4.8, rotation=-90),
+        finish(7.6, floor + 0.5),
+        # The god stands on the shelf; its area is raised to where the creature lands.
+        prefab("VisibleGod", "God", 7.6, floor - 1.0, components=[component("BoxCollider2D", offset=[0, 2])]),
+        prefab("Car", "Car", 8.0, -3.0, components=[component("Car", speed=-0.8)]),
+        prefab("CarCol", "CarStop", 3.4, -2.75),
+    ], start=(-7.6, -1.6))
 
 
 @level
 def level_34():
-    # Two things to take in one shot: the lever over the start removes the laser inside the
-    # finish cell, and the shrink mushroom over the thorns opens the gate under the wall.
+    # Two things to take in one flight from the ledge on the right: the lever at the ledge's
+    # edge removes the laser inside the finish cell on the left, and the shrink mushroom over
+    # the thorns opens the gate under the cell's wall; a mesa in the middle is a place to rest.
     return room(34, 2, [
         block("Ground", 0, -4, 18, 1),
-        stalactite("Fang", -2.8, 3.2),
-        prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="CellLaser")]),
-        prefab("ChangePlayerSize", "Size", components=[component("ChangePlayerSize", toDecativeteColliders=["Gate"])]),
-        prefab("Mushroom", "Shrink", -1.5, 1, components=[component("Mushroom", changePlayerSize="Size", isGrowMushroom=False), component("SpriteRenderer", sprite="mushroom_blue")]),
-        thorns("Thorns", 0.5, -3.3, 6),
-        block("Wall", 4.5, 3.15, 1, 4.9),
-        {"name": "Gate", "tag": "Ground", "position": [4.5, -1.4],
-         "components": [{"kind": "BoxCollider2D", "size": [0.6, 4.2]},
-                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 4.2]}]},
-        prefab("Laser", "CellLaser", 5.3, 0.5, rotation=-90),
-        finish(6.9, -3),
-    ])
+        hill("StartLedge", [(5.0, -3.5), (8.7, -3.5), (8.7, 0.5), (5.6, 0.5)]),
+        prefab("LaserButton", "Lever", 6.0, 0.9, components=[component("LaserButton", door="CellLaser")]),
+        thorns("Thorns", -0.1, -3.3, 10.2),
+        hill("Mesa", [(-1.5, -3.5), (1.5, -3.5), (0.8, -1.5), (-0.8, -1.5)]),
+        *shrink((-2.8, 1.5), gate="Gate"),
+        hill("Crag", [(-8.7, -3.5), (-5.2, -3.5), (-5.5, -1.8), (-8.7, -1.8)]),
+        block("Wall", -5.7, 2.9, 0.8, 5.8),
+        {"name": "Gate", "tag": "Ground", "position": [-5.7, -0.9],
+         "components": [{"kind": "BoxCollider2D", "size": [0.6, 1.8]},
+                        {"kind": "SpriteRenderer", "sprite": "block", "size": [0.6, 1.8]}]},
+        prefab("Laser", "CellLaser", -6.8, 4.8, rotation=-90),
+        finish(-7.9, -1.3),
+    ], start=(7.6, 0.9))
 
 
 @level
@@ -107,19 +116,22 @@ def level_35():
 
 @level
 def level_36():
-    # The barred finish cell of chapter 2, now with a car driving across the air between the
-    # start and the key, and thorns all the way to the bars.
+    # A rock bridge across the cave with a car driving along it towards the start; the key
+    # hangs over the bridge, and beyond it the bars of the finish cell stand on a step of rock
+    # under the cave wall.
     return room(36, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", -0.5, -3.3, 7),
-        stalactite("Fang", -3.5, 2.9),
-        prefab("Car", "Car", 2.5, 0.5, components=[component("Car", speed=-1.5)]),
-        prefab("CarCol", "CarStop", -8.4, 0.75),
-        prefab("Key", "Key", -1.5, 1.5, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
-        block("Wall", 4, 3.15, 1, 4.9),
-        prefab("Jail", "Jail", 4, -1.4, scale=[1, 1.4]),
-        finish(6.5, -3, 1.92),
-    ])
+        hill("StartRock", [(-8.7, -3.5), (-4.5, -3.5), (-5.2, -2.2), (-8.7, -2.2)]),
+        thorns("Thorns", 0.1, -3.3, 9.2),
+        hill("Bridge", [(-1.8, 0.2), (2.0, 0.2), (2.6, 1.0), (-2.4, 1.0)]),
+        prefab("Car", "Car", 1.5, 1.5, components=[component("Car", speed=-0.8)]),
+        prefab("CarCol", "CarStop", -2.2, 1.75),
+        prefab("Key", "Key", 2.0, 3.0, scale=[1.4, 1.4], components=[component("Key", locket="Jail/Lock", jail="Jail")]),
+        hill("Step", [(4.7, -3.5), (8.7, -3.5), (8.7, -2.5), (5.0, -2.5)]),
+        prefab("Jail", "Jail", 5.6, -0.1, scale=[1, 1.6]),
+        block("JailWall", 5.6, 3.95, 1, 3.3),
+        finish(7.6, -2.0),
+    ], start=(-6.8, -1.8))
 
 
 @level
@@ -147,41 +159,47 @@ def level_37():
 
 @level
 def level_38():
-    # A wall to the ceiling: the portal on a shelf over the thorns drops the creature onto a
-    # plank over the finish pit, which only a grown creature breaks; the grow mushroom hangs
-    # on the way.
+    # A rock column to the ceiling, thorns down its face, splits the cave: from its ledge the
+    # creature lobs up to the grow mushroom under the roof and drops from it into the portal
+    # over the thorns, comes out over the plank that bridges the gap between the column and a
+    # tower, and breaks through it to the basket below.
     return room(38, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 0, -3.3, 9),
+        hill("StartRock", [(-8.7, -3.5), (-6.4, -3.5), (-6.8, 1.7), (-8.7, 1.7)]),
+        thorns("ThornsLeft", -3.4, -3.3, 6),
         prefab("ChangePlayerSize", "Size"),
-        prefab("Mushroom", "Mushroom", -3, 0.5, components=[component("Mushroom", changePlayerSize="Size")]),
-        shelf("Shelf", 1, 0.7, 2),
-        block("Wall", 3, 1, 1, 9),
-        prefab("Portal", "PortalA", 1, 1.5, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
-        prefab("Portal", "PortalB", 6.25, 2.6),
-        prefab("PortalExit", "ExitB", 6.25, 2.6, components=[component("PortalExit", portalCollider="PortalB")]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BrokenPlank", "Bridge", 6.25, -1.65),
-        finish(6.25, -3),
-    ])
+        prefab("Mushroom", "Mushroom", -4.2, 4.6, components=[component("Mushroom", changePlayerSize="Size")]),
+        prefab("Portal", "PortalA", -4.6, -2.2, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),
+        hill("Column", [(-1.1, -3.5), (0.2, -3.5), (0.0, 7.2), (-1.1, 7.2)]),
+        {**thorns("ColumnThorns", -1.3, 0.6, 7.4), "rotation": 90},
+        prefab("Portal", "PortalB", 1.5, 3.6),
+        prefab("PortalExit", "ExitB", 1.5, 3.6, components=[component("PortalExit", portalCollider="PortalB")]),
+        prefab("BrokenPlank", "Bridge", 1.55, 0.35),
+        hill("Tower", [(2.8, -3.5), (4.4, -3.5), (4.0, 0.5), (3.0, 0.5)]),
+        finish(1.5, -3),
+        thorns("ThornsRight", 5.9, -3.3, 2.6),
+        hill("Pillar", [(7.3, -3.5), (8.7, -3.5), (8.7, -1.5), (7.6, -1.5)]),
+    ], start=(-7.7, 2.1))
 
 
 @level
 def level_39():
-    # The sticky pad beyond a hanging block again, but a laser from the ceiling shuts off the
-    # finish shelf: pull the lever on the way to the pad, then shoot again from it.
+    # A spire in a floor of thorns with the lever on its point, a sticky pad hanging beyond it,
+    # and the finish in a pocket under the cave wall whose mouth a laser from the roof shuts:
+    # pull the lever on the way to the pad, then shoot flat from the pad into the pocket.
     return room(39, 2, [
         block("Ground", 0, -4, 18, 1),
-        thorns("Thorns", 2, -3.3, 13),
-        prefab("LaserButton", "Lever", -2, -0.8, components=[component("LaserButton", door="ShelfLaser")]),
-        block("Hang", 1, 2.8, 1, 5.6),
-        prefab("StickyWall", "Sticky", 3, -1.5, scale=[2, 0.3]),
-        prefab("StickyLeave", "StickyArea", 3, -1.5),
-        prefab("Laser", "ShelfLaser", 5.2, 4.8, rotation=-90),
-        shelf("Shelf", 7, 2.5, 3),
-        finish(7, 3.3),
-    ])
+        hill("StartRock", [(-8.7, -3.5), (-5.6, -3.5), (-6.0, -1.5), (-8.7, -1.5)]),
+        thorns("Thorns", -0.5, -3.3, 9.8),
+        hill("Spire", [(-3.2, -3.5), (-1.0, -3.5), (-1.8, 0.5), (-2.4, 0.5)]),
+        prefab("LaserButton", "Lever", -2.1, 0.9, components=[component("LaserButton", door="MouthLaser")]),
+        prefab("StickyWall", "Sticky", 1.3, 0.4, scale=[1.6, 0.3]),
+        prefab("StickyLeave", "StickyArea", 1.3, 0.4),
+        hill("Ledge", [(4.4, -3.5), (8.7, -3.5), (8.7, -0.5), (4.0, -0.5)]),
+        block("Roof", 6.8, 3.5, 4.0, 4.4),
+        prefab("Laser", "MouthLaser", 4.4, 4.8, rotation=-90),
+        finish(7.9, 0),
+    ], start=(-7.7, -1.1))
 
 
 @level
@@ -221,44 +239,49 @@ def level_41():
 
 @level
 def level_42():
-    # A torch before a pool that would put the fire out, a bar spinning over the water, and
-    # the burning lid over the finish beyond.
+    # High ground with a pool sunk in its middle and a bar spinning over the water, which
+    # would put the fire out: the torch stands in a hollow at the far end, past the burning
+    # lid over the finish pit, so the creature fetches the fire and hops back onto the lid.
     return room(42, 2, [
         block("Ground", 0, -4, 18, 1),
-        *wall("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        block("Basin", 0, -2.25, 5, 2.5),
-        shelf("RimLeft", -2.2, 0, 0.4, 2),
-        shelf("RimRight", 2.2, 0, 0.4, 2),
-        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[4, 2]),
-               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=40)]),
-        prefab("RotationEnemy", "Spinner", -1, 3.5, components=[component("RotationEnemy", revSpeed=-60)]),
-        block("HillLeft", 4, -2.5, 1.5, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}])
+        hill("Rise", [(-8.7, -3.5), (-1.6, -3.5), (-1.6, 0.8), (-8.7, 1.4)]),
+        hill("PoolBed", [(-1.6, -3.5), (1.6, -3.5), (1.6, -0.8), (-1.6, -0.8)]),
+        prefab("Water", "Pool", components=[component("SpriteRenderer", size=[3.2, 1.6]),
+               component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=30)]),
+        prefab("RotationEnemy", "Spinner", 0, 3.0, components=[component("RotationEnemy", revSpeed=-60)]),
+        hill("Bank", [(1.6, -3.5), (2.8, -3.5), (2.8, 0.8), (1.6, 0.8)]),
+        hill("PitFloor", [(2.8, -3.5), (5.6, -3.5), (5.6, -2.0), (2.8, -2.0)]),
+        slope("PitLeft", 2.8, 3.4, -2.0, 0.6, rising=False),
+        slope("PitRight", 5.0, 5.6, -2.0, 0.6),
+        prefab("BurningMaterial", "Lid", 4.2, 0.5, scale=[2.8, 0.6]),
+        finish(4.2, -1.5),
+        bouncy(hill("Lip", [(5.6, -3.5), (6.2, -3.5), (6.2, 1.3), (5.6, 0.8)])),
+        foot("LipFoot", 6.2, 0.3, 1),
+        hill("Hollow", [(6.2, -3.5), (8.7, -3.5), (8.7, 0.3), (6.2, 0.3)]),
+        prefab("TikiTorch", "Torch", 7.9, 0.8, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
+    ], start=(-4.5, 1.37), creature_children=[{"prefab": "PlayerFire"}])
 
 
 @level
 def level_43():
-    # Right to left: a torch on a pillar, then a laser blinking from the ceiling and a car driving
-    # across the air over thorns, before the burning lid over the finish pit.
+    # Right to left: the torch stands on a pillar down in a valley below the start, so the
+    # creature drops in for the fire and shoots out of it again over the ridge, under a laser
+    # blinking from the ceiling, onto the burning lid over the finish pit; a car drives off
+    # along the high ground across the lid.
     return room(43, 2, [
         block("Ground", 0, -4, 18, 1),
-        stalactite("Fang", -7.3, 3.4, 1.4),
-        *wall("Pillar", -3.5, -2.25, 0.6, 2.5),
-        prefab("TikiTorch", "Torch", -3.5, -0.5, components=[component("TikiTorch", playerFire="Player/PlayerFire")]),
-        thorns("Thorns", 0.25, -3.3, 6.5),
-        prefab("Laser", "BlinkLaser", 0.5, 4.8, rotation=-90),
-        prefab("DeactivateLaser", "Blinker", components=[component("DeactivateLaser", laser="BlinkLaser", startTime=1.5, deactivateTime=1.5)]),
-        prefab("Car", "Car", 3, 1.5, components=[component("Car", speed=-1.2)]),
-        prefab("CarCol", "CarStop", -8.4, 1.75),
-        block("HillLeft", 4.25, -2.5, 1, 2),
-        block("HillRight", 8.25, -2.5, 1, 2),
-        prefab("BurningMaterial", "Lid", 6.25, -1.8, scale=[3, 0.6]),
-        finish(6.25, -3),
-    ], creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
+        hill("StartRock", [(-8.7, -3.5), (-6.0, -3.5), (-6.4, 0.2), (-8.7, 0.2)]),
+        *torch(-4.4, -2.5),
+        bouncy(hill("Ridge", [(-1.4, -3.5), (-0.2, -3.5), (-0.4, -0.8), (-1.2, -0.8)])),
+        foot("RidgeFoot", -1.4, -3.5, -1),
+        hill("PitFloor", [(-0.2, -3.5), (2.0, -3.5), (2.0, -2.8), (-0.2, -2.8)]),
+        prefab("BurningMaterial", "Lid", 0.9, -1.3, scale=[2.2, 0.6]),
+        finish(0.9, -2.3),
+        *blinking_laser("BlinkLaser", 3.2, 1.5, 1.5),
+        hill("Highland", [(2.0, -3.5), (8.7, -3.5), (8.7, -1.0), (2.0, -1.0)]),
+        prefab("Car", "Car", 0.9, -0.5, components=[component("Car", speed=1.0)]),
+        prefab("CarCol", "CarStop", 8.4, -0.25),
+    ], start=(-7.5, 0.6), creature_children=[{"prefab": "PlayerFire"}], right_to_left=True)
 
 
 @level
