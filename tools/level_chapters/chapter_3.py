@@ -248,6 +248,9 @@ def level_42():
         hill("PoolBed", [(-1.6, -3.5), (1.6, -3.5), (1.6, -0.8), (-1.6, -0.8)]),
         prefab("Water", "Pool", components=[component("SpriteRenderer", size=[3.2, 1.6]),
                component("DynamicWater2D", player="Player", flameObject="Player/PlayerFire", quality=30)]),
+        # A creature that falls into the pool must be able to get out again.
+        foot("PoolFootLeft", -1.6, -0.8, 1),
+        foot("PoolFootRight", 1.6, -0.8, -1),
         prefab("RotationEnemy", "Spinner", 0, 3.0, components=[component("RotationEnemy", revSpeed=-60)]),
         hill("Bank", [(1.6, -3.5), (2.8, -3.5), (2.8, 0.8), (1.6, 0.8)]),
         hill("PitFloor", [(2.8, -3.5), (5.6, -3.5), (5.6, -2.0), (2.8, -2.0)]),
