@@ -144,23 +144,31 @@ TEST(LevelSetRules, KnownFaultsPassNewOnesAndGoneOnesAreRefused) {
             (std::vector<std::string>{"new near-copy: Level_20 and Level_34 are near-copies",
                                       "no longer a near-copy: Level_26 Level_39, remove it from known.txt"}));
 
-  // The game's own levels against empty lists: today's copies are refused by name.
+  // The game's own levels against empty lists: every fault the game's own lists still admit is
+  // refused by name, so a list that says less than the levels hold cannot pass.
   testing_support::TempDir empty;
-  for (const char* file : {"known_near_copies.txt", "known_floating_props.txt", "known_long_slides.txt"})
-    std::ofstream(empty / file) << "";
+  const char* lists[] = {"known_near_copies.txt", "known_floating_props.txt", "known_long_slides.txt"};
+  for (const char* file : lists) std::ofstream(empty / file) << "";
   const auto run = testing_support::runProgram(BRINDLE_CHECK_LEVELS,
                                                std::string(BRINDLE_SOURCE_ASSETS) + " --known " + empty.path().string());
-  EXPECT_EQ(run.status, 1);
-  // Every copy the game's own list still admits is refused once the list is empty.
-  std::ifstream list(std::filesystem::path(BRINDLE_SOURCE_ASSETS).parent_path() / "tools/level_check/known_near_copies.txt");
-  const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
-  const auto todays = level_check::knownKeys(text);
-  ASSERT_FALSE(todays.empty());
-  for (const std::string& pair : todays) {
-    const std::string first = pair.substr(0, pair.find(' ')), second = pair.substr(pair.find(' ') + 1);
-    EXPECT_NE(run.out.find("levels: new near-copy: " + first + " and " + second + " are near-copies: overlap "), std::string::npos)
-        << pair << "\n" << run.out;
+  std::size_t listed = 0;
+  for (const char* file : lists) {
+    std::ifstream in(std::filesystem::path(BRINDLE_SOURCE_ASSETS).parent_path() / "tools/level_check" / file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string& key : level_check::knownKeys(text)) {
+      ++listed;
+      const std::string first = key.substr(0, key.find(' ')), second = key.substr(key.find(' ') + 1);
+      const bool named =
+          std::string(file) == "known_near_copies.txt"
+              ? run.out.find("levels: new near-copy: " + first + " and " + second + " are near-copies: ") !=
+                    std::string::npos
+              : run.out.find("levels: new ") != std::string::npos &&
+                    run.out.find(first + ": ") != std::string::npos &&
+                    run.out.find("\"" + second + "\"") != std::string::npos;
+      EXPECT_TRUE(named) << file << ": " << key << "\n" << run.out;
+    }
   }
+  EXPECT_EQ(run.status, listed > 0 ? 1 : 0) << run.out;
 }
 
 }  // namespace
