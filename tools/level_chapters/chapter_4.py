@@ -94,7 +94,7 @@ def level_50():
         prefab("RotationEnemy", "Spinner", -3.5, 3.2, components=[component("RotationEnemy", revSpeed=50)]),
         *portal((5.5, -3), (0, 4.3)),
         finish(0, 1),
-    ])
+    ], start=(-7.3, -3.1))
 
 
 @level
@@ -203,7 +203,7 @@ def level_56():
         block("WallLow", 3, -1.75, 1, 3.5),
         block("WallHigh", 3, 3.35, 1, 4.5),
         finish(7.9, -3),
-    ])
+    ], start=(-4.2, -3.1))
 
 
 @level
