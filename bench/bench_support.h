@@ -4,8 +4,8 @@
 // load (the machine may be shared, so every figure is read next to it).
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>

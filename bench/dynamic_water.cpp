@@ -3,9 +3,8 @@
 // (which must be next to nothing), and its drawing at 1280 x 720 with the software renderer,
 // at rest and disturbed (goal: at most 0.3 ms, processor time). Also counts the heap
 // allocations of a disturbed step, which must be none.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>

@@ -4,12 +4,12 @@
 // levels have a handful of bodies, where the engine's own fixed cost a step shows; at 400
 // the solver's work hides it. Prints the ratio engine / plain, that fixed cost, and the
 // heap allocations of a steady-state frame.
+#include <box2d/box2d.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "allocation_counter.h"
 #include "bench_support.h"
@@ -124,8 +124,10 @@ struct EngineWorld {
       auto* o = e.createObject("body");
       o->transform().setPosition({startOf(i).x, startOf(i).y});
       o->AddComponent<eng::Rigidbody2D>();
-      if (i % 2) o->AddComponent<eng::CircleCollider2D>()->radius = 0.4f;
-      else o->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+      if (i % 2)
+        o->AddComponent<eng::CircleCollider2D>()->radius = 0.4f;
+      else
+        o->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
       o->AddComponent<ContactCounter>();
     }
     // Starts the components; the engine makes the Box2D bodies' fixtures at its first step,
@@ -140,10 +142,10 @@ struct EngineWorld {
 // machine: the ratio of each pair, and its median over the pairs, hold when the load
 // changes during the run. The timed part is the steps only, on this thread's clock.
 struct PairResult {
-  double ratio = 0;          // median of engine / plain over the pairs
-  double plainMs = 0;        // median run of the plain loop
-  double engineMs = 0;       // median run through the engine
-  double fixedCostUs = 0;    // median of (engine - plain) per step
+  double ratio = 0;        // median of engine / plain over the pairs
+  double plainMs = 0;      // median run of the plain loop
+  double engineMs = 0;     // median run through the engine
+  double fixedCostUs = 0;  // median of (engine - plain) per step
   int pairs = 0;
 };
 
@@ -194,11 +196,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
   const bool fullRun = counts.empty();
   if (fullRun) counts = {10, 50, 100, 400};
-  std::printf("A fall of N bodies onto ground through %d trigger areas, %d steps a run, each run through the\n"
-              "engine paired with the same run as a plain Box2D loop (median of the pairs; processor time)\n",
-              kTriggers, kSteps);
+  std::printf(
+      "A fall of N bodies onto ground through %d trigger areas, %d steps a run, each run through the\n"
+      "engine paired with the same run as a plain Box2D loop (median of the pairs; processor time)\n",
+      kTriggers, kSteps);
   std::printf("%s at the start\n", bench_support::machineLoad().c_str());
-  std::printf("%7s %6s %10s %11s %7s %22s\n", "bodies", "pairs", "plain ms", "engine ms", "ratio", "engine cost a step us");
+  std::printf("%7s %6s %10s %11s %7s %22s\n", "bodies", "pairs", "plain ms", "engine ms", "ratio",
+              "engine cost a step us");
   for (int bodies : counts) {
     PairResult r = interleaved(bodies, bodies >= 100 ? 4.0 : 2.0);
     const char* goal = bodies == 50 ? "(goal at most 1.15)" : (bodies == 400 ? "(goal at most 1.10)" : "");

@@ -28,9 +28,9 @@ constexpr int kMemoryRuns = 3;
 
 struct Run {
   bool ok = false;
-  double seconds = 0;     // wall clock, start to exit
-  double cpuSeconds = 0;  // processor time of the process, user and system
-  double peakMb = 0;      // peak resident size
+  double seconds = 0;          // wall clock, start to exit
+  double cpuSeconds = 0;       // processor time of the process, user and system
+  double peakMb = 0;           // peak resident size
   double pictureSeconds = -1;  // start to the window's log line of its first picture; -1: none
 };
 
@@ -93,7 +93,9 @@ Run runGame(const std::vector<std::string>& arguments, bool headless, bool later
   if (wait4(child, &status, 0, &usage) != child) return run;
   run.seconds = bench_support::secondsOf(std::chrono::steady_clock::now() - start);
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-  auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  auto toSeconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
   run.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
@@ -171,8 +173,10 @@ int main() {
   const std::vector<std::string> level{"--scene", "Level_1", "--until", "5"};
   if (display) {
     Figures window = repeat(level, false, kMemoryRuns);
-    if (window.ok) std::printf("peak memory, Level_1 for 5 s in a window: %.1f MB (goal at most 110 MB)\n", window.peakMb);
-    else std::printf("peak memory, Level_1 for 5 s in a window: failed\n");
+    if (window.ok)
+      std::printf("peak memory, Level_1 for 5 s in a window: %.1f MB (goal at most 110 MB)\n", window.peakMb);
+    else
+      std::printf("peak memory, Level_1 for 5 s in a window: failed\n");
   }
   Figures quiet = repeat(level, true, kMemoryRuns);
   if (quiet.ok) std::printf("peak memory, Level_1 for 5 s headless:    %.1f MB\n", quiet.peakMb);

@@ -27,8 +27,9 @@ int measure(const char* level) {
   for (int round = 0; round < kRounds; ++round) {
     const long before = bench_support::allocationCount();
     perFrame.push_back(bench_support::timeOnce([&] {
-      for (int i = 0; i < kFrames; ++i) engine.runFrame(eng::HeadlessDriver::kFrameTime);
-    }) / kFrames);
+                         for (int i = 0; i < kFrames; ++i) engine.runFrame(eng::HeadlessDriver::kFrameTime);
+                       }) /
+                       kFrames);
     allocations += bench_support::allocationCount() - before;
   }
   std::printf("%s, headless frame with no drawing, median of %d rounds of %d frames (processor time), %s\n", level,

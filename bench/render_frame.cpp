@@ -133,8 +133,8 @@ std::string goalText(const Moment& m, const Screen& s) {
 }
 
 void printScreens() {
-  std::printf("\nFrames drawn offscreen, median of %d (processor time of the drawing thread), %s at the start\n", kRounds,
-              bench_support::machineLoad().c_str());
+  std::printf("\nFrames drawn offscreen, median of %d (processor time of the drawing thread), %s at the start\n",
+              kRounds, bench_support::machineLoad().c_str());
   std::printf("%-18s %-10s %9s %11s %7s\n", "what", "screen", "frame ms", "1 rect ms", "ratio");
   for (const Moment& m : kMoments)
     for (const Screen& s : kScreens) {

@@ -44,9 +44,8 @@ void SceneLoadAndTeardown(benchmark::State& state) {
     auto error = engine.loadSceneFile(file);
     benchmark::DoNotOptimize(error);
   }
-  state.counters["per_object"] =
-      benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["per_object"] = benchmark::Counter(
+      static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   std::filesystem::remove(file);
 }
 

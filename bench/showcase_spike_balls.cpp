@@ -5,10 +5,10 @@
 //   Floating: the balls hang without gravity on a grid, apart; only the room's own hazards
 //             (the spawners' balls, the stamper, saw, spinner, cars) touch them.
 //   Raining:  the balls fall under gravity, pile up and meet, so contacts and removals churn.
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "objects/hazards/spike_ball.h"
 #include "platform/core/headless_driver.h"

@@ -1,11 +1,11 @@
 // The cost of the user interface in one offscreen frame of the demo scene at 1280 x 720:
 // the whole frame with the demo canvas shown and with it disabled (the difference is the
 // interface's drawing), and finding the control under a point, as each press does.
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "app/drawing_setup.h"
 #include "platform/core/headless_driver.h"

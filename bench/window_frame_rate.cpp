@@ -81,8 +81,8 @@ Run runOnce() {
   std::filesystem::create_directories(data);
   char until[32];
   std::snprintf(until, sizeof until, "%.1f", kRunSeconds);
-  std::vector<std::string> all{BRINDLE_EXECUTABLE, "--data-dir", data.string(), "--scene", "StartScreen",
-                               "--until", until};
+  std::vector<std::string> all{BRINDLE_EXECUTABLE, "--data-dir", data.string(), "--scene",
+                               "StartScreen",      "--until",    until};
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -60,15 +60,14 @@ bool endsWithPng(std::string_view file) {
 // Applies one option's value; returns the error text, or empty.
 std::string applyValue(std::string_view name, std::string_view value, CommandLineOptions& o) {
   auto bad = [&](std::string_view expected) {
-    return "bad value '" + std::string(value) + "' for " + std::string(name) + " (expected " +
-           std::string(expected) + ")";
+    return "bad value '" + std::string(value) + "' for " + std::string(name) + " (expected " + std::string(expected) +
+           ")";
   };
   if (name == "--screen") {
     size_t x = value.find('x');
     auto width = x == std::string_view::npos ? std::nullopt : wholeNumber<int>(value.substr(0, x));
     auto height = x == std::string_view::npos ? std::nullopt : wholeNumber<int>(value.substr(x + 1));
-    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestScreenSide ||
-        *height > kLargestScreenSide)
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestScreenSide || *height > kLargestScreenSide)
       return bad("WIDTHxHEIGHT, e.g. 1280x720");
     o.screenWidth = *width;
     o.screenHeight = *height;
@@ -108,12 +107,18 @@ std::string applyValue(std::string_view name, std::string_view value, CommandLin
 }
 
 void applySwitch(std::string_view name, CommandLineOptions& o) {
-  if (name == "--headless") o.headless = true;
-  else if (name == "--fullscreen") o.fullscreen = true;
-  else if (name == "--touch") o.touch = true;
-  else if (name == "--fps") o.fps = true;
-  else if (name == "--help") o.help = true;
-  else if (name == "--version") o.version = true;
+  if (name == "--headless")
+    o.headless = true;
+  else if (name == "--fullscreen")
+    o.fullscreen = true;
+  else if (name == "--touch")
+    o.touch = true;
+  else if (name == "--fps")
+    o.fps = true;
+  else if (name == "--help")
+    o.help = true;
+  else if (name == "--version")
+    o.version = true;
 }
 
 const OptionSpec* findOption(std::string_view name) {
@@ -159,8 +164,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
       value = argv[++i];
     } else {
-      result.error = "option " + std::string(name) + " needs a value: " + std::string(name) + " " +
-                     std::string(spec->valueName);
+      result.error =
+          "option " + std::string(name) + " needs a value: " + std::string(name) + " " + std::string(spec->valueName);
       break;
     }
     result.error = applyValue(name, value, o);
@@ -179,8 +184,10 @@ std::string usageText() {
   for (const OptionSpec& spec : kOptions) {
     std::string left = "  " + std::string(spec.name);
     if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
-    if (left.size() < 26) left.resize(26, ' ');
-    else left += "  ";
+    if (left.size() < 26)
+      left.resize(26, ' ');
+    else
+      left += "  ";
     text += left + std::string(spec.help) + "\n";
   }
   text +=

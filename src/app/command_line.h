@@ -11,23 +11,23 @@ namespace app {
 
 struct CommandLineOptions {
   bool headless = false;
-  int screenWidth = 0;   // both 0 without --screen
+  int screenWidth = 0;  // both 0 without --screen
   int screenHeight = 0;
   bool fullscreen = false;
-  bool touch = false;                   // the mouse acts as a finger
-  bool fps = false;                     // the frame-rate display starts shown
-  std::string dataDir;                  // empty: the default data folder
-  std::string cloudDir;                 // empty: "CloudDir", else cloud/ in the data folder
+  bool touch = false;    // the mouse acts as a finger
+  bool fps = false;      // the frame-rate display starts shown
+  std::string dataDir;   // empty: the default data folder
+  std::string cloudDir;  // empty: "CloudDir", else cloud/ in the data folder
   std::optional<std::uint64_t> seed;
-  std::string scene;                    // a scene name or build index; empty: the first scene
+  std::string scene;  // a scene name or build index; empty: the first scene
   std::string replayFile;
-  std::optional<double> until;          // seconds
+  std::optional<double> until;  // seconds
   std::string dumpFile;
   std::string screenshotFile;
   std::map<std::string, std::string> serviceModes;  // "ads" -> "fail-load"; a later one wins
   bool help = false;
   bool version = false;
-  bool saveCommand = false;             // "save ..." was given
+  bool saveCommand = false;                // "save ..." was given
   std::vector<std::string> saveArguments;  // everything after "save": {"show", "FILE"}
 
   bool screenGiven() const { return screenWidth > 0; }

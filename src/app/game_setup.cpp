@@ -29,7 +29,8 @@ std::filesystem::path findAssets() {
 
 std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfig& config) {
   config.assetsDir = findAssets();
-  std::filesystem::path data = options.dataDir.empty() ? eng::defaultDataFolder() : std::filesystem::path(options.dataDir);
+  std::filesystem::path data =
+      options.dataDir.empty() ? eng::defaultDataFolder() : std::filesystem::path(options.dataDir);
   if (std::string error = eng::ensureFolder(data); !error.empty()) return error;
   config.dataDir = data;
   if (options.seed) config.seed = *options.seed;

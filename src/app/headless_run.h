@@ -13,11 +13,11 @@
 namespace app {
 
 struct HeadlessRunOptions {
-  std::string scene;                  // name or build index; empty: build index 0
-  std::filesystem::path replayFile;   // empty: no input
-  std::optional<double> until;        // seconds of unscaled time since the scene loaded
-  std::filesystem::path dumpFile;     // empty: no dump
-  bool screenGiven = false;           // --screen overrides the replay's screen line
+  std::string scene;                 // name or build index; empty: build index 0
+  std::filesystem::path replayFile;  // empty: no input
+  std::optional<double> until;       // seconds of unscaled time since the scene loaded
+  std::filesystem::path dumpFile;    // empty: no dump
+  bool screenGiven = false;          // --screen overrides the replay's screen line
   // Called before quitting (a screenshot of the last frame); a non-empty error text makes
   // the run fail with exit status 1 once it has quit.
   std::function<std::string(eng::Engine&)> beforeQuit;

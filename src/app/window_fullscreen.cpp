@@ -51,9 +51,7 @@ void coverTheDesktopIfNobodyDid(SDL_Window*, int, int) {}
 
 }  // namespace
 
-bool WindowFullscreen::isFullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool WindowFullscreen::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void WindowFullscreen::toggle() {
   if (!isFullscreen()) {

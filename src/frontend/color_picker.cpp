@@ -11,7 +11,7 @@
 namespace brindle {
 
 namespace {
-constexpr std::array<const char*, 8> kPickLines{"White Pick",  "Red Pick",  "Orange Pick",  "Yellow Pick",
+constexpr std::array<const char*, 8> kPickLines{"White Pick", "Red Pick",  "Orange Pick", "Yellow Pick",
                                                 "Green Pick", "Blue Pick", "Purple Pick", "Pink Pick"};
 }  // namespace
 

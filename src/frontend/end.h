@@ -7,7 +7,7 @@
 namespace eng {
 class AudioSource;
 class Text;
-}
+}  // namespace eng
 
 namespace brindle {
 

@@ -18,11 +18,16 @@ eng::Engine& engine() { return eng::Engine::current(); }
 // Short enough for the button in every language.
 std::string shownName(eng::Key key) {
   switch (key) {
-    case eng::Key::LeftShift: return "LShift";
-    case eng::Key::RightShift: return "RShift";
-    case eng::Key::LeftCtrl: return "LCtrl";
-    case eng::Key::RightCtrl: return "RCtrl";
-    default: return std::string(eng::keyName(key));
+    case eng::Key::LeftShift:
+      return "LShift";
+    case eng::Key::RightShift:
+      return "RShift";
+    case eng::Key::LeftCtrl:
+      return "LCtrl";
+    case eng::Key::RightCtrl:
+      return "RCtrl";
+    default:
+      return std::string(eng::keyName(key));
   }
 }
 
@@ -37,7 +42,8 @@ bool KeyChoice::anyTookKeysLately() {
 }
 
 void KeyChoice::Start() {
-  if (extraRole() == ExtraKeyRole::Back) engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back));
+  if (extraRole() == ExtraKeyRole::Back)
+    engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back));
   refreshLabel();
 }
 

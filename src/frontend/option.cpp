@@ -25,7 +25,7 @@ namespace brindle {
 namespace {
 
 // The language buttons' order on the screen; a language without a button marks the first.
-constexpr std::array<int, 6> kButtonOrder{language::English, language::German, language::Spanish,
+constexpr std::array<int, 6> kButtonOrder{language::English, language::German,  language::Spanish,
                                           language::French,  language::Italian, language::Portuguese};
 
 std::size_t buttonPosition(int number) {
@@ -95,9 +95,7 @@ void Option::SaveSoundSetting() {
 
 void Option::SaveControlSetting() { prefs().setInt(pref::ControlOn, controlToggle && controlToggle->isOn ? 1 : 0); }
 
-void Option::SaveShotPathSetting() {
-  prefs().setInt(pref::ShotPathOn, shotPathToggle && shotPathToggle->isOn ? 1 : 0);
-}
+void Option::SaveShotPathSetting() { prefs().setInt(pref::ShotPathOn, shotPathToggle && shotPathToggle->isOn ? 1 : 0); }
 
 void Option::SaveReduceMotionSetting() {
   prefs().setInt(pref::ReduceMotion, reduceMotionToggle && reduceMotionToggle->isOn ? 1 : 0);
@@ -159,9 +157,9 @@ void Option::ChangeFontToTree() {
 
 std::vector<eng::Text*> Option::labels() const {
   std::vector<eng::Text*> all;
-  for (const auto* ref : {&startButtonText, &optionsButtonText, &optionsText, &exitButtonText, &languageButtonText,
-                          &languageText, &backButtonText, &backButtonTextTwo, &changeColorButton, &changeColorText,
-                          &backButtonColorText})
+  for (const auto* ref :
+       {&startButtonText, &optionsButtonText, &optionsText, &exitButtonText, &languageButtonText, &languageText,
+        &backButtonText, &backButtonTextTwo, &changeColorButton, &changeColorText, &backButtonColorText})
     if (eng::Text* t = ref->get()) all.push_back(t);
   return all;
 }

@@ -9,8 +9,7 @@ namespace brindle {
 
 namespace {
 
-using language::English, language::French, language::German, language::Italian, language::Portuguese,
-    language::Spanish;
+using language::English, language::French, language::German, language::Italian, language::Portuguese, language::Spanish;
 
 const std::array<std::pair<int, OptionLabels>, 6> kRows{{
     {English, {"Start", "Options", "Quit", "Language", "Back", "Color Change"}},

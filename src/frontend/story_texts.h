@@ -12,8 +12,8 @@ using IntroMessages = std::array<std::string, 5>;
 const IntroMessages& introMessagesFor(int language);
 
 struct Endings {
-  std::string godsFreed;          // the end scene with endNumber 0
-  std::string factoryDestroyed;   // every other endNumber
+  std::string godsFreed;         // the end scene with endNumber 0
+  std::string factoryDestroyed;  // every other endNumber
 };
 
 // The closing messages of the end scenes.

@@ -24,8 +24,7 @@ const Tips& firstLevelTipsFor(int language) {
       {language::Portuguese,
        {"1. Toque na tela.", "2. Mova o dedo para mais poder.", "3. Solte o dedo e alcance o portal."}},
       {language::Spanish,
-       {"1. Toca la pantalla.", "2. Mueve el dedo para obtener más potencia.",
-        "3. Suelta el dedo y llega al portal."}},
+       {"1. Toca la pantalla.", "2. Mueve el dedo para obtener más potencia.", "3. Suelta el dedo y llega al portal."}},
   }};
   static const Tips fallback{"1. Tap the screen", "2. Move the finger for more power.",
                              "3. Release your finger and reach the portal."};

@@ -7,8 +7,8 @@
 #include "level/loading_screen.h"
 #include "level/quit_dialog.h"
 #include "platform/core/engine.h"
-#include "platform/storage/preferences.h"
 #include "platform/services/service_screen.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_tree.h"
 #include "platform/ui/user_interface.h"
@@ -31,9 +31,7 @@ std::string BackNavigation::backTarget(const std::string& sceneName, int buildIn
   return "StartScreen";
 }
 
-void BackNavigation::Start() {
-  engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back));
-}
+void BackNavigation::Start() { engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back)); }
 
 void BackNavigation::Update() {
   const bool serviceScreenWasOpen = serviceScreenWasOpen_;
@@ -54,8 +52,9 @@ void BackNavigation::Update() {
 
 bool BackNavigation::serviceScreenOpen() {
   const auto& screens = serviceScreens_.all(engine());
-  return std::any_of(screens.begin(), screens.end(),
-                     [](const eng::ServiceScreen* s) { return eng::ComponentsOfType<eng::ServiceScreen>::isFindable(*s); });
+  return std::any_of(screens.begin(), screens.end(), [](const eng::ServiceScreen* s) {
+    return eng::ComponentsOfType<eng::ServiceScreen>::isFindable(*s);
+  });
 }
 
 void BackNavigation::GoBack() {

@@ -20,7 +20,9 @@ ExtraKeyRole other(ExtraKeyRole role) { return role == ExtraKeyRole::Shoot ? Ext
 
 }  // namespace
 
-std::string_view preferenceOf(ExtraKeyRole role) { return role == ExtraKeyRole::Shoot ? pref::ShootKey : pref::BackKey; }
+std::string_view preferenceOf(ExtraKeyRole role) {
+  return role == ExtraKeyRole::Shoot ? pref::ShootKey : pref::BackKey;
+}
 
 bool canChoose(ExtraKeyRole role, Key key) {
   if (key == Key::Count || oneOf(key, {Key::Backspace, Key::Space, Key::F3, Key::F11, Key::Escape, Key::W}))

@@ -52,8 +52,7 @@ bool GameManager::GetIsSinglePlayerModus() {
 
 int GameManager::GetPlayerScore() {
   int total = 0;
-  if (SaveLoadManager* save = SaveLoadManager::saveLoadManager.get())
-    total = leafTotal(save->starsLevel);
+  if (SaveLoadManager* save = SaveLoadManager::saveLoadManager.get()) total = leafTotal(save->starsLevel);
   eng::log("score:" + std::to_string(total));
   if (total == kAllLeaves) {
     // Asked again on every call that sees the full count; the service keeps the state.

@@ -47,7 +47,8 @@ ENG_KIND(LoadingScreen) {
   k.field("loadCanvas", &LoadingScreen::loadCanvas);
   k.field("image", &LoadingScreen::image);
   k.op("loadAsyncScene", static_cast<void (LoadingScreen::*)(int)>(&LoadingScreen::loadAsyncScene));
-  k.op("loadAsyncSceneByName", static_cast<void (LoadingScreen::*)(const std::string&)>(&LoadingScreen::loadAsyncScene));
+  k.op("loadAsyncSceneByName",
+       static_cast<void (LoadingScreen::*)(const std::string&)>(&LoadingScreen::loadAsyncScene));
 }
 
 }  // namespace brindle

@@ -78,8 +78,10 @@ void OffscreenMarker::place(const Marked& marked, const eng::Canvas& canvas) {
   const float y = std::clamp(screen.y / scale, edgeMargin, canvasHeight - edgeMargin);
   marker->SetActive(true);
   marker->transform().setLocalPosition({x, y, 0});
-  if (auto* picture = marker->GetComponentInChildren<eng::Image>()) picture->color = sprite ? sprite->color : eng::Color::white();
-  if (auto* distance = marker->GetComponentInChildren<eng::Text>()) distance->SetText(std::to_string(std::max(1L, metres)) + " m");
+  if (auto* picture = marker->GetComponentInChildren<eng::Image>())
+    picture->color = sprite ? sprite->color : eng::Color::white();
+  if (auto* distance = marker->GetComponentInChildren<eng::Text>())
+    distance->SetText(std::to_string(std::max(1L, metres)) + " m");
 }
 
 ENG_KIND(OffscreenMarker) {

@@ -80,7 +80,8 @@ void PlayerCollider::PlayerDied() {
     eng::Vec3 at = transform().position();
     at.z += 1;
     deathParticel = engine().instantiate(*burst, at, 0);
-    if (auto* particles = deathParticel->GetComponentInChildren<eng::ParticleSystem>(true)) particles->startColor = gradient;
+    if (auto* particles = deathParticel->GetComponentInChildren<eng::ParticleSystem>(true))
+      particles->startColor = gradient;
   }
 
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);

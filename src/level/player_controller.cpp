@@ -50,7 +50,9 @@ void PlayerController::Start() {
   shotHold_.setExtraKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Shoot));
 }
 
-bool PlayerController::GetControlOption() const { return pref::read(engine().prefs(), pref::shot_control::ControlOn) != 0; }
+bool PlayerController::GetControlOption() const {
+  return pref::read(engine().prefs(), pref::shot_control::ControlOn) != 0;
+}
 
 bool PlayerController::GetSoundOption() const { return pref::read(engine().prefs(), pref::shot_control::SoundOn) == 1; }
 
@@ -86,7 +88,8 @@ bool PlayerController::GetPlayerInAir() {
   backupTime -= engine().time().deltaTime;
   if (!isGrounded) return true;
   eng::Vec2 velocity = rBodyPlayer ? rBodyPlayer->velocity() : eng::Vec2{};
-  const bool slow = static_cast<double>(velocity.x) <= kRestingSpeed && static_cast<double>(velocity.y) <= kRestingSpeed;
+  const bool slow =
+      static_cast<double>(velocity.x) <= kRestingSpeed && static_cast<double>(velocity.y) <= kRestingSpeed;
   return !(slow || backupTime < 0);
 }
 
@@ -171,8 +174,10 @@ void PlayerController::CalculateAngle() {
     velocityY = std::fabs(jumpForce * std::sin(a));
     velocityX = std::fabs(jumpForce * std::cos(a));
     alpha = std::fabs(a * eng::kRadToDeg);
-    if (invertControl) AdjustAngleInverted();
-    else AdjustAngle();
+    if (invertControl)
+      AdjustAngleInverted();
+    else
+      AdjustAngle();
   }
 
   // The angle is the launch direction in the world: the arrow rides on the creature but
@@ -345,7 +350,8 @@ void PlayerController::setArrowHeight(float height) {
 // The arrow's picture may sit on a child, offset so that the arrow turns about the creature.
 void PlayerController::setArrowColor(eng::Color color) {
   eng::GameObject* arrow = directionArrow.get();
-  if (auto* picture = arrow ? arrow->GetComponentInChildren<eng::SpriteRenderer>(true) : nullptr) picture->color = color;
+  if (auto* picture = arrow ? arrow->GetComponentInChildren<eng::SpriteRenderer>(true) : nullptr)
+    picture->color = color;
 }
 
 ENG_KIND(PlayerController) {

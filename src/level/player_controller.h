@@ -1,8 +1,8 @@
 #pragma once
 // Turns the player's input into shots of the creature. On a phone or tablet the player
 // touches down, drags and releases; elsewhere the pointer aims and holding W or the left
-// mouse button builds the force (a right-click while either is held cancels). A shot sets the body's velocity once; input waits until the creature rests on
-// ground again or the fallback timer runs out.
+// mouse button builds the force (a right-click while either is held cancels). A shot sets the body's velocity once;
+// input waits until the creature rests on ground again or the fallback timer runs out.
 //
 // Screen values are pixels with the origin at the bottom left; velocities are world units
 // a second; angles are degrees unless a name says otherwise.
@@ -11,9 +11,9 @@
 // which is also what the first desktop frame sees) has no direction: it gives no launch
 // velocity and leaves the arrow's angle as it was, so no NaN ever reaches the body or the
 // arrow. A W shot with such an aim still counts as a shot, as every W shot does.
+#include "level/shot_hold.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "level/shot_hold.h"
 #include "platform/input/input.h"
 
 namespace eng {

@@ -31,10 +31,14 @@ int StarCalculation::leavesFor(int shoots, int bonusShoots) {
 
 std::string_view StarCalculation::animationStateFor(int leaves) {
   switch (leaves) {
-    case 1: return "1_Leave";
-    case 2: return "2_Leave";
-    case 3: return "3_Leave";
-    default: return {};
+    case 1:
+      return "1_Leave";
+    case 2:
+      return "2_Leave";
+    case 3:
+      return "3_Leave";
+    default:
+      return {};
   }
 }
 

@@ -49,7 +49,8 @@ void StarsDisplay::mark(StarsBroken& stars, int index) {
   if (!star) return;
   if (eng::GameObject* warning = warningOf(star); warning && !warning->activeSelf()) warning->SetActive(true);
   const double t = eng::Engine::current().time().time;
-  star->transform().setLocalRotation(kTrembleDegrees * static_cast<float>(std::sin(2 * 3.14159265358979 * kTrembleRate * t)));
+  star->transform().setLocalRotation(kTrembleDegrees *
+                                     static_cast<float>(std::sin(2 * 3.14159265358979 * kTrembleRate * t)));
 }
 
 ENG_KIND(StarsDisplay) {}

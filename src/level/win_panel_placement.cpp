@@ -51,7 +51,8 @@ void WinPanelPlacement::Update() {
     const eng::UiRect screen{0, 0, static_cast<float>(engine.screenWidth()) / scale,
                              static_cast<float>(engine.screenHeight()) / scale};
     const auto children = transform().children();
-    const std::size_t index = static_cast<std::size_t>(std::find(children.begin(), children.end(), panel) - children.begin());
+    const std::size_t index =
+        static_cast<std::size_t>(std::find(children.begin(), children.end(), panel) - children.begin());
     const eng::Vec3 home = index < homes_.size() ? homes_[index] : panel->transform().localPosition();
     const eng::UiRect atHome = panel->GetComponent<eng::RectTransform>()->rectIn(screen, {home.x, home.y});
     // The room the panel may move in, with a gap at either edge.
@@ -65,9 +66,12 @@ void WinPanelPlacement::Update() {
       const float toLeft = god.x - kGap - (atHome.x + atHome.width);
       const float toRight = god.x + god.width + kGap - atHome.x;
       const bool leftFits = toLeft >= leftmost, rightFits = toRight <= rightmost;
-      if (leftFits && (!rightFits || std::abs(toLeft) <= std::abs(toRight))) wanted = toLeft;
-      else if (rightFits) wanted = toRight;
-      else wanted = god.x + god.width / 2 > screen.width / 2 ? leftmost : rightmost;  // as far off as the screen allows
+      if (leftFits && (!rightFits || std::abs(toLeft) <= std::abs(toRight)))
+        wanted = toLeft;
+      else if (rightFits)
+        wanted = toRight;
+      else
+        wanted = god.x + god.width / 2 > screen.width / 2 ? leftmost : rightmost;  // as far off as the screen allows
     }
   }
   if (wanted == shift_) return;

@@ -121,7 +121,8 @@ std::array<int, HandleWinSituation::MAXNUMBEROFPLAYERS> HandleWinSituation::Calc
 
 void HandleWinSituation::SetOrderRankText() {
   for (int k = 1; k <= numberOfPlayers; ++k)
-    if (eng::Text* rank = at(rankOrderText, k)) rank->SetText(std::to_string(orderRank[static_cast<std::size_t>(k - 1)]) + ".");
+    if (eng::Text* rank = at(rankOrderText, k))
+      rank->SetText(std::to_string(orderRank[static_cast<std::size_t>(k - 1)]) + ".");
 }
 
 void HandleWinSituation::StartNextLevel() {

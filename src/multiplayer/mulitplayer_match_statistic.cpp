@@ -19,8 +19,7 @@ constexpr const char* kLogPrefix = "MulitplayerMatchStatistic: ";
 
 // The reason the file cannot be adopted, or empty when the record was taken. `refused`:
 // the system would not let the file be read, which says nothing of its bytes.
-std::string readRecord(const std::string& path, std::optional<brindle::MultiplayerMatchData>& record,
-                       bool& refused) {
+std::string readRecord(const std::string& path, std::optional<brindle::MultiplayerMatchData>& record, bool& refused) {
   const auto bytes = readRecordFile(path, &refused);
   if (!bytes) return bytes.error();
   auto decoded = decodeMultiplayerMatchData(*bytes);

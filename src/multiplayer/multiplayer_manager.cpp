@@ -55,7 +55,8 @@ int MultiplayerManager::startRotation(float u) {
 
 void MultiplayerManager::Start() {
   playerControllers.clear();
-  for (PlayerController* controller : engine().findObjectsOfType<PlayerController>()) playerControllers.emplace_back(controller);
+  for (PlayerController* controller : engine().findObjectsOfType<PlayerController>())
+    playerControllers.emplace_back(controller);
   if (playerControllers.size() != MAXNUMBEROFPLAYERS) {
     eng::log("MultiplayerManager: the level holds " + std::to_string(playerControllers.size()) + " creatures, not " +
              std::to_string(MAXNUMBEROFPLAYERS) + "; no turns are played");
@@ -80,7 +81,8 @@ void MultiplayerManager::Start() {
 
   placeOnStartPositions();
 
-  if (eng::GameObject* shootText = engine().findWithTag(tag::ShootText)) activePlayerText = shootText->GetComponent<eng::Text>();
+  if (eng::GameObject* shootText = engine().findWithTag(tag::ShootText))
+    activePlayerText = shootText->GetComponent<eng::Text>();
   if (eng::Text* text = activePlayerText.get()) {
     showName(*text, playerNames[0]);
     if (eng::SpriteRenderer* sprite = spriteOf(controllerAt(0))) text->color = sprite->color;

@@ -72,7 +72,8 @@ void MultiplayerPlayerSelect::FillNameIntoInputFields(const std::array<std::stri
 }
 
 void MultiplayerPlayerSelect::SetSavedColors() {
-  for (int k = 0; k < kPlayers; ++k) tintPlayer(k, playerColors[static_cast<std::size_t>(playerColorNr[static_cast<std::size_t>(k)])]);
+  for (int k = 0; k < kPlayers; ++k)
+    tintPlayer(k, playerColors[static_cast<std::size_t>(playerColorNr[static_cast<std::size_t>(k)])]);
 }
 
 void MultiplayerPlayerSelect::tintPlayer(int player, eng::Color color) {

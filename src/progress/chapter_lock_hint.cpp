@@ -21,7 +21,9 @@ constexpr const char* kEnglish = "{L} leaves open chapter {C}";
 constexpr std::array<std::pair<int, const char*>, 6> kHints{{
     {language::English, kEnglish},
     {language::French, "{L} feuilles ouvrent le chapitre {C}"},
-    {language::German, "{L} Bl\xC3\xA4tter \xC3\xB6""ffnen Kapitel {C}"},
+    {language::German,
+     "{L} Bl\xC3\xA4tter \xC3\xB6"
+     "ffnen Kapitel {C}"},
     {language::Italian, "{L} foglie aprono il capitolo {C}"},
     {language::Portuguese, "{L} folhas abrem o cap\xC3\xADtulo {C}"},
     {language::Spanish, "{L} hojas abren el cap\xC3\xADtulo {C}"},

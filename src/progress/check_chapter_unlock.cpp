@@ -25,10 +25,17 @@ void CheckChapterUnlock::CheckIfNextChapterIsUnlocked() {
 
   int target = 0;
   switch (level) {
-    case kLastLevelOfChapterOne: target = unlockChapterOne; break;
-    case kLastLevelOfChapterTwo: target = unlockChapterTwo; break;
-    case kLastLevelOfChapterThree: target = unlockLastLevel; break;
-    default: return;
+    case kLastLevelOfChapterOne:
+      target = unlockChapterOne;
+      break;
+    case kLastLevelOfChapterTwo:
+      target = unlockChapterTwo;
+      break;
+    case kLastLevelOfChapterThree:
+      target = unlockLastLevel;
+      break;
+    default:
+      return;
   }
   if (total >= target) return;
 

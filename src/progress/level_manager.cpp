@@ -108,9 +108,12 @@ void LevelManager::getStarImage(eng::Button* button) {
   for (eng::Image* image : button->gameObject().GetComponentsInChildren<eng::Image>()) {
     starImage.emplace_back(image);
     const eng::GameObject& object = image->gameObject();
-    if (object.compareTag(tag::Star1)) starOne = image;
-    else if (object.compareTag(tag::Star2)) starTwo = image;
-    else if (object.compareTag(tag::Star3)) starThree = image;
+    if (object.compareTag(tag::Star1))
+      starOne = image;
+    else if (object.compareTag(tag::Star2))
+      starTwo = image;
+    else if (object.compareTag(tag::Star3))
+      starThree = image;
   }
 }
 

@@ -93,9 +93,8 @@ void PlayGameServices::SignInPlayGamesButton() {
 void PlayGameServices::SignOutPlayGames() { eng::gameService().signOut(); }
 
 void PlayGameServices::OpenSavedGame() {
-  eng::gameService().openSlot(CLOUDFILENAME, this, [this](eng::SlotStatus status, eng::SavedGame game) {
-    OnSavedGameOpened(status, game);
-  });
+  eng::gameService().openSlot(CLOUDFILENAME, this,
+                              [this](eng::SlotStatus status, eng::SavedGame game) { OnSavedGameOpened(status, game); });
 }
 
 void PlayGameServices::OnSavedGameOpened(eng::SlotStatus status, const eng::SavedGame& game) {
@@ -142,9 +141,8 @@ void PlayGameServices::OnSavedGameWritten(eng::SlotStatus status, const eng::Sav
 }
 
 void PlayGameServices::LoadGameData(const eng::SavedGame& game) {
-  eng::gameService().readSlot(game, this, [this](eng::SlotStatus status, std::string data) {
-    OnSavedGameDataRead(status, data);
-  });
+  eng::gameService().readSlot(game, this,
+                              [this](eng::SlotStatus status, std::string data) { OnSavedGameDataRead(status, data); });
 }
 
 void PlayGameServices::OnSavedGameDataRead(eng::SlotStatus status, const std::string& data) {
@@ -217,9 +215,8 @@ void PlayGameServices::ShowAchievment() { eng::gameService().showAchievements();
 
 void PlayGameServices::ShowSelectUI() {
   eng::PickerRequest request{CLOUDFILENAME, "Select saved game", 5, false, true};
-  eng::gameService().showSlotPicker(request, this, [this](eng::PickerStatus status, eng::SavedGame game) {
-    OnSavedGameSelected(status, game);
-  });
+  eng::gameService().showSlotPicker(
+      request, this, [this](eng::PickerStatus status, eng::SavedGame game) { OnSavedGameSelected(status, game); });
 }
 
 void PlayGameServices::OnSavedGameSelected(eng::PickerStatus status, const eng::SavedGame& /*game*/) {

@@ -30,7 +30,8 @@ PlayerData normalisedPlayerData(PlayerData data) {
 }
 
 std::string outOfRangeValue(const PlayerData& normalised) {
-  if (std::string problem = firstOutside(normalised.finishedLevel, "finishedLevel", 1); !problem.empty()) return problem;
+  if (std::string problem = firstOutside(normalised.finishedLevel, "finishedLevel", 1); !problem.empty())
+    return problem;
   return firstOutside(normalised.starsLevel, "starsLevel", kMostLeavesPerLevel);
 }
 

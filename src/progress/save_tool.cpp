@@ -101,7 +101,8 @@ void showMatchData(std::ostream& out, const MultiplayerMatchData& data) {
   }
   out << "numberOfMatches: " << data.numberOfMatches << '\n';
   out << "activeMatchNumber: " << data.activeMatchNumber << '\n';
-  if (!isUsableMatchData(data)) out << "the game would not adopt this record: " << describeUnusableMatchData(data) << '\n';
+  if (!isUsableMatchData(data))
+    out << "the game would not adopt this record: " << describeUnusableMatchData(data) << '\n';
 }
 
 int fail(std::ostream& err, const std::string& path, const std::string& reason) {
@@ -141,8 +142,9 @@ int runCommand(Command command, const std::string& path, std::ostream& out, std:
     return 0;
   }
   const std::string holds = root ? "a record of class \"" + rootClass + "\"" : "no class instance at its root";
-  return fail(err, path, "holds " + holds + ", neither a save record (PlayerData) nor match statistics " +
-                             "(MultiplayerMatchData)");
+  return fail(
+      err, path,
+      "holds " + holds + ", neither a save record (PlayerData) nor match statistics " + "(MultiplayerMatchData)");
 }
 
 }  // namespace

@@ -16,13 +16,26 @@ void UnlockAchievments::UnlockAchievment() {
   if (!service) return;
   const std::string* id = nullptr;
   switch (level) {
-    case 3: id = &service->achievementTutorialCompleted; break;
-    case 11: id = &service->achievementRescuedFirstForestGod; break;
-    case 22: id = &service->achievementRescuedSecondForestGod; break;
-    case 33: id = &service->achievementRescuedThirdForestGod; break;
-    case 44: id = &service->achievementRescuedFourthForestGod; break;
-    case kLastLevel: id = &service->achievementAllLevelsCompleted; break;
-    default: return;
+    case 3:
+      id = &service->achievementTutorialCompleted;
+      break;
+    case 11:
+      id = &service->achievementRescuedFirstForestGod;
+      break;
+    case 22:
+      id = &service->achievementRescuedSecondForestGod;
+      break;
+    case 33:
+      id = &service->achievementRescuedThirdForestGod;
+      break;
+    case 44:
+      id = &service->achievementRescuedFourthForestGod;
+      break;
+    case kLastLevel:
+      id = &service->achievementAllLevelsCompleted;
+      break;
+    default:
+      return;
   }
   service->UnlockAchievment(*id);
 }

@@ -81,7 +81,10 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
 }
 
 TEST(CommandLine, BadLinesGiveAnErrorNamingTheOptionOrValue) {
-  struct Case { std::vector<const char*> arguments; const char* error; };
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* error;
+  };
   const Case cases[] = {
       {{"--fly"}, "unknown option '--fly'"},
       {{"--headless", "--Seed", "1"}, "unknown option '--Seed'"},
@@ -119,10 +122,10 @@ TEST(CommandLine, BadLinesGiveAnErrorNamingTheOptionOrValue) {
 
 TEST(CommandLine, UsageTextListsEveryOption) {
   std::string usage = app::usageText();
-  for (const char* option : {"--headless", "--screen WxH", "--fullscreen", "--touch", "--data-dir DIR", "--seed N",
-                             "--scene NAME|INDEX", "--replay FILE", "--until SECONDS", "--dump FILE",
-                             "--screenshot FILE.png", "--service NAME=MODE", "--help", "--version", "save show FILE",
-                             "save check FILE"})
+  for (const char* option :
+       {"--headless", "--screen WxH", "--fullscreen", "--touch", "--data-dir DIR", "--seed N", "--scene NAME|INDEX",
+        "--replay FILE", "--until SECONDS", "--dump FILE", "--screenshot FILE.png", "--service NAME=MODE", "--help",
+        "--version", "save show FILE", "save check FILE"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

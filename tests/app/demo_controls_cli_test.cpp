@@ -12,9 +12,9 @@ namespace {
 TEST(DemoControls, ClicksOfAReplayReachTheDemoButtonAndSwitch) {
   TempDir dir;
   auto picture = dir.path() / "demo.png";
-  auto r = runBrindle("--headless --data-dir " + dir.path().string() + " --scene Demo_Render --replay " +
-                      std::string(BRINDLE_TEST_FIXTURES) + "/replays/demo_controls.replay --screenshot " +
-                      picture.string());
+  auto r =
+      runBrindle("--headless --data-dir " + dir.path().string() + " --scene Demo_Render --replay " +
+                 std::string(BRINDLE_TEST_FIXTURES) + "/replays/demo_controls.replay --screenshot " + picture.string());
   ASSERT_EQ(r.status, 0) << r.err;
   auto once = [&](const std::string& line) {
     auto at = r.err.find(line);

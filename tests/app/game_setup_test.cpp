@@ -24,12 +24,21 @@ TEST(ServiceSettings, EveryModeOfTheThreeServicesIsKnownAndAnythingElseIsRefused
     const char* mode;
     const char* error;  // empty: accepted
   } cases[] = {
-      {"games", "ok", ""},           {"games", "network-error", ""}, {"games", "error", ""},
-      {"games", "open-fail", ""},    {"games", "read-fail", ""},     {"games", "write-fail", ""},
-      {"games", "empty", ""},        {"review", "ok", ""},           {"review", "request-error", ""},
-      {"review", "launch-error", ""}, {"review", "no-store", ""},    {"ads", "skip", ""},
-      {"games", "fail", "no mode \"fail\" for the games service (ok, network-error, error, open-fail, read-fail, "
-                        "write-fail, empty)"},
+      {"games", "ok", ""},
+      {"games", "network-error", ""},
+      {"games", "error", ""},
+      {"games", "open-fail", ""},
+      {"games", "read-fail", ""},
+      {"games", "write-fail", ""},
+      {"games", "empty", ""},
+      {"review", "ok", ""},
+      {"review", "request-error", ""},
+      {"review", "launch-error", ""},
+      {"review", "no-store", ""},
+      {"ads", "skip", ""},
+      {"games", "fail",
+       "no mode \"fail\" for the games service (ok, network-error, error, open-fail, read-fail, "
+       "write-fail, empty)"},
       {"review", "off", "no mode \"off\" for the review service (ok, request-error, launch-error, no-store)"},
       {"store", "ok", "no service named \"store\" (known: ads, games, review)"},
   };

@@ -70,7 +70,8 @@ TEST(HeadlessCommandLine, AWrongLineIsOneLineWithOneHint) {
 TEST(HeadlessCommandLine, HelpAndVersion) {
   auto help = runBrindle("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--headless", "--scene", "--replay", "--until", "--dump", "--data-dir", "--seed", "--screen"})
+  for (const char* option :
+       {"--headless", "--scene", "--replay", "--until", "--dump", "--data-dir", "--seed", "--screen"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   auto version = runBrindle("--version");
   EXPECT_EQ(version.status, 0);

@@ -29,14 +29,16 @@ TEST(PhoneScreenReplay, ADragOfAThirdOfTheCanvasHeightIsTheFullForce) {
     const std::filesystem::path replay = folder.path() / (name + ".replay");
     std::ofstream(replay) << "screen 2532x1170\n"
                           << "at 0.30 touch down 1200 500\n"
-                          << "at 0.40 touch move " << 1200 + dragPixels * 3 / 5 << " " << 500 + dragPixels * 4 / 5 << "\n"
+                          << "at 0.40 touch move " << 1200 + dragPixels * 3 / 5 << " " << 500 + dragPixels * 4 / 5
+                          << "\n"
                           << "at 0.50 touch up " << 1200 + dragPixels * 3 / 5 << " " << 500 + dragPixels * 4 / 5 << "\n"
                           << "at 3.00 pointer 1 1\n";
     const std::filesystem::path dump = folder.path() / (name + ".json");
     const std::filesystem::path data = folder.path() / name;
     std::filesystem::create_directories(data);
-    auto run = testing_support::runBrindle("--headless --touch --scene Level_1 --screen 2532x1170 --replay " +
-                                           replay.string() + " --data-dir " + data.string() + " --dump " + dump.string());
+    auto run =
+        testing_support::runBrindle("--headless --touch --scene Level_1 --screen 2532x1170 --replay " +
+                                    replay.string() + " --data-dir " + data.string() + " --dump " + dump.string());
     EXPECT_EQ(run.status, 0) << run.err;
     return testing_support::readAll(dump);
   };

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "platform/render/render_device.h"
 #include "support/run_program.h"
@@ -33,8 +32,8 @@ TEST(PictureCommandLine, APictureThatCannotBeWrittenFailsTheRun) {
 TEST(PictureCommandLine, ARunWhoseSceneCannotLoadEndsCleanlyWithoutAPicture) {
   TempDir dir;
   auto shot = dir.path() / "shot.png";
-  auto r = runBrindle("--headless --data-dir " + dir.path().string() + " --scene NoSuchScene --screenshot " +
-                      shot.string());
+  auto r =
+      runBrindle("--headless --data-dir " + dir.path().string() + " --scene NoSuchScene --screenshot " + shot.string());
   EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_NE(r.err.find("Scene 'NoSuchScene' is not in the build list"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(shot));

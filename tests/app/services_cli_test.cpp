@@ -31,8 +31,8 @@ TEST(ServicesCommandLine, EachSettingLeadsTheGameDownItsPath) {
     EXPECT_NE(result.err.find("\n" + c.line + "\n"), std::string::npos) << c.arguments << "\n" << result.err;
   }
   // A chosen folder that exists is used as it is, and the default one is never made then.
-  auto chosen = runBrindle("--headless --data-dir " + synced.path().string() + " --cloud-dir " +
-                           data.path().string() + " --scene Level_1 --until 0.3");
+  auto chosen = runBrindle("--headless --data-dir " + synced.path().string() + " --cloud-dir " + data.path().string() +
+                           " --scene Level_1 --until 0.3");
   EXPECT_NE(chosen.err.find("Log In Success"), std::string::npos) << chosen.err;
   EXPECT_FALSE(std::filesystem::exists(synced.path() / "cloud"));
 }

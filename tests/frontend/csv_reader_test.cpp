@@ -1,12 +1,13 @@
+#include "frontend/csv_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "frontend/csv_reader.h"
-#include "level/level_test_support.h"
 #include "../support/temp_dir.h"
+#include "level/level_test_support.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ TEST(CSVReader, ASecondLineWithTheSameKeyLeavesTheFirst) {
 TEST(CSVReader, TheStartScreenLogsTheWholeTableAndTheMapStaysEmpty) {
   level_test::GameRun run;
   run.load("StartScreen");
-  const std::string table =
-      level_test::readFile(std::filesystem::path(BRINDLE_SOURCE_ASSETS) / "BrindleTranslate.csv");
+  const std::string table = level_test::readFile(std::filesystem::path(BRINDLE_SOURCE_ASSETS) / "BrindleTranslate.csv");
   ASSERT_NE(table.find("colour;Color Change;Farbe ändern;"), std::string::npos);
   EXPECT_EQ(level_test::logCount(run.engine().log(), table), 1);
   auto* reader = run.engine().findObjectOfType<CSVReader>();

@@ -1,13 +1,14 @@
 // The extra shoot and back keys: chosen on the options page, kept in the preferences, and
 // working beside W and Escape.
+#include "level/extra_keys.h"
+
 #include <gtest/gtest.h>
 
-#include "level/extra_keys.h"
 #include "level/player_controller.h"
 #include "platform/input/replay.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/text.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "start_screen_support.h"
 
 namespace {
@@ -17,13 +18,16 @@ using eng::Key;
 using start_screen_test::StartScreenRun;
 
 TEST(ExtraKeys, EachRoleRefusesTheKeysThatMeanSomethingElse) {
-  struct Case { Key key; bool shoot, back; };
+  struct Case {
+    Key key;
+    bool shoot, back;
+  };
   const Case cases[] = {
-      {Key::K, true, true},          {Key::Tab, true, true},        {Key::Num7, true, true},
-      {Key::RightShift, true, true}, {Key::Space, false, false},    {Key::F3, false, false},
-      {Key::F11, false, false},      {Key::Escape, false, false},   {Key::W, false, false},
-      {Key::Backspace, false, false}, {Key::Return, true, false},   {Key::Up, true, false},
-      {Key::Left, true, false},      {Key::Count, false, false},
+      {Key::K, true, true},           {Key::Tab, true, true},      {Key::Num7, true, true},
+      {Key::RightShift, true, true},  {Key::Space, false, false},  {Key::F3, false, false},
+      {Key::F11, false, false},       {Key::Escape, false, false}, {Key::W, false, false},
+      {Key::Backspace, false, false}, {Key::Return, true, false},  {Key::Up, true, false},
+      {Key::Left, true, false},       {Key::Count, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(brindle::canChoose(ExtraKeyRole::Shoot, c.key), c.shoot) << eng::keyName(c.key);

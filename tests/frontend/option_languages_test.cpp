@@ -45,8 +45,8 @@ std::vector<std::string> fonts(brindle::Option& o) {
 }
 
 std::vector<std::string> expected(const Labels& l) {
-  return {l.start, l.options, l.options, l.quit, l.language, l.language, l.back, l.back,
-          l.backColour, l.colour, l.colour};
+  return {l.start, l.options, l.options,    l.quit,   l.language, l.language,
+          l.back,  l.back,    l.backColour, l.colour, l.colour};
 }
 
 struct Row {

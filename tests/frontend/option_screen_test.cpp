@@ -176,9 +176,7 @@ void expectSignedOut(brindle::Option& o) {
 
 TEST(OptionScreen, WithoutAGameServiceTheCloudButtonsShowSignedOutAndSaySoOnce) {
   StartScreenRun run;
-  run.start([](eng::Engine& engine) {
-    engine.destroy(engine.findObjectOfType<brindle::PlayGameServices>());
-  });
+  run.start([](eng::Engine& engine) { engine.destroy(engine.findObjectOfType<brindle::PlayGameServices>()); });
   brindle::Option& o = run.option();
   const eng::Log& log = run.engine().log();
   EXPECT_EQ(level_test::logCount(log, "LogOUT-------------------"), 1);
@@ -220,7 +218,7 @@ TEST(OptionScreen, SignedInLooksOpaqueAndSignedOutTakesTheLoadIconsColour) {
   for (eng::Button* b : {o.googlePlaySaveButton.get(), o.googlePlayLoadButton.get(), o.achievmentButton.get()})
     EXPECT_TRUE(b->interactable);
   for (eng::Graphic* g : std::initializer_list<eng::Graphic*>{o.saveImage.get(), o.loadImage.get(),
-                                                               o.googlePlaySaveText.get(), o.googlePlayLoadText.get()}) {
+                                                              o.googlePlaySaveText.get(), o.googlePlayLoadText.get()}) {
     EXPECT_EQ(g->color.r, 1.0f);
     EXPECT_EQ(g->color.a, 1.0f);
   }
@@ -334,7 +332,7 @@ TEST(OptionScreen, TheStartScreensCreatureWearsThePickedColour) {
 }
 
 TEST(OptionScreen, EveryColourHasItsLogLineAndOtherNumbersNone) {
-  const char* lines[] = {"White Pick", "Red Pick", "Orange Pick", "Yellow Pick",
+  const char* lines[] = {"White Pick", "Red Pick",  "Orange Pick", "Yellow Pick",
                          "Green Pick", "Blue Pick", "Purple Pick", "Pink Pick"};
   StartScreenRun run;
   run.start();
@@ -357,7 +355,8 @@ struct Leads {
 };
 
 TEST(OptionScreen, TheStartPageLeadsToTheLevelSelectAndTheMultiplayerSetupBehindTheLoadingImage) {
-  for (Leads c : {Leads{"StartPanel/StartButton", "LevelSelect"}, Leads{"StartPanel/MultiplayerButton", "MultiplayerSetup"}}) {
+  for (Leads c :
+       {Leads{"StartPanel/StartButton", "LevelSelect"}, Leads{"StartPanel/MultiplayerButton", "MultiplayerSetup"}}) {
     SCOPED_TRACE(c.button);
     StartScreenRun run;
     run.start();

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "level/level_test_support.h"
+#include "platform/core/scene_file.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "platform/core/scene_file.h"
 #include "platform/ui/ui_tree.h"
 
 namespace screen_test {
@@ -76,7 +76,7 @@ class TextMeasure {
                         ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * placement.pixelsPerUnit())))
                         : 0;
     SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                       static_cast<Uint32>(wrap));
+                                                        static_cast<Uint32>(wrap));
     ASSERT_NE(drawn, nullptr) << where;
     // Lines wrap at the rectangle's width, so only the letters are held to it across; the
     // outline may lie over the edge by its width, and must stay on the screen.

@@ -1,16 +1,17 @@
+#include "frontend/show_fps.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "frontend/show_fps.h"
+#include "../support/temp_dir.h"
 #include "level/level_test_support.h"
 #include "platform/core/headless_driver.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_tree.h"
 #include "platform/ui/text.h"
-#include "../support/temp_dir.h"
+#include "platform/ui/ui_tree.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST(ShowFps, TheNumberStaysClearOfEveryButtonAtEveryScreenShape) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   };
   for (Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2340, 1080}}) {
-    for (const char* scene : {"StartScreen", "LevelSelect", "MultiplayerSetup", "Level_1", "Level_45", "MultiplayerLevel_0"}) {
+    for (const char* scene :
+         {"StartScreen", "LevelSelect", "MultiplayerSetup", "Level_1", "Level_45", "MultiplayerLevel_0"}) {
       SCOPED_TRACE(std::string(scene) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
       testing_support::TempDir dir;
       eng::EngineConfig config = level_test::gameConfig(dir.path(), screen.width, screen.height);

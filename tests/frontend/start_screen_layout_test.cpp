@@ -107,8 +107,8 @@ TEST(StartScreenLayout, EveryPageReadsWellInEveryLanguageAtFourByThreeSixteenByN
     ASSERT_NE(device, nullptr) << error;
     eng::DevicePainter painter(*device, std::string(BRINDLE_SOURCE_ASSETS) + "/sprites");
     for (int language : {10, 14, 15, 21, 28, 34, 42}) {
-      const std::string where = std::to_string(s.width) + "x" + std::to_string(s.height) + " in " +
-                                std::to_string(language);
+      const std::string where =
+          std::to_string(s.width) + "x" + std::to_string(s.height) + " in " + std::to_string(language);
       SCOPED_TRACE(where);
       StartScreenRun run;
       run.start(settledLanguage(language), s.width, s.height);

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "../support/scoped_environment.h"
+#include "../support/temp_dir.h"
 #include "frontend/option.h"
 #include "level/level_test_support.h"
 #include "platform/core/headless_driver.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_tree.h"
-#include "../support/scoped_environment.h"
-#include "../support/temp_dir.h"
 
 namespace start_screen_test {
 

@@ -48,8 +48,12 @@ std::vector<IntroRow> introRows() {
             "The other three gods got already catched and locked.",
             "They are close and try to catch me. I try to lure them away.",
             "Go forth my friend and free us all so that the forest can continue to flourish. "}},
-          {14, draft("French")},     {15, draft("German.")}, {21, draft("Italian")},
-          {28, draft("Portuguese")}, {34, draft("Spanish")}, {42, draft("English")},
+          {14, draft("French")},
+          {15, draft("German.")},
+          {21, draft("Italian")},
+          {28, draft("Portuguese")},
+          {34, draft("Spanish")},
+          {42, draft("English")},
           {0, draft("English")}};
 }
 

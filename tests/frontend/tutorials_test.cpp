@@ -13,12 +13,12 @@
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "platform/core/camera.h"
+#include "platform/core/scene_file.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/text.h"
-#include "platform/core/scene_file.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
 #include "screen_test_support.h"
 
@@ -53,7 +53,8 @@ const TipRow kTipRows[] = {
       "3. Rilasciate il dito e raggiungete il portale."},
      "Spostare il dito indietro al primo tocco, per annullare lo scatto.",
      "Se sono necessari troppi tentativi, si perdono le foglie."},
-    {28, {"1. Toque na tela.", "2. Mova o dedo para mais poder.", "3. Solte o dedo e alcance o portal."},
+    {28,
+     {"1. Toque na tela.", "2. Mova o dedo para mais poder.", "3. Solte o dedo e alcance o portal."},
      "Mova o dedo de volta para o primeiro toque, para cancelar a foto.",
      "Se você precisar de muitas tentativas, você perde folhas."},
     {34,
@@ -124,9 +125,9 @@ TEST_F(Tutorials, ATouchShowsThePowerTipAndOnlyAPullOnBothAxesTheReleaseTip) {
     int tipWhileHeld;
   };
   const Swipe swipes[] = {
-      {"150 straight down", {0, -150}, 2},       {"150 down and 120 left", {-120, -150}, 3},
-      {"120 right and 120 up", {120, 120}, 3},   {"150 left alone", {-150, 0}, 2},
-      {"exactly 100 on both", {100, -100}, 2},   {"101 on both", {101, -101}, 3},
+      {"150 straight down", {0, -150}, 2},     {"150 down and 120 left", {-120, -150}, 3},
+      {"120 right and 120 up", {120, 120}, 3}, {"150 left alone", {-150, 0}, 2},
+      {"exactly 100 on both", {100, -100}, 2}, {"101 on both", {101, -101}, 3},
   };
   openFirstLevel(true);
   EXPECT_EQ(shownTip(), 1);
@@ -138,7 +139,8 @@ TEST_F(Tutorials, ATouchShowsThePowerTipAndOnlyAPullOnBothAxesTheReleaseTip) {
     EXPECT_EQ(shownTip(), 2);
     // In steps, as a finger moves.
     for (int k = 1; k <= 3; ++k) {
-      run.driver().touchMove({start.x + s.by.x * static_cast<float>(k) / 3, start.y + s.by.y * static_cast<float>(k) / 3});
+      run.driver().touchMove(
+          {start.x + s.by.x * static_cast<float>(k) / 3, start.y + s.by.y * static_cast<float>(k) / 3});
       run.driver().step();
     }
     EXPECT_EQ(shownTip(), s.tipWhileHeld);
@@ -219,8 +221,10 @@ TEST_F(Tutorials, TheRestartAndHomeButtonsWorkWithEveryTipShown) {
     }
     for (const char* button : {"LevelHud/Buttons/RestartButton", "LevelHud/Buttons/HomeButton"}) {
       const eng::Vec2 centre = screen_test::centreOf(engine(), *engine().find(button));
-      const eng::UiRect over = eng::placementOf(*overlay->transform().children()[static_cast<std::size_t>(c.tip >= 2 ? c.tip - 1 : 0)],
-                                                engine().screenWidth(), engine().screenHeight())->screen();
+      const eng::UiRect over =
+          eng::placementOf(*overlay->transform().children()[static_cast<std::size_t>(c.tip >= 2 ? c.tip - 1 : 0)],
+                           engine().screenWidth(), engine().screenHeight())
+              ->screen();
       ASSERT_TRUE(over.contains(centre)) << button;
     }
     auto* controller = run.driver().get<brindle::PlayerController>();
@@ -267,8 +271,9 @@ TEST_F(Tutorials, ALineUnderTheTipsNamesTheComputersControlsInTheLanguage) {
     int language;
     std::string starts;
   };
-  const Row rows[] = {{10, english}, {14, "Souris : visez"}, {15, "Maus: mit dem Zeiger"}, {21, "Mouse: mira"},
-                      {28, "Mouse: mire"},  {34, "Ratón: apunta"},   {42, english}};
+  const Row rows[] = {{10, english},       {14, "Souris : visez"}, {15, "Maus: mit dem Zeiger"},
+                      {21, "Mouse: mira"}, {28, "Mouse: mire"},    {34, "Ratón: apunta"},
+                      {42, english}};
   for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(level) + " language " + std::to_string(row.language));
@@ -325,8 +330,13 @@ TEST_F(Tutorials, APadUsedLastNamesThePadsButtons) {
     int language;
     std::string starts;
   };
-  const Row rows[] = {{10, "Pad: left stick to aim, hold A or the right trigger for power, release to shoot, B to go back."},
-                      {14, "Manette : "}, {15, "Gamepad: "}, {21, "Controller: "}, {28, "Controle: "}, {34, "Mando: "}};
+  const Row rows[] = {
+      {10, "Pad: left stick to aim, hold A or the right trigger for power, release to shoot, B to go back."},
+      {14, "Manette : "},
+      {15, "Gamepad: "},
+      {21, "Controller: "},
+      {28, "Controle: "},
+      {34, "Mando: "}};
   for (const Row& row : rows) {
     engine().prefs().setInt("Language", row.language);
     openFirstLevel(false);
@@ -364,8 +374,8 @@ TEST(TutorialControlLineLayout, TheLineSitsUnderTheTipAndItsTextFitsOnEveryScree
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}}) {
     for (int language : {10, 14, 15, 21, 28, 34}) {
       for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
-        const std::string where = std::string(level) + " " + std::to_string(w) + "x" + std::to_string(h) + " language " +
-                                  std::to_string(language);
+        const std::string where = std::string(level) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                                  " language " + std::to_string(language);
         SCOPED_TRACE(where);
         GameRun run(w, h);
         run.engine().prefs().setInt("Language", language);

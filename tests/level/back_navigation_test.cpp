@@ -1,21 +1,22 @@
 // The back key (Escape, also a phone's back gesture) goes back one screen on every screen of
 // the game, and on the start screen asks before quitting.
+#include "level/back_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frontend/page_toggle.h"
-#include "level/back_navigation.h"
 #include "level/quit_dialog.h"
 #include "level/star_calculation.h"
 #include "level_test_support.h"
 #include "platform/input/replay.h"
+#include "platform/services/service_screen.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
-#include "platform/services/service_screen.h"
-#include "platform/storage/preferences.h"
 #include "services/ad_manager.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "level/player_collider.h"
-#include "platform/core/camera.h"
 #include "level_test_support.h"
+#include "platform/core/camera.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/edge_collider_2d.h"
@@ -160,20 +160,24 @@ TEST_P(BackdropReadsAsBackdrop, TerrainStandsOutAndNoSceneryCrossesACollider) {
 
       eng::SurfacePtr whole = pictures.drawAll();
       eng::SurfacePtr behind = pictures.drawOnly([&](eng::Renderer& r) {
-        return std::any_of(backdrop.begin(), backdrop.end(), [&](const eng::GameObject* b) { return isUnder(r.gameObject(), b); }) ||
+        return std::any_of(backdrop.begin(), backdrop.end(),
+                           [&](const eng::GameObject* b) { return isUnder(r.gameObject(), b); }) ||
                (scenery && isUnder(r.gameObject(), scenery));
       });
-      eng::SurfacePtr shapes = pictures.drawOnly([&](eng::Renderer& r) { return scenery && isUnder(r.gameObject(), scenery); });
+      eng::SurfacePtr shapes =
+          pictures.drawOnly([&](eng::Renderer& r) { return scenery && isUnder(r.gameObject(), scenery); });
       std::vector<eng::Collider2D*> colliders = run.engine().findObjectsOfType<eng::Collider2D>();
       std::vector<const eng::GameObject*> terrainObjects;
       for (eng::Collider2D* c : colliders)
         if (isTerrain(*c)) terrainObjects.push_back(&c->gameObject());
       // The ground alone: where the whole picture shows the same, nothing stands in front of it.
       eng::SurfacePtr ground = pictures.drawOnly([&](eng::Renderer& r) {
-        return std::any_of(terrainObjects.begin(), terrainObjects.end(), [&](const eng::GameObject* t) { return isUnder(r.gameObject(), t); });
+        return std::any_of(terrainObjects.begin(), terrainObjects.end(),
+                           [&](const eng::GameObject* t) { return isUnder(r.gameObject(), t); });
       });
       const eng::Color clear = camera->backgroundColor;
-      const SDL_Color clearPixel{static_cast<Uint8>(std::lround(clear.r * 255)), static_cast<Uint8>(std::lround(clear.g * 255)),
+      const SDL_Color clearPixel{static_cast<Uint8>(std::lround(clear.r * 255)),
+                                 static_cast<Uint8>(std::lround(clear.g * 255)),
                                  static_cast<Uint8>(std::lround(clear.b * 255)), 255};
 
       auto screenOf = [&](eng::Vec2 w) {
@@ -198,7 +202,8 @@ TEST_P(BackdropReadsAsBackdrop, TerrainStandsOutAndNoSceneryCrossesACollider) {
           const std::size_t n = outline.corners.size();
           if (n < 2) continue;
           eng::Vec2 centre{};
-          for (eng::Vec2 c : outline.corners) centre = {centre.x + c.x / static_cast<float>(n), centre.y + c.y / static_cast<float>(n)};
+          for (eng::Vec2 c : outline.corners)
+            centre = {centre.x + c.x / static_cast<float>(n), centre.y + c.y / static_cast<float>(n)};
           const eng::Vec2 middle = screenOf(centre);
           for (std::size_t i = 0; i + (outline.closed ? 0 : 1) < n; ++i) {
             const eng::Vec2 a = screenOf(outline.corners[i]), b = screenOf(outline.corners[(i + 1) % n]);
@@ -214,7 +219,8 @@ TEST_P(BackdropReadsAsBackdrop, TerrainStandsOutAndNoSceneryCrossesACollider) {
               if (!inPicture(p)) continue;
               // A piece of scenery under the outline is cut by it.
               if (!same(at(shapes, p), clearPixel) && crossedCount++ < 3)
-                crossed << " " << outline.owner << " at pixel " << static_cast<int>(p.x) << "," << static_cast<int>(p.y);
+                crossed << " " << outline.owner << " at pixel " << static_cast<int>(p.x) << ","
+                        << static_cast<int>(p.y);
               if (!terrain) continue;
               // The mean luminance of a small patch on each side: terrain inside, backdrop outside.
               double inside = 0, outside = 0;

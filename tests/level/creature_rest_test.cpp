@@ -4,9 +4,8 @@
 
 #include <cmath>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "level/player_collider.h"
 #include "level/player_controller.h"
@@ -80,7 +79,8 @@ TEST(CreatureRest, ItIsOnItsFeetASecondAfterItComesToRest) {
     Room room(flatGround(), {0, -2}, dropped);
     ASSERT_TRUE(room.stepUntilSlow(0.3f)) << dropped;
     room.driver().stepSeconds(std::fabs(offUpright(dropped)) > 90 ? 2 : 1);
-    EXPECT_LT(offUpright(room.body().rotation()), 5.f) << "dropped at " << dropped << ", now at " << room.body().rotation();
+    EXPECT_LT(offUpright(room.body().rotation()), 5.f)
+        << "dropped at " << dropped << ", now at " << room.body().rotation();
     EXPECT_TRUE(room.grounded()) << dropped;
     EXPECT_LT(room.speed(), 0.3f) << dropped;
   }
@@ -119,7 +119,8 @@ struct WallCase {
 };
 
 Json wallRoom(const WallCase& c) {
-  const Json scene = Json::parse(level_test::readFile(std::string(BRINDLE_SOURCE_ASSETS) + "/scenes/" + c.level + ".json"));
+  const Json scene =
+      Json::parse(level_test::readFile(std::string(BRINDLE_SOURCE_ASSETS) + "/scenes/" + c.level + ".json"));
   Json objects = Json::array();
   for (const Json& o : scene["objects"]) {
     const std::string name = o.value("name", "");
@@ -130,12 +131,12 @@ Json wallRoom(const WallCase& c) {
 
 TEST(CreatureRest, SlidOrDroppedAgainstAWallItHasToGetOverItRestsHalfAUnitOffIt) {
   const WallCase walls[] = {
-      {"Level_2", "Log", -1},      // chapter 1: a wooden log
-      {"Level_3", "Ledge", -1},    // chapter 1: a ledge of earth
-      {"Level_22", "Pillar", -1},  // chapter 2: a torch's pillar
-      {"Level_41", "Pillar", -1},  // chapter 3: a torch's pillar before the tunnel
-      {"Level_43", "Pillar", 1},   // chapter 3, right to left
-      {"Level_58", "Pillar", -1},  // chapter 4: a torch's pillar by the start
+      {"Level_2", "Log", -1},              // chapter 1: a wooden log
+      {"Level_3", "Ledge", -1},            // chapter 1: a ledge of earth
+      {"Level_22", "Pillar", -1},          // chapter 2: a torch's pillar
+      {"Level_41", "Pillar", -1},          // chapter 3: a torch's pillar before the tunnel
+      {"Level_43", "Pillar", 1},           // chapter 3, right to left
+      {"Level_58", "Pillar", -1},          // chapter 4: a torch's pillar by the start
       {"MultiplayerLevel_1", "Step", -1},  // the step of the finish behind the spinning bar
   };
   for (const WallCase& c : walls) {

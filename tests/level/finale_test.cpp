@@ -3,16 +3,16 @@
 // and left nothing on the picture.
 #include <gtest/gtest.h>
 
-#include "app/headless_run.h"
-#include "level_test_support.h"
 #include <cmath>
 
+#include "../support/screen_bytes.h"
+#include "app/headless_run.h"
+#include "level_test_support.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_pass.h"
 #include "platform/render/sprite_renderer.h"
-#include "../support/screen_bytes.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The long-lived game manager: one instance across scene loads, level queries that look
 // again every time, the leaf total and the music switch.
+#include "level/game_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "level/game_manager.h"
 #include "level/level_information.h"
 #include "level_test_support.h"
 #include "platform/audio/audio_source.h"
@@ -79,7 +80,10 @@ TEST(GameManager, TheLeafTotalOfExtremeCountsWrapsAroundAsThirtyTwoBitNumbers) {
   GameRun run;
   run.load("Level_1");
   auto* save = brindle::SaveLoadManager::saveLoadManager.get();
-  struct Case { std::int32_t each; int expected; };
+  struct Case {
+    std::int32_t each;
+    int expected;
+  };
   // 101 entries: 101 * (2^31 - 1) is 2^31 - 101 modulo 2^32; 101 * -2^31 is -2^31.
   for (const Case c : {Case{2147483647, 2147483547}, Case{-2147483647 - 1, -2147483647 - 1}}) {
     save->starsLevel.assign(101, c.each);

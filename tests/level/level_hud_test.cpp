@@ -50,9 +50,9 @@ TEST(WinPanel, ItsTopBarNamesTheLevelInThePlayersLanguage) {
 TEST(OffscreenMarker, ShowsACreatureOutsideTheTopOrSidesAtThatEdgeWithItsDistance) {
   struct Case {
     const char* where;
-    Vec2 creature;   // world position; the level's camera shows x -8.9..8.9, y -5..5
+    Vec2 creature;  // world position; the level's camera shows x -8.9..8.9, y -5..5
     bool marked;
-    Vec2 near;       // where the marker's centre lies, as a fraction of the screen
+    Vec2 near;  // where the marker's centre lies, as a fraction of the screen
     const char* distance;
   };
   const Case cases[] = {

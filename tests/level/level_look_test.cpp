@@ -54,7 +54,8 @@ TEST(LevelLook, TheWinScreenShowsTheLeavesWonAndPlaysTheWinSound) {
     EXPECT_TRUE(level.canvas()->enabled()) << c.shots;
     EXPECT_EQ(level.leaves()->currentState(), c.state) << c.shots;
     EXPECT_TRUE(run.engine().findObjectOfType<brindle::StarCalculation>()->winAudio->enabled());
-    auto* sound = static_cast<eng::AudioSource*>(run.engine().findObjectOfType<brindle::StarCalculation>()->winAudio.get());
+    auto* sound =
+        static_cast<eng::AudioSource*>(run.engine().findObjectOfType<brindle::StarCalculation>()->winAudio.get());
     EXPECT_TRUE(sound->isPlaying()) << c.shots;
   }
 }
@@ -64,7 +65,8 @@ TEST(LevelLook, AWinWithSoundOffIsSilent) {
   run.engine().prefs().setInt("SoundOn", 0);
   Level level(run);
   level.win(run, 1);
-  auto* sound = static_cast<eng::AudioSource*>(run.engine().findObjectOfType<brindle::StarCalculation>()->winAudio.get());
+  auto* sound =
+      static_cast<eng::AudioSource*>(run.engine().findObjectOfType<brindle::StarCalculation>()->winAudio.get());
   EXPECT_FALSE(sound->isPlaying());
 }
 

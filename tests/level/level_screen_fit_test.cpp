@@ -31,7 +31,8 @@ bool isSurrounding(const eng::GameObject& object) {
 
 bool isShownInTheWorld(eng::GameObject& object) {
   if (object.GetComponentInChildren<eng::Canvas>(true)) return false;  // the interface
-  return object.GetComponentInChildren<eng::Collider2D>(true) || object.GetComponentInChildren<eng::SpriteRenderer>(true);
+  return object.GetComponentInChildren<eng::Collider2D>(true) ||
+         object.GetComponentInChildren<eng::SpriteRenderer>(true);
 }
 
 struct Picture {
@@ -79,7 +80,8 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       EXPECT_TRUE(picture.containsBox(start->bounds())) << "the creature's start is out of the picture";
       eng::GameObject* finish = run.engine().findWithTag("Finish");
       ASSERT_NE(finish, nullptr);
-      EXPECT_TRUE(picture.containsBox(finish->GetComponent<eng::Collider2D>()->bounds())) << "the finish is out of the picture";
+      EXPECT_TRUE(picture.containsBox(finish->GetComponent<eng::Collider2D>()->bounds()))
+          << "the finish is out of the picture";
       for (eng::GameObject* root : run.engine().rootObjects()) {
         if (isSurrounding(*root) || !isShownInTheWorld(*root)) continue;
         // Ground may run on past the picture's edge (walls up to the ceiling); it must show.
@@ -89,7 +91,8 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
           continue;
         }
         const eng::Vec3 at = root->transform().position();
-        EXPECT_TRUE(picture.contains({at.x, at.y})) << root->name << " at " << at.x << ", " << at.y << " is out of the picture";
+        EXPECT_TRUE(picture.contains({at.x, at.y}))
+            << root->name << " at " << at.x << ", " << at.y << " is out of the picture";
       }
 
       eng::SurfacePtr pixels = device->readPixels();
@@ -97,7 +100,8 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       int bareColumns = 0;
       for (int x = 0; x < pixels->w; ++x) {
         bool bare = true;
-        for (int y = 0; y < pixels->h && bare; y += 4) bare = isClearColour(eng::pixelAt(*pixels, x, y), camera->backgroundColor);
+        for (int y = 0; y < pixels->h && bare; y += 4)
+          bare = isClearColour(eng::pixelAt(*pixels, x, y), camera->backgroundColor);
         bareColumns += bare;
       }
       EXPECT_EQ(bareColumns, 0);

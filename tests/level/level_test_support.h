@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "../support/temp_dir.h"
 #include "platform/core/camera.h"
 #include "platform/core/headless_driver.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "../support/temp_dir.h"
 
 namespace level_test {
 

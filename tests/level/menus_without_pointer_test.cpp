@@ -31,17 +31,25 @@ class WithoutPointer : public ::testing::TestWithParam<Device> {
 
   // One step of the focus, on the arrow keys or the d-pad.
   void tap(Vec2 direction) {
-    if (direction.y > 0) press(Key::Up, PadButton::Up);
-    else if (direction.y < 0) press(Key::Down, PadButton::Down);
-    else if (direction.x < 0) press(Key::Left, PadButton::Left);
-    else press(Key::Right, PadButton::Right);
+    if (direction.y > 0)
+      press(Key::Up, PadButton::Up);
+    else if (direction.y < 0)
+      press(Key::Down, PadButton::Down);
+    else if (direction.x < 0)
+      press(Key::Left, PadButton::Left);
+    else
+      press(Key::Right, PadButton::Right);
   }
   void press(Key key, PadButton button) {
-    if (GetParam() == Device::Pad) engine().input().queuePadButton(button, true);
-    else run.driver().keyDown(key);
+    if (GetParam() == Device::Pad)
+      engine().input().queuePadButton(button, true);
+    else
+      run.driver().keyDown(key);
     run.driver().step();
-    if (GetParam() == Device::Pad) engine().input().queuePadButton(button, false);
-    else run.driver().keyUp(key);
+    if (GetParam() == Device::Pad)
+      engine().input().queuePadButton(button, false);
+    else
+      run.driver().keyUp(key);
     run.driver().step();
   }
   void confirm() { press(Key::Return, PadButton::South); }
@@ -56,8 +64,7 @@ class WithoutPointer : public ::testing::TestWithParam<Device> {
     eng::Selectable* s = ui().navigationFocus();
     if (!s) return "";
     std::string path;
-    for (eng::GameObject* o = &s->gameObject(); o; o = o->transform().parent())
-      path = "/" + o->name + path;
+    for (eng::GameObject* o = &s->gameObject(); o; o = o->transform().parent()) path = "/" + o->name + path;
     return path.substr(1);
   }
   // Steps the focus to the control at `path` by the arrows, the way nearest to it first,

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string>
 
+#include "../frontend/screen_test_support.h"
 #include "frontend/tutorial.h"
 #include "level/player_controller.h"
 #include "level_test_support.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/sprite_renderer.h"
-#include "../frontend/screen_test_support.h"
 
 namespace {
 
@@ -200,8 +200,10 @@ TEST_F(MouseShots, ARightClickWhileTheButtonOrWIsHeldCancelsTheShot) {
   frames(2);
   for (Case c : {Case{"left button", false}, Case{"W", true}}) {
     SCOPED_TRACE(c.what);
-    if (c.withKey) key(true);
-    else button(true, aim);
+    if (c.withKey)
+      key(true);
+    else
+      button(true, aim);
     frames(kFramesASecond);
     ASSERT_TRUE(controller->shootPressed);
     ASSERT_GT(arrowHeight(), 0.5);
@@ -216,8 +218,10 @@ TEST_F(MouseShots, ARightClickWhileTheButtonOrWIsHeldCancelsTheShot) {
     // Held on, then let go: nothing fires.
     frames(kFramesASecond / 2);
     EXPECT_EQ(arrowHeight(), 0);
-    if (c.withKey) key(false);
-    else button(false, aim);
+    if (c.withKey)
+      key(false);
+    else
+      button(false, aim);
     frames(1);
     EXPECT_EQ(controller->shoots, 0);
     EXPECT_FALSE(controller->inAir);

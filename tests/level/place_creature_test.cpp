@@ -1,11 +1,12 @@
 // A creature put somewhere without flying there (a portal, the reset after a death, a start
 // place) leaves no trail across the jump: the ribbon would be drawn through walls.
+#include "level/place_creature.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "level/place_creature.h"
 #include "objects/object_room.h"
 #include "objects/portals/portal.h"
 #include "platform/render/trail_renderer.h"

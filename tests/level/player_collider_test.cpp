@@ -1,11 +1,12 @@
 // The creature's body in the game's own levels and in small arenas built in code: ground,
 // death and reset, the signed win test and the win sequence.
+#include "level/player_collider.h"
+
 #include <gtest/gtest.h>
 
 #include "level/button_controller.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
-#include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "level_test_support.h"
 #include "platform/physics/collision_2d.h"

@@ -1,14 +1,15 @@
 // The shot control on a creature built in code: a body without gravity in empty space, so
 // its velocity stays what the test sets, and a camera at the origin.
+#include "level/player_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "level/player_controller.h"
 #include "level/stars_broken.h"
-#include "multiplayer/multiplayer_manager.h"
 #include "level_test_support.h"
+#include "multiplayer/multiplayer_manager.h"
 #include "platform/storage/preferences.h"
 
 namespace {
@@ -160,10 +161,9 @@ TEST_F(ShotControl, TheQuadrantRuleSetsSignsAndTheArrowInBothModes) {
     float signX, signY, angle;
   };
   const Case cases[] = {
-      {-3, -4, false, +1, +1, alpha - 90},  {3, -4, false, -1, +1, 90 - alpha},
-      {3, 4, false, -1, -1, alpha + 90},    {-3, 4, false, +1, -1, 270 - alpha},
-      {-3, -4, true, -1, -1, 270 - alpha},  {3, -4, true, +1, -1, alpha + 90},
-      {3, 4, true, +1, +1, 90 - alpha},     {-3, 4, true, -1, +1, alpha + 270},
+      {-3, -4, false, +1, +1, alpha - 90}, {3, -4, false, -1, +1, 90 - alpha},  {3, 4, false, -1, -1, alpha + 90},
+      {-3, 4, false, +1, -1, 270 - alpha}, {-3, -4, true, -1, -1, 270 - alpha}, {3, -4, true, +1, -1, alpha + 90},
+      {3, 4, true, +1, +1, 90 - alpha},    {-3, 4, true, -1, +1, alpha + 270},
   };
   for (const Case& c : cases) {
     controller->invertControl = c.inverted;
@@ -171,7 +171,8 @@ TEST_F(ShotControl, TheQuadrantRuleSetsSignsAndTheArrowInBothModes) {
     controller->playerPositionScreen = {100, 100, 0};
     controller->mousePosition = {100 - c.deltaX, 100 - c.deltaY, 0};
     controller->CalculateAngle();
-    const std::string label = std::to_string(c.deltaX) + "," + std::to_string(c.deltaY) + (c.inverted ? " inverted" : "");
+    const std::string label =
+        std::to_string(c.deltaX) + "," + std::to_string(c.deltaY) + (c.inverted ? " inverted" : "");
     EXPECT_FLOAT_EQ(controller->velocityX, c.signX * vx) << label;
     EXPECT_FLOAT_EQ(controller->velocityY, c.signY * vy) << label;
     EXPECT_FLOAT_EQ(controller->arrowAngle, c.angle) << label;
@@ -284,10 +285,10 @@ TEST_F(ShotControl, TheReadyTestIsSignedAndFallsBackAfterTheReloadTime) {
     Vec2 velocity;
     bool readyAtOnce;
   };
-  for (Case c : {Case{{-5, 0}, true}, Case{{0, -5}, true}, Case{{0.29f, 0.29f}, true}, Case{{5, 0}, false},
-                 Case{{0, 5}, false},
-                 // 0.3f widened to double is a little over 0.3.
-                 Case{{0.3f, 0}, false}}) {
+  for (Case c :
+       {Case{{-5, 0}, true}, Case{{0, -5}, true}, Case{{0.29f, 0.29f}, true}, Case{{5, 0}, false}, Case{{0, 5}, false},
+        // 0.3f widened to double is a little over 0.3.
+        Case{{0.3f, 0}, false}}) {
     const std::string label = std::to_string(c.velocity.x) + "," + std::to_string(c.velocity.y);
     controller->isGrounded = true;
     controller->backupTime = controller->reloadTime;

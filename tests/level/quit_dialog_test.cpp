@@ -1,3 +1,5 @@
+#include "level/quit_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "level/quit_dialog.h"
 #include "level_test_support.h"
 #include "platform/core/scene_file.h"
 #include "platform/ui/image.h"

@@ -4,10 +4,10 @@
 
 #include <regex>
 
+#include "../support/run_program.h"
 #include "app/headless_run.h"
 #include "level_test_support.h"
 #include "progress/nrbf/player_data_codec.h"
-#include "../support/run_program.h"
 
 namespace {
 
@@ -69,8 +69,10 @@ TEST(Replays, AStartAndAQuitInAFreshFolderLeaveAFreshRecord) {
 TEST(Replays, ProgressIsKeptForTheNextRun) {
   testing_support::TempDir data;
   const std::string replay = std::string(BRINDLE_REPLAYS) + "/Level_1.replay";
-  ASSERT_EQ(testing_support::runBrindle("--headless --data-dir " + data.path().string() +
-                                        " --scene Level_1 --replay " + replay).status, 0);
+  ASSERT_EQ(testing_support::runBrindle("--headless --data-dir " + data.path().string() + " --scene Level_1 --replay " +
+                                        replay)
+                .status,
+            0);
   auto second = testing_support::runBrindle("--headless --data-dir " + data.path().string() + " --scene Level_2");
   ASSERT_EQ(second.status, 0);
   EXPECT_NE(second.err.find("Path: " + data.path().string()), std::string::npos) << second.err;

@@ -11,10 +11,10 @@
 #include "level/star_calculation.h"
 #include "level/stars_broken.h"
 #include "level_test_support.h"
+#include "multiplayer/mulitplayer_match_statistic.h"
 #include "platform/core/scene_file.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
-#include "multiplayer/mulitplayer_match_statistic.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
 
@@ -97,10 +97,11 @@ TEST(Scenes, EveryBuildIndexLoadsAndTheListHasItsFixedPlaces) {
   GameRun run;
   const auto& names = run.engine().buildList().names;
   ASSERT_GE(names.size(), 75u);
-  const std::pair<int, const char*> fixed[] = {{0, "StartScreen"},        {1, "LevelSelect"}, {2, "Intro"},
-                                               {3, "MultiplayerSetup"},   {9, "MultiplayerLevel_0"},
-                                               {12, "MultiplayerLevel_3"}, {13, "Level_1"},
-                                               {72, "Level_60"},          {73, "End_Factory"}, {74, "End_Gods"}};
+  const std::pair<int, const char*> fixed[] = {
+      {0, "StartScreen"},      {1, "LevelSelect"},        {2, "Intro"},
+      {3, "MultiplayerSetup"}, {9, "MultiplayerLevel_0"}, {12, "MultiplayerLevel_3"},
+      {13, "Level_1"},         {72, "Level_60"},          {73, "End_Factory"},
+      {74, "End_Gods"}};
   for (auto [index, name] : fixed) EXPECT_EQ(names[static_cast<std::size_t>(index)], name);
   for (int n = 1; n <= 60; ++n) EXPECT_EQ(names[static_cast<std::size_t>(12 + n)], "Level_" + std::to_string(n));
   for (int index = 0; index <= 74; ++index) {
@@ -208,4 +209,3 @@ TEST(SceneLoading, AFailedLoadHidesTheLoadingImageAndLetsThePlayerGoOn) {
 }
 
 }  // namespace
-

@@ -1,11 +1,12 @@
 // The last shot's path stays as faint dots until the next shot, on a real level played with
 // the pointer and W (Level_26: two shots, the first coming to rest on a sticky wall).
+#include "level/shot_path.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "level/player_controller.h"
-#include "level/shot_path.h"
 #include "level_test_support.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"

@@ -41,13 +41,13 @@ TEST_F(StarRating, TheLeafRuleCountsShotsOverTheExtraShots) {
   struct Case {
     int bonusShoots, shoots, leaves;
   };
-  const Case cases[] = {{2, 1, 3}, {2, 3, 3}, {2, 4, 2}, {2, 5, 2}, {2, 6, 1}, {2, 7, 1}, {2, 8, 0}, {2, 20, 0},
-                        {0, 1, 3}, {0, 2, 2}, {0, 0, 3}};
+  const Case cases[] = {{2, 1, 3}, {2, 3, 3},  {2, 4, 2}, {2, 5, 2}, {2, 6, 1}, {2, 7, 1},
+                        {2, 8, 0}, {2, 20, 0}, {0, 1, 3}, {0, 2, 2}, {0, 0, 3}};
   for (Case c : cases) {
     level->bonusShoots = c.bonusShoots;
     EXPECT_EQ(rating->calculateStars(c.shoots), c.leaves) << c.bonusShoots << " extra, " << c.shoots << " shots";
-    EXPECT_TRUE(run.engine().log().contains("StarCalculation: LevelIndex: -1 / BonusShoots: " +
-                                            std::to_string(c.bonusShoots)));
+    EXPECT_TRUE(
+        run.engine().log().contains("StarCalculation: LevelIndex: -1 / BonusShoots: " + std::to_string(c.bonusShoots)));
   }
   EXPECT_EQ(StarCalculation::animationStateFor(3), "3_Leave");
   EXPECT_EQ(StarCalculation::animationStateFor(1), "1_Leave");

@@ -1,5 +1,7 @@
 // The in-level stars of a real level: the star the next shot would break is marked while
 // the shots go by, and the display leaves the screen to the win panel at the win.
+#include "level/stars_display.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "app/headless_run.h"
 #include "level/player_controller.h"
 #include "level/stars_broken.h"
-#include "level/stars_display.h"
 #include "level_test_support.h"
 
 namespace {
@@ -34,7 +35,8 @@ TEST(StarsDisplay, TheStarTheNextShotWouldBreakTremblesOverItsWarningAndOnlyThat
     for (int frame = 0; frame < 30; ++frame) {
       run.driver().step();
       if (c.marked >= 0)
-        trembled = trembled || std::abs(stars->starsImage[static_cast<std::size_t>(c.marked)]->transform().localRotation()) > 5;
+        trembled = trembled ||
+                   std::abs(stars->starsImage[static_cast<std::size_t>(c.marked)]->transform().localRotation()) > 5;
     }
     EXPECT_EQ(display->markedStar(), c.marked);
     for (int i = 0; i < 3; ++i) {

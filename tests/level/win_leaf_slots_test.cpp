@@ -72,8 +72,10 @@ TEST(WinLeafSlots, EveryLeafNotWonLeavesAVisibleEmptySlot) {
         // A leaf won covers its slot; an empty slot shows its rim.
         const int rim = rimPixels(*picture, at->screen());
         const float area = at->screen().width * at->screen().height;
-        if (k > c.leaves) EXPECT_GT(static_cast<float>(rim), area * 0.03f);
-        else EXPECT_LT(static_cast<float>(rim), area * 0.01f);
+        if (k > c.leaves)
+          EXPECT_GT(static_cast<float>(rim), area * 0.03f);
+        else
+          EXPECT_LT(static_cast<float>(rim), area * 0.01f);
       }
     }
   }

@@ -1,10 +1,11 @@
 // The freed forest god and the win panel: the god stays in view beside the panel in each
 // god's level on every screen shape, and a god that would stand behind the panel pushes
 // the panel aside to the side with room.
+#include "level/win_panel_placement.h"
+
 #include <gtest/gtest.h>
 
 #include "../progress/cloud_test_support.h"
-#include "level/win_panel_placement.h"
 #include "objects/portals/visible_god.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
@@ -42,9 +43,11 @@ brindle::VisibleGod* showGod(GameRun& run) {
 // Both in canvas units of the win screen, as drawn now.
 Layout layoutOf(GameRun& run, brindle::VisibleGod& god) {
   eng::GameObject* winScreen = run.engine().findWithTag("WinScreenStars");
-  const float scale = winScreen->GetComponent<eng::Canvas>()->scaleFactor(run.engine().screenWidth(), run.engine().screenHeight());
+  const float scale =
+      winScreen->GetComponent<eng::Canvas>()->scaleFactor(run.engine().screenWidth(), run.engine().screenHeight());
   Layout layout;
-  layout.screen = {0, 0, static_cast<float>(run.engine().screenWidth()) / scale, static_cast<float>(run.engine().screenHeight()) / scale};
+  layout.screen = {0, 0, static_cast<float>(run.engine().screenWidth()) / scale,
+                   static_cast<float>(run.engine().screenHeight()) / scale};
   eng::GameObject* panel = winScreen->transform().find("Panel");
   const eng::Vec3 at = panel->transform().localPosition();
   layout.panel = panel->GetComponent<eng::RectTransform>()->rectIn(layout.screen, {at.x, at.y});
@@ -59,7 +62,8 @@ Layout layoutOf(GameRun& run, brindle::VisibleGod& god) {
 TEST(WinPanelPlacement, EachFreedGodStandsInViewBesideTheWinPanelOnEveryScreen) {
   for (Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2340, 1080}}) {
     for (int level : {11, 22, 33, 44}) {
-      SCOPED_TRACE("Level_" + std::to_string(level) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+      SCOPED_TRACE("Level_" + std::to_string(level) + " at " + std::to_string(screen.width) + "x" +
+                   std::to_string(screen.height));
       GameRun run(screen.width, screen.height);
       run.load("Level_" + std::to_string(level));
       brindle::VisibleGod* god = showGod(run);

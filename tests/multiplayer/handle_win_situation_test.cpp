@@ -60,8 +60,8 @@ std::vector<Row> shownRows(HandleWinSituation& result) {
     eng::Text* rank = result.rankOrderText.at(static_cast<std::size_t>(k)).get();
     EXPECT_EQ(name->gameObject().activeSelf(), rank->gameObject().activeSelf());
     if (!name->gameObject().activeSelf()) continue;
-    const int trophies =
-        static_cast<int>(result.pokalGrids.at(static_cast<std::size_t>(k - 1))->gameObject().transform().children().size());
+    const int trophies = static_cast<int>(
+        result.pokalGrids.at(static_cast<std::size_t>(k - 1))->gameObject().transform().children().size());
     rows.push_back({rank->text, name->text, trophies});
   }
   return rows;
@@ -83,7 +83,8 @@ TEST(RoundResult, TheScreenShowsWinnerRanksNamesAndOneTrophyPerWinOfTheSeries) {
   EXPECT_EQ(statistics->matchesWins, (brindle::MulitplayerMatchStatistic::Wins{0, 3, 3, 1}));
   EXPECT_TRUE(result->winCanvas->enabled());
   EXPECT_EQ(result->roundWinner->text, "Cy");
-  EXPECT_EQ(shownRows(*result), (std::vector<Row>{{"1.", "Cy", 3}, {"1.", "Bo", 3}, {"2.", "Di", 1}, {"3.", "Ann", 0}}));
+  EXPECT_EQ(shownRows(*result),
+            (std::vector<Row>{{"1.", "Cy", 3}, {"1.", "Bo", 3}, {"2.", "Di", 1}, {"3.", "Ann", 0}}));
   EXPECT_EQ(result->playerNamesText[0]->text, "Player");
 
   // The next round reloads the level with an empty result screen; the wins stay.
@@ -131,7 +132,8 @@ TEST(RoundResult, TwoPlayersShowTwoRowsAndTheOthersAreDeactivated) {
   run.result()->HandleWin(0, run.manager()->playerNames);
   EXPECT_EQ(run.result()->roundWinner->text, "Ann");
   EXPECT_EQ(shownRows(*run.result()), (std::vector<Row>{{"1.", "Ann", 1}, {"2.", "Bo", 0}}));
-  for (int k : {3, 4}) EXPECT_FALSE(run.result()->playerNamesText[static_cast<std::size_t>(k)]->gameObject().activeSelf());
+  for (int k : {3, 4})
+    EXPECT_FALSE(run.result()->playerNamesText[static_cast<std::size_t>(k)]->gameObject().activeSelf());
 }
 
 // Players 1, 2 and 4: slot 2 wins under player 4's name, in the winner line and the rows.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,7 +93,8 @@ TEST_F(MatchStatistics, ASetupWritesTheStandardWritersBytes) {
   EXPECT_EQ(fileBytes(), nrbf_test::readFixture("match_setup.dat"));
   EXPECT_TRUE(run.logged("MulitplayerMatchStatistic: Save Data"));
   ASSERT_TRUE(run.statistics()->multiplayerMatchData);
-  EXPECT_EQ(run.statistics()->multiplayerMatchData->playerNames, (std::vector<std::optional<std::string>>{"Ann", "Bo", "Cy", "Di"}));
+  EXPECT_EQ(run.statistics()->multiplayerMatchData->playerNames,
+            (std::vector<std::optional<std::string>>{"Ann", "Bo", "Cy", "Di"}));
 }
 
 // Wins are only written when a series begins: rounds and quitting leave the setup's zeros.
@@ -146,8 +147,9 @@ TEST_F(MatchStatistics, ReadsNamesThatAreMissingRepeatedOrNotAscii) {
       {"one string object referred to twice", nrbf_test::readFixture("match_shared_name.dat"),
        Names{"Bo", "Cy", "Bo", std::nullopt}},
       {"empty, missing and non-ASCII names",
-       encodeMultiplayerMatchData({std::vector<std::optional<std::string>>{"", std::nullopt, "Zo\u00eb", "\u6771\u4eac \U0001F98A"},
-                                   std::vector<std::int32_t>{4, 0, 0, 9}, 1, 2}),
+       encodeMultiplayerMatchData(
+           {std::vector<std::optional<std::string>>{"", std::nullopt, "Zo\u00eb", "\u6771\u4eac \U0001F98A"},
+            std::vector<std::int32_t>{4, 0, 0, 9}, 1, 2}),
        Names{"", std::nullopt, "Zo\u00eb", "\u6771\u4eac \U0001F98A"}},
   };
   for (const Case& c : cases) {
@@ -172,12 +174,15 @@ TEST_F(MatchStatistics, AFileWithoutTwoListsOfFourIsNotAdoptedAndIsSetAside) {
       {"cut short", setup.substr(0, 200), "the data ends inside"},
       {"not the format", "Ann,Bo,Cy,Di\n", "does not start with a stream header"},
       {"a save file", nrbf_test::readFixture("player_fresh.dat"), "of class \"PlayerData\""},
-      {"both lists null", nrbf_test::readFixture("match_null_lists.dat"), "playerNames is null and matchesWins is null"},
+      {"both lists null", nrbf_test::readFixture("match_null_lists.dat"),
+       "playerNames is null and matchesWins is null"},
       {"no name list", nrbf_test::readFixture("match_wins_only.dat"), "playerNames is null"},
       {"three names",
-       encodeMultiplayerMatchData({std::vector<std::optional<std::string>>{"A", "B", "C"}, std::vector<std::int32_t>(4, 0), 0, 0}),
+       encodeMultiplayerMatchData(
+           {std::vector<std::optional<std::string>>{"A", "B", "C"}, std::vector<std::int32_t>(4, 0), 0, 0}),
        "playerNames has 3 entries"},
-      {"five wins", encodeMultiplayerMatchData({std::vector<std::optional<std::string>>(4), std::vector<std::int32_t>(5, 1), 0, 0}),
+      {"five wins",
+       encodeMultiplayerMatchData({std::vector<std::optional<std::string>>(4), std::vector<std::int32_t>(5, 1), 0, 0}),
        "matchesWins has 5 entries"},
   };
   for (const Case& c : cases) {

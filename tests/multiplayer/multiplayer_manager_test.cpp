@@ -141,8 +141,13 @@ TEST(TurnManager, TwoPlayersTakeTurnsZeroOneZeroOneWithRealShots) {
 
 TEST(TurnManager, WithoutPlayer3TheThirdSlotPlaysUnderPlayer4sNameAndColour) {
   MatchRun run;
-  run.openLevel(1, {{"MultiPlayer", 3}, {"ActivePlayer3", 0}, {"Player1Color", 3}, {"Player2Color", 1},
-                    {"Player3Color", 2}, {"Player4Color", 5}},
+  run.openLevel(1,
+                {{"MultiPlayer", 3},
+                 {"ActivePlayer3", 0},
+                 {"Player1Color", 3},
+                 {"Player2Color", 1},
+                 {"Player3Color", 2},
+                 {"Player4Color", 5}},
                 {{"Player1Name", "Ann"}, {"Player2Name", "Bo"}, {"Player3Name", "Cy"}, {"Player4Name", "Di"}});
   MultiplayerManager* m = run.manager();
   EXPECT_EQ(m->numberOfPlayers, 3);
@@ -169,7 +174,10 @@ TEST(TurnManager, StoredValuesOutsideTheirRangeAreBroughtBackAndLogged) {
   for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{5, 4}, Case{-3, 2}, Case{4, 4}}) {
     SCOPED_TRACE(c.stored);
     MatchRun run;
-    run.openLevel(2, {{"MultiPlayer", c.stored}, {"ActivePlayer3", 1}, {"Player1Color", 9}, {"Player2Color", -1},
+    run.openLevel(2, {{"MultiPlayer", c.stored},
+                      {"ActivePlayer3", 1},
+                      {"Player1Color", 9},
+                      {"Player2Color", -1},
                       {"Player3Color", 4}});
     EXPECT_EQ(run.manager()->numberOfPlayers, c.players);
     EXPECT_EQ(run.result()->numberOfPlayers, c.players);
@@ -222,7 +230,8 @@ TEST(TurnManager, TheFirstCreatureToFinishWinsTheRoundAndThenNobodyShoots) {
       EXPECT_TRUE(run.slot(s)->isShootBlocked) << s;
     }
     EXPECT_TRUE(run.result()->winCanvas->enabled());
-    EXPECT_EQ(statistics->matchesWins[static_cast<std::size_t>(winner)], winsBefore[static_cast<std::size_t>(winner)] + 1);
+    EXPECT_EQ(statistics->matchesWins[static_cast<std::size_t>(winner)],
+              winsBefore[static_cast<std::size_t>(winner)] + 1);
     EXPECT_EQ(run.result()->roundWinner->text, run.manager()->playerNames[static_cast<std::size_t>(winner)]);
 
     // A second creature in the finish counts for nothing.

@@ -31,11 +31,13 @@ std::vector<int> numbers(const std::string& list) {
   return out;
 }
 
-// The first line says what the replay plays: "..., players 1, 2, 4, round winners (slots) 2, 0, 2; play with --seed 7 ...".
+// The first line says what the replay plays: "..., players 1, 2, 4, round winners (slots) 2, 0, 2; play with --seed 7
+// ...".
 Match matchOf(const std::string& text) {
   std::smatch m;
   const std::string first = text.substr(0, text.find('\n'));
-  EXPECT_TRUE(std::regex_search(first, m, std::regex(R"(players ([0-9, ]+), round winners \(slots\) ([0-9, ]+); play with --seed ([0-9]+))")))
+  EXPECT_TRUE(std::regex_search(
+      first, m, std::regex(R"(players ([0-9, ]+), round winners \(slots\) ([0-9, ]+); play with --seed ([0-9]+))")))
       << first;
   if (m.empty()) return {};
   return {numbers(m[1]), numbers(m[2]), std::stoull(m[3])};
@@ -47,14 +49,20 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Row& r) { return out << "{" << r.rank << " " << r.name << " " << r.trophies << "}"; }
+std::ostream& operator<<(std::ostream& out, const Row& r) {
+  return out << "{" << r.rank << " " << r.name << " " << r.trophies << "}";
+}
 
 // Ranked by wins, equal wins the higher slot first; equal wins share a rank, the next rank
 // follows without a gap.
 std::vector<Row> expectedRows(const std::vector<std::string>& slotNames, const std::vector<int>& wins) {
   std::vector<int> slots(slotNames.size());
   for (std::size_t s = 0; s < slots.size(); ++s) slots[s] = static_cast<int>(s);
-  std::sort(slots.begin(), slots.end(), [&](int a, int b) { return wins[static_cast<std::size_t>(a)] != wins[static_cast<std::size_t>(b)] ? wins[static_cast<std::size_t>(a)] > wins[static_cast<std::size_t>(b)] : a > b; });
+  std::sort(slots.begin(), slots.end(), [&](int a, int b) {
+    return wins[static_cast<std::size_t>(a)] != wins[static_cast<std::size_t>(b)]
+               ? wins[static_cast<std::size_t>(a)] > wins[static_cast<std::size_t>(b)]
+               : a > b;
+  });
   std::vector<Row> rows;
   int rank = 0;
   int previous = -1;
@@ -90,7 +98,8 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
     ASSERT_TRUE(parsed.ok()) << parsed.error;
 
     testing_support::TempDir data;
-    eng::EngineConfig config = level_test::gameConfig(data.path(), parsed.replay.screenWidth, parsed.replay.screenHeight);
+    eng::EngineConfig config =
+        level_test::gameConfig(data.path(), parsed.replay.screenWidth, parsed.replay.screenHeight);
     config.seed = match.seed;
     eng::HeadlessDriver driver(config);
     eng::Engine& engine = driver.engine();

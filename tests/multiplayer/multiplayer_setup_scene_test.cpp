@@ -60,7 +60,8 @@ class SetupScreen : public ::testing::Test {
 TEST_F(SetupScreen, AFreshDeviceShowsPlayer1To4InColours3125AndHandsThePaletteOn) {
   open();
   EXPECT_EQ(prefs().getInt("MultiPlayer", 0), 2);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(select->inputFields[static_cast<std::size_t>(k)]->text, "Player" + std::to_string(k + 1));
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(select->inputFields[static_cast<std::size_t>(k)]->text, "Player" + std::to_string(k + 1));
   const std::array<int, 4> colours{3, 1, 2, 5};
   const auto& palette = brindle::GameManager::gameManager->PlayerColors();
   for (std::size_t i = 0; i < 6; ++i) {
@@ -198,8 +199,8 @@ TEST_F(SetupScreen, EveryControlIsOnTheScreenAndClearOfTheOthersAtThreeShapes) {
         const auto& [b, rb] = boxes[j];
         // Controls inside a panel lie on it by design.
         if (a.rfind(b + "/", 0) == 0 || b.rfind(a + "/", 0) == 0) continue;
-        const bool apart = ra.x + ra.width <= rb.x || rb.x + rb.width <= ra.x || ra.y + ra.height <= rb.y ||
-                           rb.y + rb.height <= ra.y;
+        const bool apart =
+            ra.x + ra.width <= rb.x || rb.x + rb.width <= ra.x || ra.y + ra.height <= rb.y || rb.y + rb.height <= ra.y;
         EXPECT_TRUE(apart) << a << " covers " << b;
       }
   }

@@ -31,7 +31,8 @@ class NotingPainter : public eng::UiPainter {
   void drawText(const eng::TextRun& run) override { longest = std::max(longest, run.text.size()); }
   eng::Vec2 measureText(const std::string&, int pixelSize, const std::string& text) override {
     longest = std::max(longest, text.size());
-    return {static_cast<float>(eng::utf8Length(text)) * static_cast<float>(pixelSize) / 2, static_cast<float>(pixelSize)};
+    return {static_cast<float>(eng::utf8Length(text)) * static_cast<float>(pixelSize) / 2,
+            static_cast<float>(pixelSize)};
   }
 };
 

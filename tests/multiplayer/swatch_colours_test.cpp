@@ -36,7 +36,8 @@ Lab labOf(const Rgb& rgb) {
 
 // The deuteranopia matrix at severity 1.0, applied to linear RGB and clipped to the gamut.
 Rgb deuteranopia(const Rgb& c) {
-  constexpr double m[3][3] = {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
+  constexpr double m[3][3] = {
+      {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
   Rgb out{};
   for (int i = 0; i < 3; ++i)
     out[static_cast<std::size_t>(i)] = std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
@@ -61,15 +62,19 @@ double ciede2000(const Lab& p, const Lab& q) {
   double dh = 0;
   if (c1p * c2p != 0) {
     dh = h2 - h1;
-    if (dh > 180) dh -= 360;
-    else if (dh < -180) dh += 360;
+    if (dh > 180)
+      dh -= 360;
+    else if (dh < -180)
+      dh += 360;
   }
   const double dH = 2 * std::sqrt(c1p * c2p) * std::sin(radians(dh / 2));
   const double lMean = (p.L + q.L) / 2, cpMean = (c1p + c2p) / 2;
   double hMean = h1 + h2;
   if (c1p * c2p != 0) {
-    if (std::abs(h1 - h2) <= 180) hMean = (h1 + h2) / 2;
-    else hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+    if (std::abs(h1 - h2) <= 180)
+      hMean = (h1 + h2) / 2;
+    else
+      hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
   }
   const double t = 1 - 0.17 * std::cos(radians(hMean - 30)) + 0.24 * std::cos(radians(2 * hMean)) +
                    0.32 * std::cos(radians(3 * hMean + 6)) - 0.20 * std::cos(radians(4 * hMean - 63));
@@ -115,7 +120,8 @@ TEST(SwatchColours, EveryTwoSwatchesDifferByAtLeast20InNormalAndDeuteranopeVisio
     const char* name;
     Rgb (*see)(const Rgb&);
   };
-  for (Vision vision : {Vision{"normal vision", [](const Rgb& c) { return c; }}, Vision{"deuteranopia", deuteranopia}}) {
+  for (Vision vision :
+       {Vision{"normal vision", [](const Rgb& c) { return c; }}, Vision{"deuteranopia", deuteranopia}}) {
     for (std::size_t i = 0; i < linear.size(); ++i)
       for (std::size_t j = i + 1; j < linear.size(); ++j)
         EXPECT_GE(ciede2000(labOf(vision.see(linear[i])), labOf(vision.see(linear[j]))), 20.0)

@@ -31,7 +31,10 @@ class Contacts : public objects_test::ObjectWorld {
 };
 
 TEST_F(Contacts, SpikeBallIsGoneAtItsFirstHitOfThePlayerOrAnEnemyAndSurvivesOtherContacts) {
-  struct Case { const char* tag; bool gone; };
+  struct Case {
+    const char* tag;
+    bool gone;
+  };
   for (const Case c : {Case{"Player", true}, Case{"Enemy", true}, Case{"Ground", false}}) {
     SCOPED_TRACE(c.tag);
     engine.log().clear();

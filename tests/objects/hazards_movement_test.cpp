@@ -23,9 +23,7 @@ class Movement : public objects_test::ObjectWorld {
     first = area("First", a, {0.5f, 0.5f}, "PatrolTarget");
     second = area("Second", b, {0.5f, 0.5f}, "PatrolTarget");
   }
-  GameObject* mover(const char* name, Vec2 at) {
-    return box(name, at, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
-  }
+  GameObject* mover(const char* name, Vec2 at) { return box(name, at, {0.5f, 0.5f}, RigidbodyType2D::Kinematic); }
   // Physics steps taken so far.
   long steps() { return std::lround(engine.time().fixedTime / Time::kFixedDeltaTime); }
   // Runs whole physics steps and returns how far the object went along x in each.

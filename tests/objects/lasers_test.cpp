@@ -40,7 +40,11 @@ class Lasers : public objects_test::ObjectWorld {
 };
 
 TEST_F(Lasers, BeamEndsAtAnObstacleThreeUnitsAwayAlongItsFacing) {
-  struct Case { float rotation; Vec2 obstacle; Vec3 hit; };
+  struct Case {
+    float rotation;
+    Vec2 obstacle;
+    Vec3 hit;
+  };
   for (const Case c : {Case{0, {3.5f, 0}, {3, 0, 6}}, Case{90, {0, 3.5f}, {0, 3, 6}}}) {
     SCOPED_TRACE(c.rotation);
     GameObject* obstacle = box("Obstacle", c.obstacle, {1, 1});
@@ -102,7 +106,10 @@ TEST_F(Lasers, BeamReachesObstaclesFarAwayButNotBeyondTheFixedCastLength) {
 }
 
 TEST(LaserMask, LeavesOutLayerXAndLayer31WhenThereIsNoSuchLayer) {
-  struct Case { const char* assets; int expected; };
+  struct Case {
+    const char* assets;
+    int expected;
+  };
   const int layerX = [] {
     HeadlessDriver d(objects_test::gameAssetsConfig());
     return d.engine().layers().nameToLayer("layerX");
@@ -192,10 +199,13 @@ TEST_F(Lever, AnyBodyPullsItOnceAndTheBeamNarrowsLinearlyToNothingInOneSecond) {
 }
 
 TEST_F(Lever, OtherSettingsOnlyLogAndUseTheLeverUp) {
-  struct Case { const char* setting; const char* line; };
-  for (const Case c : {Case{"BlockToMove", "Lever Script: BlockToMove"}, Case{"Enemy", "Lever Script: Enemy"},
-                       Case{"", "Error in Lever Script, DisapearObject"},
-                       Case{"laser", "Error in Lever Script, DisapearObject"}}) {
+  struct Case {
+    const char* setting;
+    const char* line;
+  };
+  for (const Case c :
+       {Case{"BlockToMove", "Lever Script: BlockToMove"}, Case{"Enemy", "Lever Script: Enemy"},
+        Case{"", "Error in Lever Script, DisapearObject"}, Case{"laser", "Error in Lever Script, DisapearObject"}}) {
     SCOPED_TRACE(c.setting);
     engine.log().clear();
     GameObject* beam = laser({0, 0}, 0);

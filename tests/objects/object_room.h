@@ -1,17 +1,17 @@
 #pragma once
 // A headless room for the level objects' tests: a creature with the level's own shot
 // control and body, ground, blocks and trigger areas, built in code.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "level/player_collider.h"
 #include "level/player_controller.h"
 #include "platform/core/headless_driver.h"
+#include "platform/core/test_components.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/test_components.h"
 
 namespace objects_test {
 
@@ -42,7 +42,8 @@ class ObjectRoom : public ::testing::Test {
   }
 
   // A box, solid or trigger; static unless `type` says otherwise.
-  eng::GameObject* box(const char* name, eng::Vec2 at, eng::Vec2 size, bool trigger = false, const char* tag = nullptr) {
+  eng::GameObject* box(const char* name, eng::Vec2 at, eng::Vec2 size, bool trigger = false,
+                       const char* tag = nullptr) {
     eng::GameObject* o = engine.createObject(name);
     if (tag) o->tag = tag;
     o->transform().setPosition(at);

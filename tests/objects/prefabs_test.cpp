@@ -19,17 +19,25 @@ bool treeHasKind(const GameObject& o, std::string_view kind) {
 
 TEST_F(Prefabs, EveryLevelObjectHasAPrefabThatLoadsAndCarriesIt) {
   // The prefab a designer places for each component, by the component's kind.
-  const std::vector<std::pair<const char*, const char*>> placed = {
-      {"SpikeBall", "SpikeBall"},        {"FallingSpikeBall", "FallingSpikeBall"},
-      {"SpikeSpawnPoint", "SpikeSpawnPoint"}, {"PatrolEnemy", "PatrolEnemy"},
-      {"Sawmill", "Sawmill"},            {"RotationEnemy", "RotationEnemy"},
-      {"Car", "Car"},                    {"ToxicDrop", "toxicDrop"},
-      {"Block", "Block"},                {"BoxSpawner", "BoxSpawner"},
-      {"Cambino", "Cambino"},            {"StampParticel", "StampParticel"},
-      {"Laser", "LaserSize"},            {"DeactivateLaser", "DeactivateLaser"},
-      {"LaserButton", "LaserButton"},    {"ChangePlayerSize", "ChangePlayerSize"},
-      {"Mushroom", "Mushroom"},          {"BrokenPlank", "BrokenPlank"},
-      {"GrowFlower", "GrowFlower"}};
+  const std::vector<std::pair<const char*, const char*>> placed = {{"SpikeBall", "SpikeBall"},
+                                                                   {"FallingSpikeBall", "FallingSpikeBall"},
+                                                                   {"SpikeSpawnPoint", "SpikeSpawnPoint"},
+                                                                   {"PatrolEnemy", "PatrolEnemy"},
+                                                                   {"Sawmill", "Sawmill"},
+                                                                   {"RotationEnemy", "RotationEnemy"},
+                                                                   {"Car", "Car"},
+                                                                   {"ToxicDrop", "toxicDrop"},
+                                                                   {"Block", "Block"},
+                                                                   {"BoxSpawner", "BoxSpawner"},
+                                                                   {"Cambino", "Cambino"},
+                                                                   {"StampParticel", "StampParticel"},
+                                                                   {"Laser", "LaserSize"},
+                                                                   {"DeactivateLaser", "DeactivateLaser"},
+                                                                   {"LaserButton", "LaserButton"},
+                                                                   {"ChangePlayerSize", "ChangePlayerSize"},
+                                                                   {"Mushroom", "Mushroom"},
+                                                                   {"BrokenPlank", "BrokenPlank"},
+                                                                   {"GrowFlower", "GrowFlower"}};
   for (const auto& [file, kind] : placed) {
     SCOPED_TRACE(file);
     GameObject* t = prefab(file);
@@ -39,7 +47,8 @@ TEST_F(Prefabs, EveryLevelObjectHasAPrefabThatLoadsAndCarriesIt) {
 }
 
 TEST_F(Prefabs, EveryPrefabFileLoads) {
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRINDLE_SOURCE_ASSETS) / "prefabs")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(BRINDLE_SOURCE_ASSETS) / "prefabs")) {
     if (entry.path().extension() != ".json") continue;
     SCOPED_TRACE(entry.path().filename().string());
     EXPECT_NE(prefab(entry.path().stem().string().c_str()), nullptr);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/input/input.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST(Input, TouchPhasesThatArriveTogetherAreSpreadOverFrames) {
     input.beginFrame();
     if (input.touchCount() > 0) seen.push_back(input.GetTouch(0).phase);
   }
-  EXPECT_EQ(seen, (std::vector<eng::TouchPhase>{eng::TouchPhase::Began, eng::TouchPhase::Moved, eng::TouchPhase::Ended}));
+  EXPECT_EQ(seen,
+            (std::vector<eng::TouchPhase>{eng::TouchPhase::Began, eng::TouchPhase::Moved, eng::TouchPhase::Ended}));
 }
 
 TEST(Input, ATouchWithoutEventsStandsStillAndAClaimedTouchIsHidden) {
@@ -87,11 +88,27 @@ TEST(Input, TheRightButtonIsItsOwnAndTheLastDeviceFollowsWhatWasUsed) {
     eng::InputDevice device;
   };
   const Step steps[] = {
-      {"a touch", [](eng::Input& i) { i.queueTouch(0, eng::TouchPhase::Began, {1, 1}); }, eng::InputDevice::Touch},
+      {"a touch",
+       [](eng::Input& i) {
+         i.queueTouch(0, eng::TouchPhase::Began, {1, 1});
+       },
+       eng::InputDevice::Touch},
       {"nothing", [](eng::Input&) {}, eng::InputDevice::Touch},
-      {"the pointer where it was", [](eng::Input& i) { i.queuePointer({5, 6}); }, eng::InputDevice::Touch},
-      {"the pointer moved", [](eng::Input& i) { i.queuePointer({50, 6}); }, eng::InputDevice::MouseAndKeyboard},
-      {"a finger lifted", [](eng::Input& i) { i.queueTouch(0, eng::TouchPhase::Ended, {1, 1}); }, eng::InputDevice::Touch},
+      {"the pointer where it was",
+       [](eng::Input& i) {
+         i.queuePointer({5, 6});
+       },
+       eng::InputDevice::Touch},
+      {"the pointer moved",
+       [](eng::Input& i) {
+         i.queuePointer({50, 6});
+       },
+       eng::InputDevice::MouseAndKeyboard},
+      {"a finger lifted",
+       [](eng::Input& i) {
+         i.queueTouch(0, eng::TouchPhase::Ended, {1, 1});
+       },
+       eng::InputDevice::Touch},
       {"a key", [](eng::Input& i) { i.queueKey(eng::Key::W, true); }, eng::InputDevice::MouseAndKeyboard},
   };
   for (const Step& s : steps) {

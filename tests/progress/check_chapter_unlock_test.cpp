@@ -1,22 +1,23 @@
+#include "progress/check_chapter_unlock.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "../support/temp_dir.h"
 #include "level/game_manager.h"
 #include "level/level_information.h"
 #include "level/level_test_support.h"
 #include "level/player_collider.h"
 #include "platform/core/engine.h"
 #include "platform/core/headless_driver.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
-#include "progress/check_chapter_unlock.h"
 #include "progress/level_manager.h"
-#include "platform/ui/button.h"
 #include "progress/save_load_manager.h"
-#include "../support/temp_dir.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ TEST_F(ChapterGateTest, WithoutAGameManagerTheGateStaysOpen) {
 TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTotal) {
   testing_support::TempDir dir;
   eng::Engine engine(level_test::gameConfig(dir.path()));
-  ASSERT_EQ(engine.loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateWinScreen.json"), "");
+  ASSERT_EQ(engine.loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateWinScreen.json"),
+            "");
   SaveLoadManager::saveLoadManager->starsLevel[0] = 3;
   SaveLoadManager::saveLoadManager->starsLevel[14] = 2;
   engine.runFrame(1.0 / 60);
@@ -179,8 +181,9 @@ TEST(ChapterGateInALevel, WinningTheLastLevelOfChapterOneWithTooFewLeavesClosesT
   testing_support::TempDir dir;
   eng::HeadlessDriver driver(level_test::gameConfig(dir.path()));
   // The first level's ground and finish, numbered 15, with the gate on its win screen.
-  ASSERT_EQ(driver.engine().loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" /
-                                          "ChapterGateLevel.json"), "");
+  ASSERT_EQ(
+      driver.engine().loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateLevel.json"),
+      "");
   driver.step();
   eng::GameObject* next = driver.engine().find("LevelHud/WinScreen/NextLevel");
   ASSERT_NE(next, nullptr);

@@ -3,13 +3,12 @@
 // the start screen, and a win on demand.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "level/player_collider.h"
 #include "../level/level_test_support.h"
-#include <utility>
-
 #include "frontend/option.h"
+#include "level/player_collider.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/services/game_service.h"

@@ -1,3 +1,5 @@
+#include "progress/level_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_dir.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/level_manager.h"
 #include "progress/save_load_manager.h"
-#include "../support/temp_dir.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ class LevelSelectTest : public ::testing::Test {
         parts.number = addText("Number", holder);
         parts.number->text = std::to_string(level);
         parts.lock = addImage("Lock", "Locket", holder);
-        for (int s = 0; s < 3; ++s) parts.leaves[static_cast<std::size_t>(s)] = addImage("Leaf" + std::to_string(s + 1), "Star" + std::to_string(s + 1), holder);
+        for (int s = 0; s < 3; ++s)
+          parts.leaves[static_cast<std::size_t>(s)] =
+              addImage("Leaf" + std::to_string(s + 1), "Star" + std::to_string(s + 1), holder);
         buttons.push_back(parts);
         manager->levelButton.emplace_back(parts.button);
       }

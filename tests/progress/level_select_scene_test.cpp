@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/temp_dir.h"
 #include "level/level_test_support.h"
 #include "level/loading_screen.h"
 #include "platform/audio/audio_source.h"
-#include "platform/storage/preferences.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/user_interface.h"
 #include "progress/level_manager.h"
 #include "progress/save_load_manager.h"
-#include "../support/temp_dir.h"
 
 namespace {
 
@@ -198,7 +198,9 @@ TEST_F(LevelSelectSceneTest, AClosedChaptersArrowSaysWhyInThePlayersLanguage) {
       {69, 1, 10, "70 leaves open chapter 3"},
       {114, 2, 10, "115 leaves open chapter 4"},
       {130, 3, 10, ""},  // the last page has no arrow
-      {24, 0, 15, "25 Bl\xC3\xA4tter \xC3\xB6""ffnen Kapitel 2"},
+      {24, 0, 15,
+       "25 Bl\xC3\xA4tter \xC3\xB6"
+       "ffnen Kapitel 2"},
       {24, 0, 99, "25 leaves open chapter 2"},
   };
   for (const Case& c : cases) {

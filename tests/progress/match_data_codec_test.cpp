@@ -62,8 +62,17 @@ TEST(MatchDataCodec, ReadsAStringWrittenOnceAndReferencedAgain) {
                          .header()
                          .library()
                          .classRecord(1, "MultiplayerMatchData", nrbf_test::matchDataMembers())
-                         .reference(3).reference(4).int32(0).int32(0)
-                         .byte(17).int32(3).int32(4).string(5, "Bo").string(6, "Cy").string(7, "Bo").null()
+                         .reference(3)
+                         .reference(4)
+                         .int32(0)
+                         .int32(0)
+                         .byte(17)
+                         .int32(3)
+                         .int32(4)
+                         .string(5, "Bo")
+                         .string(6, "Cy")
+                         .string(7, "Bo")
+                         .null()
                          .int32Array(4, {0, 0, 0, 0})
                          .end()
                          .bytes());
@@ -80,10 +89,15 @@ TEST(MatchDataCodec, KeepsEmptyAndMissingNamesApart) {
 }
 
 TEST(MatchDataCodec, WritesTextThatIsNotUtf8AsReplacementCharacters) {
-  const MultiplayerMatchData record{Names{"A\xff" "b", "Bo", "Cy", "Di"}, std::vector<std::int32_t>(4, 0), 0, 0};
+  const MultiplayerMatchData record{Names{"A\xff"
+                                          "b",
+                                          "Bo", "Cy", "Di"},
+                                    std::vector<std::int32_t>(4, 0), 0, 0};
   const auto read = decodeMultiplayerMatchData(encodeMultiplayerMatchData(record));
   ASSERT_TRUE(read) << read.error();
-  EXPECT_EQ((*read->playerNames)[0], "A\ufffd" "b");
+  EXPECT_EQ((*read->playerNames)[0],
+            "A\ufffd"
+            "b");
 }
 
 // Other writers may number the strings otherwise, put the arrays first, or order the
@@ -93,13 +107,28 @@ TEST(MatchDataCodec, TakesMembersByNameWhateverTheLayout) {
       StreamBuilder()
           .header(7)
           .library(9, "Other")
-          .byte(15).int32(30).int32(4).byte(8).int32(3).int32(0).int32(1).int32(0)
-          .classRecord(7, "MultiplayerMatchData",
-                       {{"activeMatchNumber", 0, 8}, {"matchesWins", 7, 8}, {"numberOfMatches", 0, 8},
-                        {"playerNames", 6}},
-                       9)
-          .int32(2).reference(30).int32(6).reference(20)
-          .byte(17).int32(20).int32(4).string(100, "Ann").reference(100).byte(13).byte(2)
+          .byte(15)
+          .int32(30)
+          .int32(4)
+          .byte(8)
+          .int32(3)
+          .int32(0)
+          .int32(1)
+          .int32(0)
+          .classRecord(
+              7, "MultiplayerMatchData",
+              {{"activeMatchNumber", 0, 8}, {"matchesWins", 7, 8}, {"numberOfMatches", 0, 8}, {"playerNames", 6}}, 9)
+          .int32(2)
+          .reference(30)
+          .int32(6)
+          .reference(20)
+          .byte(17)
+          .int32(20)
+          .int32(4)
+          .string(100, "Ann")
+          .reference(100)
+          .byte(13)
+          .byte(2)
           .end()
           .bytes());
   ASSERT_TRUE(read) << read.error();
@@ -139,25 +168,35 @@ TEST(MatchDataCodec, RefusesMembersOfAnotherTypeAndHugeNameLists) {
       StreamBuilder()
           .header()
           .library()
-          .classRecord(1, "MultiplayerMatchData",
-                       {{"playerNames", 7, 8}, {"matchesWins", 7, 8}, {"numberOfMatches", 0, 8},
-                        {"activeMatchNumber", 0, 8}})
-          .null().null().int32(0).int32(0)
+          .classRecord(
+              1, "MultiplayerMatchData",
+              {{"playerNames", 7, 8}, {"matchesWins", 7, 8}, {"numberOfMatches", 0, 8}, {"activeMatchNumber", 0, 8}})
+          .null()
+          .null()
+          .int32(0)
+          .int32(0)
           .end()
           .bytes());
   ASSERT_FALSE(wrongType);
   EXPECT_NE(wrongType.error().find("playerNames"), std::string::npos) << wrongType.error();
 
   // Five bytes of null run declare a list of a million names.
-  const auto huge = decodeMultiplayerMatchData(
-      StreamBuilder()
-          .header()
-          .library()
-          .classRecord(1, "MultiplayerMatchData", nrbf_test::matchDataMembers())
-          .reference(3).null().int32(0).int32(0)
-          .byte(17).int32(3).int32(1000000).byte(14).int32(1000000)
-          .end()
-          .bytes());
+  const auto huge =
+      decodeMultiplayerMatchData(StreamBuilder()
+                                     .header()
+                                     .library()
+                                     .classRecord(1, "MultiplayerMatchData", nrbf_test::matchDataMembers())
+                                     .reference(3)
+                                     .null()
+                                     .int32(0)
+                                     .int32(0)
+                                     .byte(17)
+                                     .int32(3)
+                                     .int32(1000000)
+                                     .byte(14)
+                                     .int32(1000000)
+                                     .end()
+                                     .bytes());
   ASSERT_FALSE(huge);
   EXPECT_NE(huge.error().find("1000000 entries"), std::string::npos) << huge.error();
 }

@@ -26,8 +26,13 @@ StreamBuilder matchDataWithNameArray(std::int32_t length) {
       .header()
       .library()
       .classRecord(1, "MultiplayerMatchData", nrbf_test::matchDataMembers())
-      .reference(3).null().int32(0).int32(0)
-      .byte(17).int32(3).int32(length);
+      .reference(3)
+      .null()
+      .int32(0)
+      .int32(0)
+      .byte(17)
+      .int32(3)
+      .int32(length);
 }
 
 TEST(NrbfReader, RefusesDamagedAndForeignStreamsSayingWhy) {
@@ -38,7 +43,8 @@ TEST(NrbfReader, RefusesDamagedAndForeignStreamsSayingWhy) {
   };
   const std::vector<Case> cases = {
       {"empty", "", "empty"},
-      {"no stream header", StreamBuilder().byte(12).int32(2).text("x").end().bytes(), "does not start with a stream header"},
+      {"no stream header", StreamBuilder().byte(12).int32(2).text("x").end().bytes(),
+       "does not start with a stream header"},
       {"header version 2.0", StreamBuilder().header(1, 2, 0).bytes(), "version 2.0"},
       {"header version 1.1", StreamBuilder().header(1, 1, 1).bytes(), "version 1.1"},
       {"no message end", playerDataStart().reference(3).reference(4).int32Array(3, {1}).int32Array(4, {0}).bytes(),
@@ -58,31 +64,41 @@ TEST(NrbfReader, RefusesDamagedAndForeignStreamsSayingWhy) {
       {"huge member count",
        StreamBuilder().header().library().byte(5).int32(1).text("PlayerData").int32(0x40000000).end().bytes(),
        "more than the bytes left can hold"},
-      {"class name not UTF-8",
-       StreamBuilder().header().library().classRecord(1, "Player\xC0\xAF", {}).end().bytes(), "not valid UTF-8"},
+      {"class name not UTF-8", StreamBuilder().header().library().classRecord(1, "Player\xC0\xAF", {}).end().bytes(),
+       "not valid UTF-8"},
       {"two objects with one id",
        playerDataStart().reference(3).reference(4).int32Array(3, {1}).int32Array(3, {0}).end().bytes(),
        "two objects have id 3"},
-      {"two libraries with one id", StreamBuilder().header().library().library().end().bytes(), "two libraries have id 2"},
+      {"two libraries with one id", StreamBuilder().header().library().library().end().bytes(),
+       "two libraries have id 2"},
       {"two members with one name",
        StreamBuilder().header().library().classRecord(1, "PlayerData", {{"a", 0, 8}, {"a", 0, 8}}).end().bytes(),
        "two members named \"a\""},
-      {"reference to a missing object",
-       playerDataStart().reference(3).reference(4).int32Array(3, {1}).end().bytes(),
+      {"reference to a missing object", playerDataStart().reference(3).reference(4).int32Array(3, {1}).end().bytes(),
        "reference to object 4, which is not in the data"},
       {"reference to another kind of object",
        playerDataStart().reference(3).reference(4).int32Array(3, {1}).string(4, "zero").end().bytes(),
        "which is a string where an array of Int32 is declared"},
       {"array of another element type",
-       playerDataStart().reference(3).reference(4).int32Array(3, {1}).byte(15).int32(4).int32(1).byte(9).raw(std::string(8, '\0')).end().bytes(),
+       playerDataStart()
+           .reference(3)
+           .reference(4)
+           .int32Array(3, {1})
+           .byte(15)
+           .int32(4)
+           .int32(1)
+           .byte(9)
+           .raw(std::string(8, '\0'))
+           .end()
+           .bytes(),
        "an array of Int64 where an array of Int32 is declared"},
       {"root id names no object", StreamBuilder().header(9).library().int32Array(3, {1}).end().bytes(),
        "the root object 9 is not in the data"},
       {"class of an undefined library",
        StreamBuilder().header().library().classRecord(1, "PlayerData", {}, 7).end().bytes(),
        "belongs to library 7, which has not been defined"},
-      {"ClassWithId without its class",
-       StreamBuilder().header().library().byte(1).int32(1).int32(5).end().bytes(), "which is no class read before it"},
+      {"ClassWithId without its class", StreamBuilder().header().library().byte(1).int32(1).int32(5).end().bytes(),
+       "which is no class read before it"},
       {"null run past the end of its array", matchDataWithNameArray(4).string(5, "Ann").byte(13).byte(4).end().bytes(),
        "a run of 4 nulls passes the end of array 3 (3 entries left)"},
       {"unknown record type", StreamBuilder().header().byte(0x30).end().bytes(), "unknown record type 48"},
@@ -144,9 +160,15 @@ TEST(NrbfReader, RecordsOfOneFileAreNotTakenForTheOther) {
   const auto arrayRoot = decodePlayerData(StreamBuilder().header(3).int32Array(3, {1}).end().bytes());
   ASSERT_FALSE(arrayRoot);
   EXPECT_EQ(arrayRoot.error(), "the root object is not a class instance");
-  const auto wrongMemberType = decodePlayerData(
-      StreamBuilder().header().library().classRecord(1, "PlayerData", {{"finishedLevel", 0, 8}, {"starsLevel", 7, 8}})
-          .int32(1).null().end().bytes());
+  const auto wrongMemberType =
+      decodePlayerData(StreamBuilder()
+                           .header()
+                           .library()
+                           .classRecord(1, "PlayerData", {{"finishedLevel", 0, 8}, {"starsLevel", 7, 8}})
+                           .int32(1)
+                           .null()
+                           .end()
+                           .bytes());
   ASSERT_FALSE(wrongMemberType);
   EXPECT_NE(wrongMemberType.error().find("member \"finishedLevel\" of class \"PlayerData\" is Int32"),
             std::string::npos)

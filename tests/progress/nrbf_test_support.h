@@ -84,9 +84,7 @@ class StreamBuilder {
   std::string bytes_;
 };
 
-inline std::vector<Member> playerDataMembers() {
-  return {{"finishedLevel", 7, 8}, {"starsLevel", 7, 8}};
-}
+inline std::vector<Member> playerDataMembers() { return {{"finishedLevel", 7, 8}, {"starsLevel", 7, 8}}; }
 
 inline std::vector<Member> matchDataMembers() {
   return {{"playerNames", 6}, {"matchesWins", 7, 8}, {"numberOfMatches", 0, 8}, {"activeMatchNumber", 0, 8}};

@@ -1,19 +1,18 @@
 // The cloud copy of the save record and the achievements, through the game's own callers
 // (the game manager's start, the next-level button, the win) and the local game service.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <climits>
 
 #include "cloud_test_support.h"
-#include "level/button_controller.h"
 #include "frontend/option.h"
+#include "level/button_controller.h"
 #include "level/level_information.h"
-#include "platform/ui/button.h"
 #include "platform/services/cloud_slot_files.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf/player_data_codec.h"
 
@@ -295,8 +294,10 @@ TEST(CloudRequests, EveryFailureOfTheOptionsButtonsIsToastedAndLogged) {
     eng::setGameServiceMode(*eng::parseGameServiceMode(c.mode));
     brindle::Option& options = toasts.options();
     const int before = logCount(run.engine().log(), c.line);
-    if (c.saving) options.GooglePlaySaveButton();
-    else options.GooglePlayLoadButton();
+    if (c.saving)
+      options.GooglePlaySaveButton();
+    else
+      options.GooglePlayLoadButton();
     EXPECT_EQ(toasts.over(4), c.toasts);
     EXPECT_EQ(logCount(run.engine().log(), c.line), before + 1);
     const bool written = std::string(c.mode) == "ok" && c.saving;
@@ -524,9 +525,13 @@ TEST(Achievements, ALevelsWinReportsItsAchievementOnlyWhereTheSceneHoldsTheTrigg
   struct Case {
     const char* level;
     const char* id;  // empty: none is reported
-  } cases[] = {{"Level_3", "brindle-achieve-01"}, {"Level_11", "brindle-achieve-02"},
-               {"Level_22", "brindle-achieve-03"}, {"Level_33", "brindle-achieve-04"},
-               {"Level_44", "brindle-achieve-05"}, {"Level_60", "brindle-achieve-06"}, {"Level_4", ""}};
+  } cases[] = {{"Level_3", "brindle-achieve-01"},
+               {"Level_11", "brindle-achieve-02"},
+               {"Level_22", "brindle-achieve-03"},
+               {"Level_33", "brindle-achieve-04"},
+               {"Level_44", "brindle-achieve-05"},
+               {"Level_60", "brindle-achieve-06"},
+               {"Level_4", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     GameRun run;

@@ -98,50 +98,79 @@ TEST(PlayerDataCodec, TakesMembersByNameWhateverTheLayout) {
            .header(10)
            .library(20, "Other, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null")
            .classRecord(10, "PlayerData", nrbf_test::playerDataMembers(), 20)
-           .reference(40).reference(30)
-           .int32Array(30, {1, 1}).int32Array(40, {1, 0})
-           .end().bytes(),
+           .reference(40)
+           .reference(30)
+           .int32Array(30, {1, 1})
+           .int32Array(40, {1, 0})
+           .end()
+           .bytes(),
        0, 1},
       {"members swapped and an extra member",
        StreamBuilder()
            .header()
            .library()
            .classRecord(1, "PlayerData", {{"version", 0, 8}, {"starsLevel", 7, 8}, {"finishedLevel", 7, 8}})
-           .int32(7).reference(3).reference(4)
-           .int32Array(3, {2, 3}).int32Array(4, {1, 1})
-           .end().bytes(),
+           .int32(7)
+           .reference(3)
+           .reference(4)
+           .int32Array(3, {2, 3})
+           .int32Array(4, {1, 1})
+           .end()
+           .bytes(),
        1, 3},
       {"arrays before the class (backward references)",
        StreamBuilder()
            .header()
            .library()
-           .int32Array(3, {1, 1}).int32Array(4, {3, 2})
+           .int32Array(3, {1, 1})
+           .int32Array(4, {3, 2})
            .classRecord(1, "PlayerData", nrbf_test::playerDataMembers())
-           .reference(3).reference(4)
-           .end().bytes(),
+           .reference(3)
+           .reference(4)
+           .end()
+           .bytes(),
        1, 2},
       {"one array shared by both members",
        StreamBuilder()
            .header()
            .library()
            .classRecord(1, "PlayerData", nrbf_test::playerDataMembers())
-           .reference(3).reference(3)
+           .reference(3)
+           .reference(3)
            .int32Array(3, {1, 2})
-           .end().bytes(),
+           .end()
+           .bytes(),
        2, 2},
       {"single-dimension BinaryArray records and a library before a reference",
        StreamBuilder()
            .header()
            .library()
            .classRecord(1, "PlayerData", nrbf_test::playerDataMembers())
-           .library(5, "Unused").reference(3).reference(4)
-           .byte(7).int32(3).byte(0).int32(1).int32(2).byte(0).byte(8).int32(1).int32(1)
-           .byte(7).int32(4).byte(0).int32(1).int32(2).byte(0).byte(8).int32(0).int32(3)
-           .end().bytes(),
+           .library(5, "Unused")
+           .reference(3)
+           .reference(4)
+           .byte(7)
+           .int32(3)
+           .byte(0)
+           .int32(1)
+           .int32(2)
+           .byte(0)
+           .byte(8)
+           .int32(1)
+           .int32(1)
+           .byte(7)
+           .int32(4)
+           .byte(0)
+           .int32(1)
+           .int32(2)
+           .byte(0)
+           .byte(8)
+           .int32(0)
+           .int32(3)
+           .end()
+           .bytes(),
        1, 3},
-      {"bytes after the end of the message",
-       nrbf_test::playerDataStream({1, 1}, {2, 2}) + "junk",
-       1, 2},
+      {"bytes after the end of the message", nrbf_test::playerDataStream({1, 1}, {2, 2}) + "junk", 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -131,9 +131,9 @@ class Disk {
 
 struct SaveCase {
   const char* what;
-  std::function<void(const std::filesystem::path& data)> before;  // the data folder before the save
+  std::function<void(const std::filesystem::path& data)> before;                      // the data folder before the save
   std::function<void(const std::filesystem::path& data, TestFileCalls& calls)> save;  // starts recording itself
-  std::function<std::string(const std::filesystem::path& data)> load;  // what the game makes of a folder
+  std::function<std::string(const std::filesystem::path& data)> load;                 // what the game makes of a folder
 };
 
 eng::EngineConfig configFor(const std::filesystem::path& data) { return level_test::gameConfig(data); }
@@ -164,7 +164,8 @@ std::vector<std::string> statesLoadingToAMix(const SaveCase& c, bool leaveOutFil
   Disk disk(data.path(), before);
   for (std::size_t k = 0; k <= steps.size(); ++k) {
     if (k > 0) disk.apply(steps[k - 1]);
-    for (const auto& [how, files] : {std::pair{"power cut", disk.afterPowerCut()}, std::pair{"kept", disk.asWritten()}}) {
+    for (const auto& [how, files] :
+         {std::pair{"power cut", disk.afterPowerCut()}, std::pair{"kept", disk.asWritten()}}) {
       const std::string loaded = loadOf(files);
       if (loaded != oldContent && loaded != newContent)
         mixed.push_back(std::string(how) + " after " + std::to_string(k) + " of " + std::to_string(steps.size()) +
@@ -235,7 +236,8 @@ const SaveCase kCases[] = {
      loadedRecord},
     {"the statistics file",
      [](const std::filesystem::path& data) {
-       std::ofstream(data / "MultiplayerSave.dat", std::ios::binary) << brindle::nrbf_test::readFixture("match_setup.dat");
+       std::ofstream(data / "MultiplayerSave.dat", std::ios::binary)
+           << brindle::nrbf_test::readFixture("match_setup.dat");
      },
      [](const std::filesystem::path& data, TestFileCalls& calls) {
        brindle::MulitplayerMatchStatistic::mulitplayerMatchStatistic.reset();
@@ -284,14 +286,16 @@ const SaveCase kCases[] = {
        eng::Engine engine(configFor(data));
        eng::LocalNotificationScheduler scheduler(engine);
        scheduler.registerChannel({"170891", "Reminders", "", 3, false, false, false, false, 0});
-       scheduler.send({"Come back", "one", "", "", std::chrono::system_clock::now() + std::chrono::hours(72)}, "170891");
+       scheduler.send({"Come back", "one", "", "", std::chrono::system_clock::now() + std::chrono::hours(72)},
+                      "170891");
        scheduler.waitUntilKept();
      },
      [](const std::filesystem::path& data, TestFileCalls& calls) {
        eng::Engine engine(configFor(data));
        eng::LocalNotificationScheduler scheduler(engine);
        calls.startRecording();
-       scheduler.send({"Come back", "two", "", "", std::chrono::system_clock::now() + std::chrono::hours(144)}, "170891");
+       scheduler.send({"Come back", "two", "", "", std::chrono::system_clock::now() + std::chrono::hours(144)},
+                      "170891");
        scheduler.waitUntilKept();
      },
      [](const std::filesystem::path& data) { return bytesOrNone(data / "notifications.json"); }},

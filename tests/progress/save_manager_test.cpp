@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "../support/temp_dir.h"
+#include "../support/test_file_calls.h"
 #include "platform/core/engine.h"
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/save_load_manager.h"
-#include "../support/temp_dir.h"
-#include "../support/test_file_calls.h"
 
 namespace {
 

@@ -60,14 +60,16 @@ TEST_F(SaveTool, ShowPrintsEveryFieldOfAMatchStatisticsRecord) {
 
 TEST_F(SaveTool, ShowQuotesNamesAndPrintsMissingOnesAndListsAsNull) {
   const std::string names = writeFile(
-      "names.dat",
-      encodeMultiplayerMatchData({std::vector<std::optional<std::string>>{"Say \"hi\"\\", std::nullopt, "", "Zo\u00eb\n\x01"},
-                                  std::vector<std::int32_t>{3, 0, 12, 1}, 5, 2}));
+      "names.dat", encodeMultiplayerMatchData(
+                       {std::vector<std::optional<std::string>>{"Say \"hi\"\\", std::nullopt, "", "Zo\u00eb\n\x01"},
+                        std::vector<std::int32_t>{3, 0, 12, 1}, 5, 2}));
   const auto shown = runTool({"show", names});
   EXPECT_EQ(shown.status, 0) << shown.err;
-  EXPECT_NE(shown.out.find("  0: \"Say \\\"hi\\\"\\\\\"\n  1: null\n  2: \"\"\n  3: \"Zo\u00eb\\n\\x01\"\n"), std::string::npos)
+  EXPECT_NE(shown.out.find("  0: \"Say \\\"hi\\\"\\\\\"\n  1: null\n  2: \"\"\n  3: \"Zo\u00eb\\n\\x01\"\n"),
+            std::string::npos)
       << shown.out;
-  EXPECT_NE(shown.out.find("      0: 3 0 12 1\nnumberOfMatches: 5\nactiveMatchNumber: 2\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("      0: 3 0 12 1\nnumberOfMatches: 5\nactiveMatchNumber: 2\n"), std::string::npos)
+      << shown.out;
 
   const auto nullLists = runTool({"show", fixturePath("match_null_lists.dat")});
   EXPECT_EQ(nullLists.status, 0) << nullLists.err;
@@ -120,9 +122,10 @@ TEST_F(SaveTool, CheckAcceptsWhatTheGameReadsAndRefusesTheRestWithTheReason) {
        "not a readable record file: offset 0: the data does not start with a stream header"},
       {"an empty file", writeFile("empty.dat", ""), 1, "the data is empty"},
       // Well formed but longer than the game reads: check must not call it readable.
-      {"statistics longer than the game reads", writeFile("long.dat", encodeMultiplayerMatchData(MultiplayerMatchData{
-           std::vector<std::optional<std::string>>{std::string(1 << 20, 'A'), "Bo", "Cy", "Di"},
-           std::vector<std::int32_t>{0, 0, 0, 0}, 0, 0})),
+      {"statistics longer than the game reads",
+       writeFile("long.dat", encodeMultiplayerMatchData(MultiplayerMatchData{
+                                 std::vector<std::optional<std::string>>{std::string(1 << 20, 'A'), "Bo", "Cy", "Di"},
+                                 std::vector<std::int32_t>{0, 0, 0, 0}, 0, 0})),
        1, "bytes long, more than the 1048576 allowed"},
       {"no file", (folder.path() / "missing.dat").string(), 1, "no such file"},
       {"a folder", folder.path().string(), 1, "not a regular file"},
@@ -145,8 +148,8 @@ TEST_F(SaveTool, CheckAcceptsWhatTheGameReadsAndRefusesTheRestWithTheReason) {
 }
 
 TEST_F(SaveTool, AnythingButShowOrCheckWithOneFileIsAUsageError) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"show"}, {"list", "a.dat"}, {"check", "a.dat", "b.dat"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"show"}, {"list", "a.dat"}, {"check", "a.dat", "b.dat"}}) {
     const auto result = runTool(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err.rfind("usage: brindle save show FILE", 0), 0u) << result.err;

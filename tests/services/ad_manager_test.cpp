@@ -1,14 +1,15 @@
 // The rewarded video in the game's own levels, with the local stand-in in each of its modes.
+#include "services/ad_manager.h"
+
 #include <gtest/gtest.h>
 
+#include "../level/level_test_support.h"
 #include "level/button_controller.h"
 #include "level/player_collider.h"
 #include "level/player_controller.h"
-#include "../level/level_test_support.h"
 #include "platform/services/ads_service.h"
 #include "progress/nrbf/player_data_codec.h"
 #include "progress/save_load_manager.h"
-#include "services/ad_manager.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ TEST_F(RewardedVideo, FailuresAreLoggedInTheirShapes) {
     eng::setAdsMode(eng::AdsMode::FailInit);
     fresh.load("Level_1");
     fresh.driver().step(3);
-    EXPECT_TRUE(fresh.engine().log().contains("Init Failed: [InternalError]: the stand-in is set to fail initialisation"));
+    EXPECT_TRUE(
+        fresh.engine().log().contains("Init Failed: [InternalError]: the stand-in is set to fail initialisation"));
   }
   {
     GameRun fresh;

@@ -1,14 +1,14 @@
+#include "platform/services/local_ads_service.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
 #include "platform/core/headless_driver.h"
 #include "platform/services/ads_service.h"
 #include "platform/services/ads_stand_in_panel.h"
-#include "platform/services/local_ads_service.h"
 #include "platform/storage/system_language.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

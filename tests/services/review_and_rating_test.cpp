@@ -1,6 +1,5 @@
 // The store's review card after level 20 and from a button, and the store page.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -90,7 +89,8 @@ TEST(RateMe, AHandlerThatCannotStartIsLoggedAndTheGameGoesOn) {
   testing_support::ScopedEnvironment path("PATH", nothingHere.path().c_str());
   run.engine().createObject("Rate")->AddComponent<brindle::RateMe>()->RateGame();
   run.driver().step(2);
-  EXPECT_GE(level_test::logIndex(run.engine().log(), "RateMe: the store page could not be opened: cannot start xdg-open"), 0);
+  EXPECT_GE(
+      level_test::logIndex(run.engine().log(), "RateMe: the store page could not be opened: cannot start xdg-open"), 0);
   EXPECT_EQ(eng::addressOpener().running(), 0u);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Runs the brindle program with arguments and collects its exit status and output.
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "temp_dir.h"
 
@@ -29,9 +30,8 @@ inline ProgramResult runProgram(const std::string& program, const std::string& a
   TempDir capture;
   auto out = capture.path() / "out.txt";
   auto err = capture.path() / "err.txt";
-  std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                        program + " " + arguments + " >" + out.string() + " 2>" +
-                        err.string() + " </dev/null";
+  std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + program + " " + arguments +
+                        " >" + out.string() + " 2>" + err.string() + " </dev/null";
   int raw = std::system(command.c_str());
   ProgramResult r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -19,10 +19,10 @@ enum class FileCall { Open, Read, Write, Fsync, FolderFsync, Close, Rename, Unli
 // One step that changes what is on the disk, or makes it durable.
 struct DiskStep {
   FileCall call;
-  std::string path;     // the file (or folder) written, synced, renamed or removed
-  std::string to;       // Rename: the new name
-  std::string bytes;    // Write: what was written
-  bool created = false; // Open: the call made a new file
+  std::string path;      // the file (or folder) written, synced, renamed or removed
+  std::string to;        // Rename: the new name
+  std::string bytes;     // Write: what was written
+  bool created = false;  // Open: the call made a new file
 };
 
 class TestFileCalls : public eng::FileCalls {
@@ -78,7 +78,10 @@ class TestFileCalls : public eng::FileCalls {
     if (int error = faultFor(FileCall::Write, pathOf(fd))) return fail(error);
     ssize_t written = eng::systemFileCalls().write(fd, bytes, size);
     if (written > 0)
-      note({FileCall::Write, pathOf(fd), {}, std::string(static_cast<const char*>(bytes), static_cast<size_t>(written))});
+      note({FileCall::Write,
+            pathOf(fd),
+            {},
+            std::string(static_cast<const char*>(bytes), static_cast<size_t>(written))});
     return written;
   }
   int fstat(int fd, struct stat* info) override { return eng::systemFileCalls().fstat(fd, info); }

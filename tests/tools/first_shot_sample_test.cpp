@@ -2,13 +2,13 @@
 // random first shots a level, each played to a win, a death or 20 s whatever the creature did
 // in between, on levels that random shots win at least 2 % of the time. Made with
 //
-//   build/solve_levels --sample 1000 --seed 1 --jobs 3 --report tests/fixtures/first_shot_sample.json Level_19 Level_48 Level_1
+//   build/solve_levels --sample 1000 --seed 1 --jobs 3 --report tests/fixtures/first_shot_sample.json Level_19 Level_48
+//   Level_1
 //
 // and made again so whenever the levels' physics change. The tests play only the search's side.
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "../level/level_test_support.h"
@@ -18,9 +18,7 @@ namespace {
 
 const std::filesystem::path kSample = std::filesystem::path(BRINDLE_TEST_FIXTURES) / "first_shot_sample.json";
 
-nlohmann::json readJson(const std::filesystem::path& file) {
-  return nlohmann::json::parse(level_test::readFile(file));
-}
+nlohmann::json readJson(const std::filesystem::path& file) { return nlohmann::json::parse(level_test::readFile(file)); }
 
 // The 95 % interval of a share by Wilson's score.
 std::pair<double, double> interval95(int wins, int shots) {
@@ -40,7 +38,8 @@ TEST(FirstShotSample, TheSearchsWinningShareLiesInsideTheSamplesInterval) {
     EXPECT_GE(level["wins"].get<int>(), 20) << level["scene"] << ": random first shots win at least 2 %";
   }
   testing_support::TempDir out;
-  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--jobs 3 --report " + (out / "r.json").string() + scenes);
+  auto run =
+      testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--jobs 3 --report " + (out / "r.json").string() + scenes);
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json search = readJson(out / "r.json");
   for (std::size_t i = 0; i < sample["levels"].size(); ++i) {
@@ -59,8 +58,8 @@ TEST(FirstShotSample, TheSearchCallsEverySampledWinAWin) {
   // A shot the search ends too early (the creature ready on a lid that burns away a moment
   // later) is a win the search never sees.
   testing_support::TempDir out;
-  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS,
-                                         "--jobs 3 --check-sample " + kSample.string() + " --report " + (out / "r.json").string());
+  auto run = testing_support::runProgram(
+      BRINDLE_SOLVE_LEVELS, "--jobs 3 --check-sample " + kSample.string() + " --report " + (out / "r.json").string());
   EXPECT_EQ(run.status, 0) << run.err;
   const nlohmann::json checked = readJson(out / "r.json");
   const nlohmann::json sample = readJson(kSample);
@@ -76,13 +75,17 @@ TEST(FirstShotSample, TheSearchCallsEverySampledWinAWin) {
 TEST(FirstShotSample, AShotThatDoesNotWinIsReportedAsMissed) {
   // A made-up sample whose one "winner" (straight up, the weakest hold) never reaches Level_1's finish.
   testing_support::TempDir out;
-  const nlohmann::json fake = {{"levels", {{{"scene", "Level_1"}, {"wins", 1},
-      {"winners", {{{"aimFrame", 40}, {"x", 208}, {"y", 583}, {"angle", 90.0}, {"hold", 1}}}}}}}};
+  const nlohmann::json fake = {
+      {"levels",
+       {{{"scene", "Level_1"},
+         {"wins", 1},
+         {"winners", {{{"aimFrame", 40}, {"x", 208}, {"y", 583}, {"angle", 90.0}, {"hold", 1}}}}}}}};
   { std::ofstream(out / "fake.json") << fake.dump(); }
   auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--check-sample " + (out / "fake.json").string() +
                                                                    " --report " + (out / "r.json").string());
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("Level_1: the search judges 0 of the sample's 1 winning shots won"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Level_1: the search judges 0 of the sample's 1 winning shots won"), std::string::npos)
+      << run.err;
   EXPECT_EQ(readJson(out / "r.json")["levels"][0]["missed"].size(), 1u);
 }
 

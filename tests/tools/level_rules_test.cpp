@@ -1,10 +1,11 @@
+#include "level_rules.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
-#include "level_rules.h"
 #include "support/run_program.h"
 
 using level_check::checkLevelFile;
@@ -36,29 +37,40 @@ struct Case {
 
 TEST(LevelRules, RefusesMisplacedWaterAndScaledLasers) {
   const Case cases[] = {
-      {"water at the origin with its own values", R"({ "prefab": "Water", "components": [ { "kind": "DynamicWater2D", "quality": 40 } ] })", {}},
-      {"water moved", R"({ "prefab": "Water", "position": [2, 0] })",
+      {"water at the origin with its own values",
+       R"({ "prefab": "Water", "components": [ { "kind": "DynamicWater2D", "quality": 40 } ] })",
+       {}},
+      {"water moved",
+       R"({ "prefab": "Water", "position": [2, 0] })",
        {"object \"Water\": water must sit at the origin (is at 2, 0)"}},
-      {"water turned", R"({ "prefab": "Water", "name": "Pond", "rotation": 15 })",
+      {"water turned",
+       R"({ "prefab": "Water", "name": "Pond", "rotation": 15 })",
        {"object \"Pond\": water must not be rotated (is turned by 15)"}},
-      {"water scaled", R"({ "prefab": "Water", "scale": [2, 1] })",
+      {"water scaled",
+       R"({ "prefab": "Water", "scale": [2, 1] })",
        {"object \"Water\": water must have unit scale (has 2, 1)"}},
       {"depth alone is harmless", R"({ "prefab": "Water", "position": [0, 0, 3], "scale": [1, 1, 0] })", {}},
-      {"water under a moved parent", R"({ "name": "Room", "position": [0, 1], "children": [ { "prefab": "Water" } ] })",
+      {"water under a moved parent",
+       R"({ "name": "Room", "position": [0, 1], "children": [ { "prefab": "Water" } ] })",
        {"object \"Room/Water\": an ancestor of the water must sit at the origin (is at 0, 1)"}},
       {"water whose sprite is elsewhere",
        R"({ "prefab": "Water", "components": [ { "kind": "DynamicWater2D", "sprite": "Backdrop" } ] }, { "name": "Backdrop" })",
        {"object \"Water\": the water's sprite must be the sprite on its own object"}},
       {"water written out by hand, sprite by its own path",
-       R"({ "name": "Lake", "components": [ { "kind": "SpriteRenderer" }, { "kind": "DynamicWater2D", "sprite": "Lake" } ] })", {}},
-      {"water written out by hand without a sprite", R"({ "name": "Lake", "components": [ { "kind": "DynamicWater2D" } ] })",
+       R"({ "name": "Lake", "components": [ { "kind": "SpriteRenderer" }, { "kind": "DynamicWater2D", "sprite": "Lake" } ] })",
+       {}},
+      {"water written out by hand without a sprite",
+       R"({ "name": "Lake", "components": [ { "kind": "DynamicWater2D" } ] })",
        {"object \"Lake\": water needs a SpriteRenderer on its own object"}},
       {"laser moved and turned", R"({ "prefab": "Laser", "position": [4, 2], "rotation": 90 })", {}},
-      {"laser scaled", R"({ "prefab": "Laser", "scale": [3, 1] })",
+      {"laser scaled",
+       R"({ "prefab": "Laser", "scale": [3, 1] })",
        {"object \"Laser\": a laser must have unit scale (has 3, 1)"}},
-      {"laser under a scaled parent", R"({ "name": "Rig", "scale": [1, 2], "children": [ { "prefab": "Laser", "name": "Beam" } ] })",
+      {"laser under a scaled parent",
+       R"({ "name": "Rig", "scale": [1, 2], "children": [ { "prefab": "Laser", "name": "Beam" } ] })",
        {"object \"Rig/Beam\": an ancestor of a laser must have unit scale (has 1, 2)"}},
-      {"a prefab holding water, placed off the origin", R"({ "prefab": "Pool", "position": [0, -2] })",
+      {"a prefab holding water, placed off the origin",
+       R"({ "prefab": "Pool", "position": [0, -2] })",
        {"object \"Pool/Water\": an ancestor of the water must sit at the origin (is at 0, -2)"}},
       {"other objects are free", R"({ "prefab": "Moved", "scale": [5, 5], "rotation": 30 })", {}},
   };
@@ -66,10 +78,12 @@ TEST(LevelRules, RefusesMisplacedWaterAndScaledLasers) {
 }
 
 TEST(LevelRules, APrefabFileLeavesItsRootToTheLevelLineButNotItsChildren) {
-  auto root = Json::parse(R"({ "name": "Pool", "position": [5, 0], "children": [ { "prefab": "Water", "position": [1, 0] } ] })");
+  auto root = Json::parse(
+      R"({ "name": "Pool", "position": [5, 0], "children": [ { "prefab": "Water", "position": [1, 0] } ] })");
   EXPECT_EQ(checkLevelFile(root, FileKind::Prefab, prefabs),
             (std::vector<std::string>{"object \"Pool/Water\": water must sit at the origin (is at 1, 0)"}));
-  auto water = Json::parse(R"({ "name": "Water", "position": [5, 0], "components": [ { "kind": "SpriteRenderer" }, { "kind": "DynamicWater2D", "sprite": "." } ] })");
+  auto water = Json::parse(
+      R"({ "name": "Water", "position": [5, 0], "components": [ { "kind": "SpriteRenderer" }, { "kind": "DynamicWater2D", "sprite": "." } ] })");
   EXPECT_TRUE(checkLevelFile(water, FileKind::Prefab, prefabs).empty());
 }
 
@@ -103,7 +117,8 @@ std::vector<std::string> checkMultiplayer(const Multiplayer& m, const std::strin
   objects.push_back(Json::parse(R"({ "name": "Turns", "components": [ { "kind": "MultiplayerManager" } ] })"));
   for (int i = 0; i < m.creatures; ++i) {
     Json creature = {{"prefab", "Creature"}, {"name", "P" + std::to_string(i)}};
-    if (!m.blink && i == 1) creature["components"] = Json::parse(R"([ { "kind": "Animator", "controller": "Plain" } ])");
+    if (!m.blink && i == 1)
+      creature["components"] = Json::parse(R"([ { "kind": "Animator", "controller": "Plain" } ])");
     if (!m.markerFirst && i == 2)
       creature = Json::parse(R"({ "name": "P2", "components": [ { "kind": "Animator", "controller": "Blinking" },
                                   { "kind": "PlayerController", "directionArrow": "DirectionArrow" } ],
@@ -111,16 +126,21 @@ std::vector<std::string> checkMultiplayer(const Multiplayer& m, const std::strin
     objects.push_back(creature);
   }
   for (int i = 0; i < m.places; ++i) objects.push_back({{"name", "S" + std::to_string(i)}, {"tag", "StartPosition"}});
-  if (m.shootText) objects.push_back(Json::parse(R"({ "name": "Turn", "tag": "ShootText", "components": [ { "kind": "Text" } ] })"));
+  if (m.shootText)
+    objects.push_back(Json::parse(R"({ "name": "Turn", "tag": "ShootText", "components": [ { "kind": "Text" } ] })"));
   auto column = [](const char* tag, int texts) {
     Json c = {{"name", tag}, {"tag", tag}, {"children", Json::array()}};
-    for (int i = 0; i < texts; ++i) c["children"].push_back({{"name", "R" + std::to_string(i)}, {"components", Json::parse(R"([ { "kind": "Text" } ])")}});
+    for (int i = 0; i < texts; ++i)
+      c["children"].push_back(
+          {{"name", "R" + std::to_string(i)}, {"components", Json::parse(R"([ { "kind": "Text" } ])")}});
     return c;
   };
   Json wins = {{"name", "Wins"}, {"tag", "WinsGrid"}, {"children", Json::array()}};
   for (int i = 0; i < m.trophyRows; ++i)
-    wins["children"].push_back({{"name", "W" + std::to_string(i)}, {"components", Json::parse(R"([ { "kind": "HorizontalLayoutGroup" } ])")}});
-  objects.push_back({{"name", "Result"}, {"children", {column("PlayerGrid", m.playerTexts), column("RankGrid", m.rankTexts), wins}}});
+    wins["children"].push_back(
+        {{"name", "W" + std::to_string(i)}, {"components", Json::parse(R"([ { "kind": "HorizontalLayoutGroup" } ])")}});
+  objects.push_back(
+      {{"name", "Result"}, {"children", {column("PlayerGrid", m.playerTexts), column("RankGrid", m.rankTexts), wins}}});
   return checkLevelFile(Json{{"objects", objects}}, FileKind::Scene, mpPrefabs, animators, name);
 }
 
@@ -134,22 +154,32 @@ TEST(LevelRules, AMultiplayerLevelNeedsFourCreaturesWithBlinkAndMarkerAndTheTagg
       {"complete", {}, {}},
       {"three creatures", {.creatures = 3}, {"multiplayer level: has 3 creatures, needs exactly 4"}},
       {"five creatures", {.creatures = 5}, {"multiplayer level: has 5 creatures, needs exactly 4"}},
-      {"three start places", {.places = 3}, {"multiplayer level: has 3 objects tagged \"StartPosition\", needs at least 4"}},
+      {"three start places",
+       {.places = 3},
+       {"multiplayer level: has 3 objects tagged \"StartPosition\", needs at least 4"}},
       {"six start places", {.places = 6}, {}},
       {"no turn text", {.shootText = false}, {"multiplayer level: has no text tagged \"ShootText\""}},
       {"short name column", {.playerTexts = 4}, {"multiplayer level: \"PlayerGrid\" holds 4 texts, needs at least 5"}},
       {"no rank column", {.rankTexts = 0}, {"multiplayer level: \"RankGrid\" holds 0 texts, needs at least 5"}},
-      {"three trophy rows", {.trophyRows = 3}, {"multiplayer level: \"WinsGrid\" holds 3 horizontal layout groups, needs at least 4"}},
-      {"a creature that cannot blink", {.blink = false}, {"multiplayer level: creature \"P1\" has no animator with a \"Blink\" state"}},
-      {"the arrow first", {.markerFirst = false},
-       {"multiplayer level: creature \"P2\" has no turn marker (a first child with a sprite, before the direction arrow)"}},
+      {"three trophy rows",
+       {.trophyRows = 3},
+       {"multiplayer level: \"WinsGrid\" holds 3 horizontal layout groups, needs at least 4"}},
+      {"a creature that cannot blink",
+       {.blink = false},
+       {"multiplayer level: creature \"P1\" has no animator with a \"Blink\" state"}},
+      {"the arrow first",
+       {.markerFirst = false},
+       {"multiplayer level: creature \"P2\" has no turn marker (a first child with a sprite, before the direction "
+        "arrow)"}},
   };
   for (const MpCase& c : cases) EXPECT_EQ(checkMultiplayer(c.level), c.problems) << c.what;
   // A single-player scene with one creature is none of this rule's business; a scene named
   // as a multiplayer level is, even without its turn manager.
   EXPECT_TRUE(checkLevelFile(Json::parse(R"({ "objects": [ { "prefab": "Creature" } ] })"), FileKind::Scene, mpPrefabs,
-                             animators, "Level_3").empty());
-  auto named = checkLevelFile(Json::parse(R"({ "objects": [] })"), FileKind::Scene, mpPrefabs, animators, "MultiplayerLevel_7");
+                             animators, "Level_3")
+                  .empty());
+  auto named =
+      checkLevelFile(Json::parse(R"({ "objects": [] })"), FileKind::Scene, mpPrefabs, animators, "MultiplayerLevel_7");
   EXPECT_NE(std::find(named.begin(), named.end(), "multiplayer level: has 0 creatures, needs exactly 4"), named.end());
 }
 
@@ -172,30 +202,37 @@ TEST(LevelRules, AFinishAreaMatchesTheBasketDrawnOnIt) {
       {"the levels' own", finishArea(R"("position": [3, -3],)", R"("size": [1.6, 1],)", sitting), {}},
       {"as narrow as allowed", finishArea("", R"("size": [0.96, 1],)", sitting), {}},
       {"as wide as allowed", finishArea("", R"("size": [1.92, 1],)", sitting), {}},
-      {"the whole floor", finishArea("", R"("size": [7.4, 1],)", sitting),
+      {"the whole floor",
+       finishArea("", R"("size": [7.4, 1],)", sitting),
        {"object \"Finish\": the finish area is 7.4 wide, the basket 1.2: it needs 0.96 to 1.92"}},
-      {"narrower than the basket", finishArea("", R"("size": [0.9, 1],)", sitting),
+      {"narrower than the basket",
+       finishArea("", R"("size": [0.9, 1],)", sitting),
        {"object \"Finish\": the finish area is 0.9 wide, the basket 1.2: it needs 0.96 to 1.92"}},
       {"a scaled basket needs a scaled area", finishArea(R"("scale": [2, 1],)", R"("size": [1.6, 1],)", sitting), {}},
-      {"scaled wider", finishArea(R"("scale": [2, 1],)", R"("size": [2, 1],)", sitting),
+      {"scaled wider",
+       finishArea(R"("scale": [2, 1],)", R"("size": [2, 1],)", sitting),
        {"object \"Finish\": the finish area is 4 wide, the basket 2.4: it needs 1.92 to 3.84"}},
-      {"the basket floating over the area's bottom", finishArea("", R"("size": [1.6, 1],)", R"("position": [0, 0.3],)"),
+      {"the basket floating over the area's bottom",
+       finishArea("", R"("size": [1.6, 1],)", R"("position": [0, 0.3],)"),
        {"object \"Finish\": the finish area's bottom is at -0.5, the basket's floor at -0.228"}},
-      {"reaching high over the rim", finishArea("", R"("size": [1.6, 2], "offset": [0, 0.5],)", sitting),
+      {"reaching high over the rim",
+       finishArea("", R"("size": [1.6, 2], "offset": [0, 0.5],)", sitting),
        {"object \"Finish\": the finish area's top is at 1.5, more than 1 above the basket's rim at -0.116"}},
-      {"the basket beside the area", finishArea("", R"("size": [1.6, 1],)", R"("position": [0.5, 0.028],)"),
+      {"the basket beside the area",
+       finishArea("", R"("size": [1.6, 1],)", R"("position": [0.5, 0.028],)"),
        {"object \"Finish\": the basket stands at x 0.5, off the finish area's middle at 0"}},
-      {"no basket", R"({ "name": "Goal", "tag": "Finish", "components": [ { "kind": "BoxCollider2D", "size": [1.6, 1] } ] })",
+      {"no basket",
+       R"({ "name": "Goal", "tag": "Finish", "components": [ { "kind": "BoxCollider2D", "size": [1.6, 1] } ] })",
        {"object \"Goal\": the finish area has no basket (a child drawing the \"finish\" sprite)"}},
   };
   for (const FinishCase& c : cases)
-    EXPECT_EQ(checkLevelFile(Json::parse("{ \"objects\": [" + c.objects + "] }"), FileKind::Scene, prefabs, {},
-                             "Level_9"),
-              c.problems)
+    EXPECT_EQ(
+        checkLevelFile(Json::parse("{ \"objects\": [" + c.objects + "] }"), FileKind::Scene, prefabs, {}, "Level_9"),
+        c.problems)
         << c.what;
   // Rooms that are not levels (the showcases, test rooms) may draw their finish as they like.
-  EXPECT_TRUE(checkLevelFile(Json::parse("{ \"objects\": [" + cases[3].objects + "] }"), FileKind::Scene,
-                             prefabs, {}, "Showcase_Fire")
+  EXPECT_TRUE(checkLevelFile(Json::parse("{ \"objects\": [" + cases[3].objects + "] }"), FileKind::Scene, prefabs, {},
+                             "Showcase_Fire")
                   .empty());
 }
 
@@ -211,7 +248,8 @@ TEST(LevelRules, TheGamesOwnLevelFilesPassAndABrokenOneIsRefusedWithItsName) {
   std::ofstream(broken) << R"({ "objects": [ { "prefab": "Water", "position": [3, 0] } ] })";
   int raw = std::system((tool + " " + assets + " " + broken.string() + " >" + out.string() + " 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(testing_support::readAll(out), broken.string() + ": object \"Water\": water must sit at the origin (is at 3, 0)\n");
+  EXPECT_EQ(testing_support::readAll(out),
+            broken.string() + ": object \"Water\": water must sit at the origin (is at 3, 0)\n");
 
   // A level whose finish area is widened to the whole floor.
   Json wide = Json::parse(testing_support::readAll(std::filesystem::path(assets) / "scenes" / "Level_4.json"));
@@ -221,11 +259,13 @@ TEST(LevelRules, TheGamesOwnLevelFilesPassAndABrokenOneIsRefusedWithItsName) {
   std::ofstream(widened) << wide.dump();
   raw = std::system((tool + " " + assets + " " + widened.string() + " >" + out.string() + " 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(testing_support::readAll(out),
-            widened.string() + ": object \"Finish\": the finish area is 7.4 wide, the basket 1.2: it needs 0.96 to 1.92\n");
+  EXPECT_EQ(
+      testing_support::readAll(out),
+      widened.string() + ": object \"Finish\": the finish area is 7.4 wide, the basket 1.2: it needs 0.96 to 1.92\n");
 
   // A multiplayer level with one of its four creatures missing.
-  Json level = Json::parse(testing_support::readAll(std::filesystem::path(assets) / "scenes" / "MultiplayerLevel_0.json"));
+  Json level =
+      Json::parse(testing_support::readAll(std::filesystem::path(assets) / "scenes" / "MultiplayerLevel_0.json"));
   auto& objects = level["objects"];
   for (auto it = objects.begin(); it != objects.end(); ++it)
     if (it->value("name", "") == "Player4") {

@@ -1,6 +1,8 @@
 // The level checker's rules over whole levels: near-copies by the terrain raster's overlap,
 // props that float, slopes that let the creature slide too long, and the files of faults the
 // levels have today.
+#include "level_set_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "../support/run_program.h"
 #include "copy_measure.h"
-#include "level_set_rules.h"
 #include "surface_rules.h"
 
 namespace {
@@ -23,18 +24,28 @@ level_check::PrefabLookup noPrefabs() {
 }
 
 Json ground(const std::string& name, double x, double y, double w, double h, double friction = 0.4) {
-  return {{"name", name}, {"tag", "Ground"}, {"position", {x, y}},
+  return {{"name", name},
+          {"tag", "Ground"},
+          {"position", {x, y}},
           {"components", {{{"kind", "BoxCollider2D"}, {"size", {w, h}}, {"friction", friction}}}}};
 }
 
 // A room with its outer walls and floor, the creature at `start`, the finish at `finish`, and `terrain`.
 level_check::LevelLayout room(std::vector<double> start, std::vector<double> finish, std::vector<Json> terrain) {
-  Json objects = {
-      {{"name", "Main Camera"}, {"position", {0, 0, -10}}, {"components", {{{"kind", "Camera"}, {"orthographicSize", 5}}}}},
-      {{"name", "Player"}, {"position", start}, {"components", {{{"kind", "PlayerController"}}, {{"kind", "BoxCollider2D"}, {"size", {0.8, 0.8}}}}}},
-      {{"name", "Finish"}, {"tag", "Finish"}, {"position", finish}, {"components", {{{"kind", "BoxCollider2D"}, {"isTrigger", true}}}}},
-      ground("Ground", 0, -4, 18, 1), ground("WallLeft", -8.9, 0.5, 0.4, 11), ground("WallRight", 8.9, 0.5, 0.4, 11),
-      ground("Ceiling", 0, 5.8, 18, 0.4)};
+  Json objects = {{{"name", "Main Camera"},
+                   {"position", {0, 0, -10}},
+                   {"components", {{{"kind", "Camera"}, {"orthographicSize", 5}}}}},
+                  {{"name", "Player"},
+                   {"position", start},
+                   {"components", {{{"kind", "PlayerController"}}, {{"kind", "BoxCollider2D"}, {"size", {0.8, 0.8}}}}}},
+                  {{"name", "Finish"},
+                   {"tag", "Finish"},
+                   {"position", finish},
+                   {"components", {{{"kind", "BoxCollider2D"}, {"isTrigger", true}}}}},
+                  ground("Ground", 0, -4, 18, 1),
+                  ground("WallLeft", -8.9, 0.5, 0.4, 11),
+                  ground("WallRight", 8.9, 0.5, 0.4, 11),
+                  ground("Ceiling", 0, 5.8, 18, 0.4)};
   for (Json& t : terrain) objects.push_back(std::move(t));
   return level_check::readLayout(Json{{"objects", objects}}, noPrefabs());
 }
@@ -44,7 +55,9 @@ level_check::Likeness compare(const level_check::LevelLayout& a, const level_che
 }
 
 TEST(CopyMeasure, NearCopiesUnderShiftsAndMirroringButNotBeyond) {
-  const Json thorns = {{"name", "Thorns"}, {"tag", "Enemy"}, {"position", {0, -3.3}},
+  const Json thorns = {{"name", "Thorns"},
+                       {"tag", "Enemy"},
+                       {"position", {0, -3.3}},
                        {"components", {{{"kind", "BoxCollider2D"}, {"size", {4, 0.4}}}}}};
   const auto base = room({-6, -3}, {6, -3}, {ground("Shelf", 2, 0, 2, 1), ground("Tower", -2, -1.5, 1, 3), thorns});
   struct Case {
@@ -58,11 +71,18 @@ TEST(CopyMeasure, NearCopiesUnderShiftsAndMirroringButNotBeyond) {
   const Case cases[] = {
       {"shifted a unit across",
        room({-5, -3}, {7, -3}, {ground("Shelf", 3, 0, 2, 1), ground("Tower", -1, -1.5, 1, 3), shiftedThorns}), true},
-      {"mirrored", room({6, -3}, {-6, -3}, {ground("Shelf", -2, 0, 2, 1), ground("Tower", 2, -1.5, 1, 3), mirroredThorns}), true},
-      {"the same terrain with the finish moved", room({-6, -3}, {6, 2}, {ground("Shelf", 2, 0, 2, 1), ground("Tower", -2, -1.5, 1, 3), thorns}),
-       false},
+      {"mirrored",
+       room({6, -3}, {-6, -3}, {ground("Shelf", -2, 0, 2, 1), ground("Tower", 2, -1.5, 1, 3), mirroredThorns}), true},
+      {"the same terrain with the finish moved",
+       room({-6, -3}, {6, 2}, {ground("Shelf", 2, 0, 2, 1), ground("Tower", -2, -1.5, 1, 3), thorns}), false},
       {"shifted three units, beyond the two allowed",
-       room({-3, -3}, {9, -3}, {ground("Shelf", 5, 0, 2, 1), ground("Tower", 1, -1.5, 1, 3), {{"name", "Thorns"}, {"tag", "Enemy"}, {"position", {3, -3.3}}, {"components", {{{"kind", "BoxCollider2D"}, {"size", {4, 0.4}}}}}}}),
+       room({-3, -3}, {9, -3},
+            {ground("Shelf", 5, 0, 2, 1),
+             ground("Tower", 1, -1.5, 1, 3),
+             {{"name", "Thorns"},
+              {"tag", "Enemy"},
+              {"position", {3, -3.3}},
+              {"components", {{{"kind", "BoxCollider2D"}, {"size", {4, 0.4}}}}}}}),
        false},
       {"other terrain", room({-6, -3}, {6, -3}, {ground("Island", -3, 2, 3, 0.5), thorns}), false},
   };
@@ -80,11 +100,16 @@ TEST(CopyMeasure, TheRasterHoldsPolygonsEdgesAndStillThornsButNotTheRoomOrMoving
     const level_check::Raster r = level_check::terrainRaster(l);
     return static_cast<double>(std::count(r.cells.begin(), r.cells.end(), 1));
   };
-  const Json triangle = {{"name", "Hill"}, {"tag", "Ground"},
-                         {"components", {{{"kind", "PolygonCollider2D"}, {"points", {{-2, -3.5}, {2, -3.5}, {0, -1.5}}}}}}};
-  const Json edge = {{"name", "Ramp"}, {"tag", "Ground"},
+  const Json triangle = {
+      {"name", "Hill"},
+      {"tag", "Ground"},
+      {"components", {{{"kind", "PolygonCollider2D"}, {"points", {{-2, -3.5}, {2, -3.5}, {0, -1.5}}}}}}};
+  const Json edge = {{"name", "Ramp"},
+                     {"tag", "Ground"},
                      {"components", {{{"kind", "EdgeCollider2D"}, {"points", {{-2, -3.375}, {2, -3.375}}}}}}};
-  const Json car = {{"name", "Car"}, {"tag", "Ground"}, {"position", {0, 0}},
+  const Json car = {{"name", "Car"},
+                    {"tag", "Ground"},
+                    {"position", {0, 0}},
                     {"components", {{{"kind", "Rigidbody2D"}}, {{"kind", "BoxCollider2D"}, {"size", {2, 1}}}}}};
   EXPECT_EQ(cells(room({-6, -3}, {6, -3}, {})), 0.0) << "outer walls, ceiling and floor are left out";
   EXPECT_NEAR(cells(room({-6, -3}, {6, -3}, {triangle})), 4.0 / 0.0625, 8) << "the triangle's area in cells";
@@ -101,10 +126,15 @@ TEST(SurfaceRules, APropStandsOnATopAndASlopeMayNotSlideTheCreatureLong) {
     return Json{{"name", "TikiTorch"}, {"components", {{{"kind", "SpriteRenderer"}, {"size", {0.4, 1}}}}}};
   };
   auto level = [&](std::vector<Json> objects) { return level_check::readLayout(Json{{"objects", objects}}, prefabs); };
-  const Json slope = {{"name", "Hill"}, {"tag", "Ground"},
-                      {"components", {{{"kind", "PolygonCollider2D"}, {"points", {{-4, -3.5}, {4, -3.5}, {4, -1.5}}}}}}};
-  const Json picture = {{"name", "Rock"}, {"tag", "Ground"}, {"position", {5, 0}},
-                        {"children", {{{"name", "Picture"}, {"components", {{{"kind", "SpriteRenderer"}, {"size", {2, 1}}}}}}}}};
+  const Json slope = {
+      {"name", "Hill"},
+      {"tag", "Ground"},
+      {"components", {{{"kind", "PolygonCollider2D"}, {"points", {{-4, -3.5}, {4, -3.5}, {4, -1.5}}}}}}};
+  const Json picture = {
+      {"name", "Rock"},
+      {"tag", "Ground"},
+      {"position", {5, 0}},
+      {"children", {{{"name", "Picture"}, {"components", {{{"kind", "SpriteRenderer"}, {"size", {2, 1}}}}}}}}};
   struct Case {
     const char* what;
     std::vector<Json> objects;
@@ -112,7 +142,9 @@ TEST(SurfaceRules, APropStandsOnATopAndASlopeMayNotSlideTheCreatureLong) {
   };
   const Case cases[] = {
       {"on a box's top", {ground("Floor", 0, -4, 10, 1), torch(0, -3)}, ""},
-      {"0.3 above it", {ground("Floor", 0, -4, 10, 1), torch(0, -2.7)}, "prop \"Torch\" (TikiTorch) floats 0.30 units off the nearest surface"},
+      {"0.3 above it",
+       {ground("Floor", 0, -4, 10, 1), torch(0, -2.7)},
+       "prop \"Torch\" (TikiTorch) floats 0.30 units off the nearest surface"},
       {"on a slope, where it stands", {slope, torch(0, -2.5 + 0.5)}, ""},
       {"on a drawn rock", {picture, torch(5, 1)}, ""},
       {"over nothing", {torch(0, 0)}, "prop \"Torch\" (TikiTorch) has no surface under it"},
@@ -120,15 +152,18 @@ TEST(SurfaceRules, APropStandsOnATopAndASlopeMayNotSlideTheCreatureLong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto problems = level_check::floatingProps(level(c.objects));
-    if (c.problem.empty()) EXPECT_TRUE(problems.empty()) << problems.front();
-    else EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+    if (c.problem.empty())
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    else
+      EXPECT_EQ(problems, std::vector<std::string>{c.problem});
   }
 
   // 14 degrees over 8 units: without friction the creature slides 2.6 s; with the usual friction it stays.
   Json slippery = slope;
   slippery["components"][0]["friction"] = 0.0;
   EXPECT_EQ(level_check::longSlides(level({slippery})),
-            std::vector<std::string>{"slope of \"Hill\" from (4.0, -1.5) to (-4.0, -3.5): the creature slides down it for 2.6 s"});
+            std::vector<std::string>{
+                "slope of \"Hill\" from (4.0, -1.5) to (-4.0, -3.5): the creature slides down it for 2.6 s"});
   EXPECT_TRUE(level_check::longSlides(level({slope})).empty());
   Json shortSlope = slippery;
   shortSlope["components"][0]["points"] = {{-1, -3.5}, {1, -3.5}, {1, -3}};
@@ -149,8 +184,8 @@ TEST(LevelSetRules, KnownFaultsPassNewOnesAndGoneOnesAreRefused) {
   testing_support::TempDir empty;
   const char* lists[] = {"known_near_copies.txt", "known_floating_props.txt", "known_long_slides.txt"};
   for (const char* file : lists) std::ofstream(empty / file) << "";
-  const auto run = testing_support::runProgram(BRINDLE_CHECK_LEVELS,
-                                               std::string(BRINDLE_SOURCE_ASSETS) + " --known " + empty.path().string());
+  const auto run = testing_support::runProgram(
+      BRINDLE_CHECK_LEVELS, std::string(BRINDLE_SOURCE_ASSETS) + " --known " + empty.path().string());
   std::size_t listed = 0;
   for (const char* file : lists) {
     std::ifstream in(std::filesystem::path(BRINDLE_SOURCE_ASSETS).parent_path() / "tools/level_check" / file);
@@ -162,8 +197,7 @@ TEST(LevelSetRules, KnownFaultsPassNewOnesAndGoneOnesAreRefused) {
           std::string(file) == "known_near_copies.txt"
               ? run.out.find("levels: new near-copy: " + first + " and " + second + " are near-copies: ") !=
                     std::string::npos
-              : run.out.find("levels: new ") != std::string::npos &&
-                    run.out.find(first + ": ") != std::string::npos &&
+              : run.out.find("levels: new ") != std::string::npos && run.out.find(first + ": ") != std::string::npos &&
                     run.out.find("\"" + second + "\"") != std::string::npos;
       EXPECT_TRUE(named) << file << ": " << key << "\n" << run.out;
     }

@@ -12,8 +12,8 @@ namespace {
 const std::filesystem::path kRoot = std::filesystem::path(BRINDLE_SOURCE_ASSETS).parent_path();
 
 testing_support::ProgramResult check(const std::filesystem::path& report) {
-  return testing_support::runProgram("python3", (kRoot / "tools/solve_levels/write_levels_doc.py").string() +
-                                                    " --check " + report.string());
+  return testing_support::runProgram(
+      "python3", (kRoot / "tools/solve_levels/write_levels_doc.py").string() + " --check " + report.string());
 }
 
 TEST(LevelsDoc, SaysWhatTheStoredSolverReportHolds) {

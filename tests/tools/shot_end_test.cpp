@@ -41,7 +41,9 @@ TEST(ShotEnd, TheShotEndsOnlyOnceNothingCanMoveTheCreatureAnyMore) {
     EXPECT_FALSE(r.died);
     EXPECT_EQ(r.won, c.end == End::Won) << c.why;
     switch (c.end) {
-      case End::Won: EXPECT_EQ(r.leaves, 3); break;
+      case End::Won:
+        EXPECT_EQ(r.leaves, 3);
+        break;
       case End::Rested:
         EXPECT_GE(r.endFrame - release, solver::kRestFrames) << c.why;
         EXPECT_LT(r.endFrame - release, 4 * solver::kRestFrames) << c.why;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "../level/level_test_support.h"
@@ -40,8 +39,9 @@ brindle::PlayerData playToTheEnd(const std::string& scene, const std::filesystem
 
 TEST(SolveLevels, FindsAOneShotWinAndWritesAReplayThatWinsWithThreeLeaves) {
   testing_support::TempDir out, data;
-  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
-                                                                   " --report " + (out / "report.json").string() + " " + kRoom);
+  auto run = testing_support::runProgram(
+      BRINDLE_SOLVE_LEVELS,
+      kCoarseGrid + "--replays " + out.path().string() + " --report " + (out / "report.json").string() + " " + kRoom);
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json report = levelReport(out / "report.json", 0);
   EXPECT_EQ(report["fewestShots"], 1);
@@ -62,15 +62,17 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
   testing_support::TempDir out;
   const std::string kept = level_test::readFile(std::filesystem::path(BRINDLE_REPLAYS) / "Level_1.replay") + "# kept\n";
   { std::ofstream(out / "Level_1.replay") << kept; }
-  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
-                                                                   " --report " + (out / "r.json").string() + " Level_1");
+  auto run =
+      testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
+                                                            " --report " + (out / "r.json").string() + " Level_1");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(levelReport(out / "r.json", 0)["keptReplay"], true);
   EXPECT_EQ(level_test::readFile(out / "Level_1.replay"), kept);
 
   // A search that finds no win (one aim, straight up, in a room that allows no second shot)
   // still counts the kept replay's one shot.
-  run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " " + kRoom);
+  run =
+      testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " " + kRoom);
   ASSERT_EQ(run.status, 0) << run.err;
   run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--angles 1 --holds 1 --replays " + out.path().string() +
                                                               " --report " + (out / "r.json").string() + " " + kRoom);
@@ -84,14 +86,16 @@ TEST(SolveLevels, KeepsAReplayThatStillWinsAndReplacesOneThatNoLongerDoes) {
 
   // A replay that no longer wins (the creature never shoots) is replaced.
   { std::ofstream(out / "Level_1.replay") << "screen 1280x720\nat 3.00 pointer 10 10\n"; }
-  run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " Level_1");
+  run =
+      testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() + " Level_1");
   EXPECT_NE(level_test::readFile(out / "Level_1.replay").find("key up W"), std::string::npos) << run.err;
 }
 
 TEST(SolveLevels, ALevelWithNoWinFailsAndWritesNoReplay) {
   testing_support::TempDir out;
-  auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
-                                                                   " --report " + (out / "r.json").string() + " " + kClosed);
+  auto run =
+      testing_support::runProgram(BRINDLE_SOLVE_LEVELS, kCoarseGrid + "--replays " + out.path().string() +
+                                                            " --report " + (out / "r.json").string() + " " + kClosed);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Solver_Closed.json: no three-leaf win found"), std::string::npos) << run.err;
   EXPECT_EQ(levelReport(out / "r.json", 0)["fewestShots"], 0);
@@ -106,8 +110,9 @@ TEST(SolveLevels, ALevelWithNoWinFailsAndWritesNoReplay) {
 TEST(SolveLevels, ASampleIsSeededAndDrawnFromTheGridsRanges) {
   testing_support::TempDir out;
   auto sample = [&](int seed, const std::string& name) {
-    auto run = testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--sample 40 --seed " + std::to_string(seed) + " --report " +
-                                                                     (out / name).string() + " " + kRoom);
+    auto run =
+        testing_support::runProgram(BRINDLE_SOLVE_LEVELS, "--sample 40 --seed " + std::to_string(seed) + " --report " +
+                                                              (out / name).string() + " " + kRoom);
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(level_test::readFile(out / name));
   };

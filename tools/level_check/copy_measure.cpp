@@ -56,7 +56,8 @@ Raster terrainRaster(const LevelLayout& layout) {
       for (int column = c0; column <= c1; ++column) {
         const Point centre{r.view.left + (column + 0.5) * kCell, r.view.bottom + (row + 0.5) * kCell};
         bool solid = false;
-        if (s.closed) solid = inside(s.points, centre);
+        if (s.closed)
+          solid = inside(s.points, centre);
         else
           for (std::size_t i = 1; i < s.points.size() && !solid; ++i)
             solid = distanceToSegment(centre, s.points[i - 1], s.points[i]) <= kCell / 2;

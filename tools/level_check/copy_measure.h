@@ -31,10 +31,10 @@ struct Raster {
 Raster terrainRaster(const LevelLayout& layout);
 
 struct Likeness {
-  double overlap = 0;       // the best intersection over union of any transform
-  bool nearCopy = false;    // a transform with the overlap and matching start and finish
-  double copyOverlap = 0;   // the best overlap among the transforms that make it a near-copy
-  bool mirrored = false;    // of that transform
+  double overlap = 0;      // the best intersection over union of any transform
+  bool nearCopy = false;   // a transform with the overlap and matching start and finish
+  double copyOverlap = 0;  // the best overlap among the transforms that make it a near-copy
+  bool mirrored = false;   // of that transform
   double shiftX = 0, shiftY = 0;
 };
 

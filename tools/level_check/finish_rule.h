@@ -9,10 +9,9 @@
 //   - the basket stands in the area's middle.
 //
 // Box collider sizes and offsets and sprite sizes follow the objects' scales.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace level_check {
 

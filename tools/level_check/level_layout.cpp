@@ -12,16 +12,20 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr double kAspect = 16.0 / 9.0;
 // Kinds that move their object by themselves, so its colliders are not still terrain.
-const char* const kMovers[] = {"PatrolEnemy", "Sawmill", "RotationEnemy", "Car", "Cambino", "StampParticel",
-                               "SpikeBall", "Block"};
+const char* const kMovers[] = {"PatrolEnemy", "Sawmill",       "RotationEnemy", "Car",
+                               "Cambino",     "StampParticel", "SpikeBall",     "Block"};
 
 // A 2D transform: x' = a x + b y + tx, y' = c x + d y + ty.
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Point apply(Point p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
   Affine then(const Affine& parent) const {  // this, then the parent's
-    return {parent.a * a + parent.b * c, parent.a * b + parent.b * d, parent.c * a + parent.d * c,
-            parent.c * b + parent.d * d, parent.a * tx + parent.b * ty + parent.tx, parent.c * tx + parent.d * ty + parent.ty};
+    return {parent.a * a + parent.b * c,
+            parent.a * b + parent.b * d,
+            parent.c * a + parent.d * c,
+            parent.c * b + parent.d * d,
+            parent.a * tx + parent.b * ty + parent.tx,
+            parent.c * tx + parent.d * ty + parent.ty};
   }
 };
 
@@ -59,8 +63,10 @@ void apply(Node& node, const Json& o) {
       if (!c.is_object()) continue;
       auto same = std::find_if(node.components.begin(), node.components.end(),
                                [&](const Json& mine) { return mine.value("kind", "") == c.value("kind", ""); });
-      if (same != node.components.end()) same->update(c);
-      else node.components.push_back(c);
+      if (same != node.components.end())
+        same->update(c);
+      else
+        node.components.push_back(c);
     }
   if (o.contains("children") && o["children"].is_array())
     for (const Json& child : o["children"]) node.children.push_back(child);
@@ -87,7 +93,9 @@ Affine localOf(const Node& n) {
 
 std::vector<Point> boxCorners(Point centre, Point size) {
   const double hx = size.x / 2, hy = size.y / 2;
-  return {{centre.x - hx, centre.y - hy}, {centre.x + hx, centre.y - hy}, {centre.x + hx, centre.y + hy},
+  return {{centre.x - hx, centre.y - hy},
+          {centre.x + hx, centre.y - hy},
+          {centre.x + hx, centre.y + hy},
           {centre.x - hx, centre.y + hy}};
 }
 
@@ -136,8 +144,9 @@ class Reader {
 
     // A standing prop gathers the extent of everything below it.
     Prop own;
-    const bool standing = prop == nullptr && !node.prefab.empty() &&
-                          std::find(standingProps().begin(), standingProps().end(), node.prefab) != standingProps().end();
+    const bool standing =
+        prop == nullptr && !node.prefab.empty() &&
+        std::find(standingProps().begin(), standingProps().end(), node.prefab) != standingProps().end();
     if (standing) {
       own = {path, node.prefab, std::numeric_limits<double>::max(), 0, 0};
       prop = &own;
@@ -157,7 +166,8 @@ class Reader {
     }
     for (const Json& c : node.components) {
       const std::string kind = c.value("kind", "");
-      if (kind != "BoxCollider2D" && kind != "PolygonCollider2D" && kind != "EdgeCollider2D" && kind != "CircleCollider2D")
+      if (kind != "BoxCollider2D" && kind != "PolygonCollider2D" && kind != "EdgeCollider2D" &&
+          kind != "CircleCollider2D")
         continue;
       if (c.value("isTrigger", false) || !c.value("enabled", true)) continue;
       const Point offset = pair(c.value("offset", Json::array({0, 0})), {0, 0});
@@ -176,8 +186,10 @@ class Reader {
       }
       for (const Point& p : local) shape.points.push_back(world.apply(p));
       if (shape.points.empty()) continue;
-      if (prop) note(*prop, shape.points);
-      else out_.solids.push_back(std::move(shape));
+      if (prop)
+        note(*prop, shape.points);
+      else
+        out_.solids.push_back(std::move(shape));
     }
     for (const Json& child : node.children) walk(child, path, world, moving, tag, prop, depth + 1);
     if (standing && own.lowest != std::numeric_limits<double>::max()) out_.props.push_back(own);
@@ -188,7 +200,8 @@ class Reader {
   static void note(Prop& prop, const std::vector<Point>& points) {
     constexpr double kHair = 0.02;
     for (const Point& p : points) {
-      if (p.y < prop.lowest - kHair) prop = {prop.path, prop.kind, p.y, p.x, p.x};
+      if (p.y < prop.lowest - kHair)
+        prop = {prop.path, prop.kind, p.y, p.x, p.x};
       else if (p.y <= prop.lowest + kHair) {
         prop.left = std::min(prop.left, p.x), prop.right = std::max(prop.right, p.x);
         prop.lowest = std::min(prop.lowest, p.y);
@@ -207,8 +220,9 @@ Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Box Shape::bounds() const { return boundsOf(points); }
 
 const std::vector<std::string>& standingProps() {
-  static const std::vector<std::string> kinds{"TikiTorch", "LaserButton", "Car", "Jail", "GrowFlower", "LeavePile",
-                                              "VisibleGod", "PatrolEnemy", "Sawmill", "TNTFactory", "BurningEnemy"};
+  static const std::vector<std::string> kinds{"TikiTorch",  "LaserButton", "Car",         "Jail",
+                                              "GrowFlower", "LeavePile",   "VisibleGod",  "PatrolEnemy",
+                                              "Sawmill",    "TNTFactory",  "BurningEnemy"};
   return kinds;
 }
 

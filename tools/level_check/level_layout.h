@@ -24,12 +24,12 @@ struct Box {
 
 // A collider's outline in world units: a closed polygon, or an open line (edge collider).
 struct Shape {
-  std::string path;      // the object's path of names
+  std::string path;  // the object's path of names
   std::string tag;
   std::vector<Point> points;
   bool closed = true;
   double friction = 0.4;
-  bool moving = false;   // on a body or object that moves by itself (a car, a patrol, a crate)
+  bool moving = false;  // on a body or object that moves by itself (a car, a patrol, a crate)
   Box bounds() const;
 };
 
@@ -37,18 +37,18 @@ struct Shape {
 // with, and the width it stands on there.
 struct Prop {
   std::string path;
-  std::string kind;      // its prefab's name
+  std::string kind;  // its prefab's name
   double lowest = 0;
   double left = 0, right = 0;
 };
 
 struct LevelLayout {
-  std::vector<Shape> solids;      // non-trigger colliders
-  std::vector<Box> drawnGround;   // what objects tagged "Ground" and their children draw
+  std::vector<Shape> solids;     // non-trigger colliders
+  std::vector<Box> drawnGround;  // what objects tagged "Ground" and their children draw
   std::vector<Prop> props;
   Point start, finish;
   bool hasStart = false, hasFinish = false;
-  Box view;                       // what the main camera shows at 16:9
+  Box view;  // what the main camera shows at 16:9
   double creatureFriction = 0.4;
 };
 

@@ -1,11 +1,11 @@
 #include "level_rules.h"
 
-#include "finish_rule.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
+
+#include "finish_rule.h"
 
 namespace level_check {
 
@@ -64,14 +64,18 @@ class Checker {
   void walk(const Json& object, const std::string& parentPath, std::vector<Pose> chain, int depth = 0) {
     if (!object.is_object() || depth > kMaxDepth) return;
     std::optional<Json> prefabRoot;
-    if (object.contains("prefab") && object["prefab"].is_string()) prefabRoot = prefabs_(object["prefab"].get<std::string>());
+    if (object.contains("prefab") && object["prefab"].is_string())
+      prefabRoot = prefabs_(object["prefab"].get<std::string>());
     std::string name = object.value("name", "");
-    if (name.empty() && object.contains("prefab") && object["prefab"].is_string()) name = object["prefab"].get<std::string>();
+    if (name.empty() && object.contains("prefab") && object["prefab"].is_string())
+      name = object["prefab"].get<std::string>();
     // Paths as the scene file writes references.
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     chain.push_back(poseOf(object, prefabs_));
 
-    auto has = [&](const char* kind) { return componentOf(object, kind) || (prefabRoot && componentOf(*prefabRoot, kind)); };
+    auto has = [&](const char* kind) {
+      return componentOf(object, kind) || (prefabRoot && componentOf(*prefabRoot, kind));
+    };
     if (isPrefab(object, "Water") || has("DynamicWater2D")) checkWater(object, path, chain);
     if (isPrefab(object, "Laser") || has("LaserSize")) checkLaser(path, chain);
 
@@ -97,7 +101,8 @@ class Checker {
       const Pose& p = chain[i];
       const bool own = i + 1 == chain.size();
       const std::string who = own ? "water" : "an ancestor of the water";
-      if (p.x != 0 || p.y != 0) report(path, who + " must sit at the origin (is at " + format(p.x) + ", " + format(p.y) + ")");
+      if (p.x != 0 || p.y != 0)
+        report(path, who + " must sit at the origin (is at " + format(p.x) + ", " + format(p.y) + ")");
       if (p.rotation != 0) report(path, who + " must not be rotated (is turned by " + format(p.rotation) + ")");
       if (p.scaleX != 1 || p.scaleY != 1)
         report(path, who + " must have unit scale (has " + format(p.scaleX) + ", " + format(p.scaleY) + ")");
@@ -150,8 +155,10 @@ View viewOf(const Json& object, const PrefabLookup& prefabs, int depth = 0) {
       Json* same = nullptr;
       for (Json& mine : view.components)
         if (mine.value("kind", "") == c.value("kind", "")) same = &mine;
-      if (same) same->update(c);
-      else view.components.push_back(c);
+      if (same)
+        same->update(c);
+      else
+        view.components.push_back(c);
     }
   if (object.contains("children") && object["children"].is_array())
     for (const Json& child : object["children"]) view.children.push_back(child);
@@ -160,7 +167,8 @@ View viewOf(const Json& object, const PrefabLookup& prefabs, int depth = 0) {
 
 class MultiplayerChecker {
  public:
-  MultiplayerChecker(const PrefabLookup& prefabs, const PrefabLookup& animators) : prefabs_(prefabs), animators_(animators) {}
+  MultiplayerChecker(const PrefabLookup& prefabs, const PrefabLookup& animators)
+      : prefabs_(prefabs), animators_(animators) {}
 
   static bool holdsTurnManager(const Json& object, const PrefabLookup& prefabs, int depth = 0) {
     if (!object.is_object() || depth > Checker::kMaxDepth) return false;
@@ -179,7 +187,9 @@ class MultiplayerChecker {
     if (view.tag == "StartPosition") ++startPlaces_;
     if (view.tag == "ShootText" && view.component("Text")) shootText_ = true;
     for (const char* tag : {"PlayerGrid", "RankGrid", "WinsGrid"})
-      if (view.tag == tag) grids_[tag] = std::max(grids_[tag], count(object, tag == std::string("WinsGrid") ? "HorizontalLayoutGroup" : "Text"));
+      if (view.tag == tag)
+        grids_[tag] =
+            std::max(grids_[tag], count(object, tag == std::string("WinsGrid") ? "HorizontalLayoutGroup" : "Text"));
     for (const Json& child : view.children) collect(child, path, depth + 1);
   }
 
@@ -189,9 +199,11 @@ class MultiplayerChecker {
       report("has " + std::to_string(startPlaces_) + " objects tagged \"StartPosition\", needs at least 4");
     if (!shootText_) report("has no text tagged \"ShootText\"");
     for (const char* tag : {"PlayerGrid", "RankGrid"})
-      if (grids_[tag] < 5) report("\"" + std::string(tag) + "\" holds " + std::to_string(grids_[tag]) + " texts, needs at least 5");
+      if (grids_[tag] < 5)
+        report("\"" + std::string(tag) + "\" holds " + std::to_string(grids_[tag]) + " texts, needs at least 5");
     if (grids_["WinsGrid"] < 4)
-      report("\"WinsGrid\" holds " + std::to_string(grids_["WinsGrid"]) + " horizontal layout groups, needs at least 4");
+      report("\"WinsGrid\" holds " + std::to_string(grids_["WinsGrid"]) +
+             " horizontal layout groups, needs at least 4");
     return problems_;
   }
 
@@ -222,7 +234,8 @@ class MultiplayerChecker {
       View first = viewOf(creature.children.front(), prefabs_);
       marker = first.component("SpriteRenderer") && first.name != arrow;
     }
-    if (!marker) report("creature \"" + path + "\" has no turn marker (a first child with a sprite, before the direction arrow)");
+    if (!marker)
+      report("creature \"" + path + "\" has no turn marker (a first child with a sprite, before the direction arrow)");
   }
 
   const PrefabLookup& prefabs_;
@@ -248,7 +261,8 @@ std::vector<std::string> checkLevelFile(const Json& document, FileKind kind, con
   for (std::string& p : checkFinishAreas(document, sceneName)) checker.problems.push_back(std::move(p));
 
   bool multiplayer = sceneName.rfind("MultiplayerLevel_", 0) == 0;
-  for (const Json& object : document["objects"]) multiplayer = multiplayer || MultiplayerChecker::holdsTurnManager(object, prefabs);
+  for (const Json& object : document["objects"])
+    multiplayer = multiplayer || MultiplayerChecker::holdsTurnManager(object, prefabs);
   if (!multiplayer) return checker.problems;
   MultiplayerChecker rules(prefabs, animators);
   for (const Json& object : document["objects"]) rules.collect(object, "");

@@ -21,11 +21,10 @@
 // A prefab instance that does not set a transform value takes its prefab's; it has its
 // prefab's components (its own entries override them) and children (its own come after).
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace level_check {
 

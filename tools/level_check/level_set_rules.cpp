@@ -48,9 +48,10 @@ SetFaults findSetFaults(const std::map<std::string, LevelLayout>& levels) {
       if (multiplayer(a) != multiplayer(b)) continue;
       const Likeness l = likeness(levels.at(a), rasters.at(a), levels.at(b), rasters.at(b));
       if (!l.nearCopy) continue;
-      faults.nearCopies.push_back({a + " " + b, a + " and " + b + " are near-copies: overlap " + fixed(l.copyOverlap, 2) +
-                                                    (l.mirrored ? ", mirrored" : "") + ", shifted " + fixed(l.shiftX, 2) +
-                                                    " across and " + fixed(l.shiftY, 2) + " up"});
+      faults.nearCopies.push_back({a + " " + b, a + " and " + b + " are near-copies: overlap " +
+                                                    fixed(l.copyOverlap, 2) + (l.mirrored ? ", mirrored" : "") +
+                                                    ", shifted " + fixed(l.shiftX, 2) + " across and " +
+                                                    fixed(l.shiftY, 2) + " up"});
     }
   for (const std::string& name : names) {
     for (const std::string& line : floatingProps(levels.at(name)))

@@ -10,13 +10,13 @@
 // any, 2 when a file cannot be read, 0 otherwise. The known faults are read from DIR
 // (ASSETS_DIR/../tools/level_check unless given); --list prints every fault of the set rules,
 // known or not, and --write-known rewrites the known-faults files with today's faults.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <algorithm>
 
 #include "level_layout.h"
 #include "level_rules.h"
@@ -68,7 +68,8 @@ int checkLevelSet(const fs::path& assets, const fs::path& knownDir, bool list, b
   std::map<std::string, level_check::LevelLayout> levels;
   for (const auto& entry : fs::directory_iterator(assets / "scenes")) {
     const std::string name = entry.path().stem().string();
-    if (entry.path().extension() != ".json" || (name.rfind("Level_", 0) != 0 && name.rfind("MultiplayerLevel_", 0) != 0))
+    if (entry.path().extension() != ".json" ||
+        (name.rfind("Level_", 0) != 0 && name.rfind("MultiplayerLevel_", 0) != 0))
       continue;
     Json document;
     std::string error;
@@ -94,7 +95,8 @@ int checkLevelSet(const fs::path& assets, const fs::path& knownDir, bool list, b
     }
     const std::set<std::string> known = level_check::knownKeys(readText(file));
     if (list)
-      for (const auto& f : found) std::cout << "levels: " << (known.count(f.key) ? "known " : "new ") << f.detail << "\n";
+      for (const auto& f : found)
+        std::cout << "levels: " << (known.count(f.key) ? "known " : "new ") << f.detail << "\n";
     for (const std::string& line : level_check::compareWithKnown(found, known, k.what, file.string())) {
       if (!list || line.rfind("new ", 0) != 0) std::cout << "levels: " << line << "\n";
       if (status == 0) status = 1;
@@ -134,17 +136,22 @@ int main(int argc, char** argv) {
   std::vector<fs::path> files;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--list") list = true;
-    else if (a == "--write-known") writeKnown = true;
-    else if (a == "--known" && i + 1 < argc) knownDir = argv[++i];
-    else files.emplace_back(a);
+    if (a == "--list")
+      list = true;
+    else if (a == "--write-known")
+      writeKnown = true;
+    else if (a == "--known" && i + 1 < argc)
+      knownDir = argv[++i];
+    else
+      files.emplace_back(a);
   }
   const bool wholeFolder = files.empty();
   if (files.empty())
     for (const char* folder : {"scenes", "prefabs"})
       if (fs::is_directory(assets / folder))
         for (const auto& entry : fs::directory_iterator(assets / folder))
-          if (entry.path().extension() == ".json" && entry.path().filename() != "build.json") files.push_back(entry.path());
+          if (entry.path().extension() == ".json" && entry.path().filename() != "build.json")
+            files.push_back(entry.path());
 
   int status = 0;
   for (const fs::path& file : files) {
@@ -157,11 +164,12 @@ int main(int argc, char** argv) {
     }
     const bool isPrefab = file.parent_path().filename() == "prefabs";
     auto problems =
-        level_check::checkLevelFile(document, isPrefab ? level_check::FileKind::Prefab : level_check::FileKind::Scene, prefabs,
-                                    animators, file.stem().string());
+        level_check::checkLevelFile(document, isPrefab ? level_check::FileKind::Prefab : level_check::FileKind::Scene,
+                                    prefabs, animators, file.stem().string());
     for (const std::string& p : problems) std::cout << file.string() << ": " << p << "\n";
     if (!problems.empty() && status == 0) status = 1;
   }
-  if (wholeFolder && fs::is_directory(assets / "scenes")) status = std::max(status, checkLevelSet(assets, knownDir, list, writeKnown, prefabs));
+  if (wholeFolder && fs::is_directory(assets / "scenes"))
+    status = std::max(status, checkLevelSet(assets, knownDir, list, writeKnown, prefabs));
   return status;
 }

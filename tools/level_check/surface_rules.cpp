@@ -29,8 +29,10 @@ void tops(const Shape& s, double x, std::vector<double>& heights) {
     const Point a = s.points[i], b = s.points[(i + 1) % n];
     if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x)) continue;
     const double y = a.x == b.x ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    if (s.closed) highest = std::max(highest, y);
-    else heights.push_back(y);
+    if (s.closed)
+      highest = std::max(highest, y);
+    else
+      heights.push_back(y);
   }
   if (highest != std::numeric_limits<double>::lowest()) heights.push_back(highest);
 }
@@ -55,9 +57,9 @@ std::vector<std::string> floatingProps(const LevelLayout& layout) {
     }
     if (nearest > kPropGap + 1e-9)
       problems.push_back("prop \"" + prop.path + "\" (" + prop.kind + ") " +
-                         (nearest == std::numeric_limits<double>::max() ? std::string("has no surface under it")
-                                                                        : "floats " + fixed(nearest) +
-                                                                              " units off the nearest surface"));
+                         (nearest == std::numeric_limits<double>::max()
+                              ? std::string("has no surface under it")
+                              : "floats " + fixed(nearest) + " units off the nearest surface"));
   }
   return problems;
 }
@@ -90,8 +92,8 @@ std::vector<std::string> longSlides(const LevelLayout& layout) {
       const double seconds = std::sqrt(2 * length / acceleration);
       if (seconds > kLongestSlide)
         problems.push_back("slope of \"" + s.path + "\" from (" + fixed(a.x, 1) + ", " + fixed(a.y, 1) + ") to (" +
-                           fixed(b.x, 1) + ", " + fixed(b.y, 1) + "): the creature slides down it for " + fixed(seconds, 1) +
-                           " s");
+                           fixed(b.x, 1) + ", " + fixed(b.y, 1) + "): the creature slides down it for " +
+                           fixed(seconds, 1) + " s");
     }
   }
   return problems;

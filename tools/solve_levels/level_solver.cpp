@@ -56,8 +56,7 @@ std::string shotEvents(const Shot& shot) {
   const long press = shot.aimFrame + kAimToPressFrames;
   char text[200];
   std::snprintf(text, sizeof text, "at %.4f pointer %g %g\nat %.4f key down W\nat %.4f key up W\n",
-                frameTime(shot.aimFrame), pointer.x, pointer.y, frameTime(press),
-                frameTime(press + shot.holdFrames));
+                frameTime(shot.aimFrame), pointer.x, pointer.y, frameTime(press), frameTime(press + shot.holdFrames));
   return text;
 }
 
@@ -108,8 +107,8 @@ LevelSolver::LevelSolver(std::filesystem::path assetsDir, std::filesystem::path 
     : assetsDir_(std::move(assetsDir)), scratchDir_(std::move(scratchDir)), scene_(std::move(scene)) {}
 
 std::string LevelSolver::replayText(const std::vector<Shot>& shots, long winFrame, const std::string& comment) {
-  std::string text = "# " + comment + "\nscreen " + std::to_string(kScreenWidth) + "x" +
-                     std::to_string(kScreenHeight) + "\n";
+  std::string text =
+      "# " + comment + "\nscreen " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "\n";
   for (const Shot& shot : shots) text += shotEvents(shot);
   if (!shots.empty()) {
     // Run on a second past the win, so the win sequence has saved the record.
@@ -223,8 +222,8 @@ std::vector<Shot> LevelSolver::gridShots(const Grid& grid, long aimFrame, eng::V
   std::vector<Shot> shots;
   shots.reserve(static_cast<std::size_t>(grid.size()));
   for (int a = 0; a < grid.angles; ++a) {
-    const double angle = grid.angles == 1 ? 90.0
-                                          : kLowestAngle + (kHighestAngle - kLowestAngle) * a / (grid.angles - 1);
+    const double angle =
+        grid.angles == 1 ? 90.0 : kLowestAngle + (kHighestAngle - kLowestAngle) * a / (grid.angles - 1);
     for (int h = 0; h < grid.holds; ++h) {
       const int hold = std::max(1, static_cast<int>(std::lround(kFullForceFrames * (h + 1.0) / grid.holds)));
       shots.push_back({aimFrame, creaturePixel, angle, hold});
@@ -322,9 +321,12 @@ void LevelSolver::noteWalls(const ShotResult& result, std::vector<WallRest>& res
   for (const WallContact& w : result.walls) {
     const eng::Vec2 at{static_cast<float>(std::round(result.restWorld.x / kCell) * kCell),
                        static_cast<float>(std::round(result.restWorld.y / kCell) * kCell)};
-    auto same = std::find_if(rests.begin(), rests.end(), [&](const WallRest& r) { return r.wall == w.wall && r.world == at; });
-    if (same == rests.end()) rests.push_back({w.wall, w.height, at, 1});
-    else ++same->shots;
+    auto same =
+        std::find_if(rests.begin(), rests.end(), [&](const WallRest& r) { return r.wall == w.wall && r.world == at; });
+    if (same == rests.end())
+      rests.push_back({w.wall, w.height, at, 1});
+    else
+      ++same->shots;
   }
 }
 
@@ -371,32 +373,33 @@ LevelReport LevelSolver::solve(const Grid& grid) {
   auto distance = [&](std::size_t i) {
     return std::hypot(results[i].restWorld.x - start->finishWorld.x, results[i].restWorld.y - start->finishWorld.y);
   };
-  std::sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+  std::sort(candidates.begin(), candidates.end(),
+            [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
   candidates = spreadOut(std::move(candidates), results);
 
   const Grid second{std::max(12, grid.angles * 3 / 5), std::max(8, grid.holds / 2)};
   // At once, and again after a wait: a door may open or a hazard move on while the creature rests.
   for (const long wait : {12L, 150L})
-  for (std::size_t i : candidates) {
-    const ShotResult& rest = results[i];
-    const std::vector<Shot> nexts = gridShots(second, rest.endFrame + wait, rest.restPixel);
-    std::vector<bool> secondWins;
-    std::vector<long> winFrames;
-    for (const Shot& shot : nexts) {
-      const ShotResult r = play({firsts[i], shot});
-      noteWalls(r, report.wallRests);
-      secondWins.push_back(threeLeafWin(r));
-      winFrames.push_back(r.endFrame);
+    for (std::size_t i : candidates) {
+      const ShotResult& rest = results[i];
+      const std::vector<Shot> nexts = gridShots(second, rest.endFrame + wait, rest.restPixel);
+      std::vector<bool> secondWins;
+      std::vector<long> winFrames;
+      for (const Shot& shot : nexts) {
+        const ShotResult r = play({firsts[i], shot});
+        noteWalls(r, report.wallRests);
+        secondWins.push_back(threeLeafWin(r));
+        winFrames.push_back(r.endFrame);
+      }
+      if (int best = steadiestWin(secondWins, second); best >= 0) {
+        report.fewestShots = 2;
+        report.secondShotsTried = static_cast<int>(nexts.size());
+        report.secondShotWins = static_cast<int>(std::count(secondWins.begin(), secondWins.end(), true));
+        report.winningShots = {firsts[i], nexts[static_cast<std::size_t>(best)]};
+        report.winFrame = winFrames[static_cast<std::size_t>(best)];
+        return report;
+      }
     }
-    if (int best = steadiestWin(secondWins, second); best >= 0) {
-      report.fewestShots = 2;
-      report.secondShotsTried = static_cast<int>(nexts.size());
-      report.secondShotWins = static_cast<int>(std::count(secondWins.begin(), secondWins.end(), true));
-      report.winningShots = {firsts[i], nexts[static_cast<std::size_t>(best)]};
-      report.winFrame = winFrames[static_cast<std::size_t>(best)];
-      return report;
-    }
-  }
   return report;
 }
 

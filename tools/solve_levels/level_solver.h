@@ -19,19 +19,19 @@ namespace solver {
 
 // One pointer-and-W shot, aimed when the creature is at rest.
 struct Shot {
-  long aimFrame = 0;         // the frame in which the pointer moves to the aim
-  eng::Vec2 creaturePixel;   // the creature's screen position then
-  double angleDegrees = 0;   // direction of the aim from the creature, counter-clockwise from +x
-  int holdFrames = 0;        // frames W is held (90 is full force)
+  long aimFrame = 0;        // the frame in which the pointer moves to the aim
+  eng::Vec2 creaturePixel;  // the creature's screen position then
+  double angleDegrees = 0;  // direction of the aim from the creature, counter-clockwise from +x
+  int holdFrames = 0;       // frames W is held (90 is full force)
 };
 
 struct ShotResult {
   bool won = false;
   int leaves = 0;
   int shoots = 0;
-  long endFrame = 0;          // the win, the death, the end of the rest, or the time limit
+  long endFrame = 0;  // the win, the death, the end of the rest, or the time limit
   bool died = false;
-  eng::Vec2 restPixel;        // where the creature rests (zero when it did not come to rest)
+  eng::Vec2 restPixel;  // where the creature rests (zero when it did not come to rest)
   eng::Vec2 restWorld;
   std::vector<WallContact> walls;  // walls the resting creature touches
 };
@@ -41,8 +41,8 @@ struct ShotResult {
 enum class ShotJudge { UntilRest, ToTheLimit };
 
 struct Grid {
-  int angles = 100;           // spread evenly over kLowestAngle to kHighestAngle
-  int holds = 40;             // spread evenly over 1 to 90 frames
+  int angles = 100;  // spread evenly over kLowestAngle to kHighestAngle
+  int holds = 40;    // spread evenly over 1 to 90 frames
   int size() const { return angles * holds; }
 };
 
@@ -58,16 +58,16 @@ struct LevelReport {
   std::string scene;
   int bonusShoots = 0;
   int firstShotsTried = 0;
-  int firstShotWins = 0;      // wins with three leaves in one shot
+  int firstShotWins = 0;        // wins with three leaves in one shot
   int firstShotsUnsettled = 0;  // first shots still going at the time limit
-  int fewestShots = 0;        // 0: no three-leaf win found
+  int fewestShots = 0;          // 0: no three-leaf win found
   // The second-shot grid from the resting place the winning second shot was found from.
   int secondShotsTried = 0;
   int secondShotWins = 0;
   std::vector<Shot> winningShots;
   long winFrame = 0;
   std::vector<WallRest> wallRests;
-  std::string error;          // the scene could not be played
+  std::string error;  // the scene could not be played
 };
 
 // How hard a level is, from what the search found: the rarer a first-shot win, the harder
@@ -80,7 +80,7 @@ std::optional<double> hardness(const LevelReport& report, int knownShots);
 // A random sample of first shots, each followed to its very end (ShotJudge::ToTheLimit).
 struct SampleReport {
   int shots = 0;
-  int wins = 0;                 // wins with three leaves
+  int wins = 0;  // wins with three leaves
   std::vector<Shot> winners;
   std::string error;
 };

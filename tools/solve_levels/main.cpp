@@ -28,10 +28,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "level_solver.h"
 #include "platform/core/json_document.h"
@@ -54,8 +53,10 @@ struct Options {
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-  std::fprintf(stderr, "solve_levels: %s\nusage: solve_levels [--jobs N] [--angles A] [--holds H] "
-               "[--replays DIR] [--report FILE.json] [--assets DIR] [--rewrite] [SCENE ...]\n", problem.c_str());
+  std::fprintf(stderr,
+               "solve_levels: %s\nusage: solve_levels [--jobs N] [--angles A] [--holds H] "
+               "[--replays DIR] [--report FILE.json] [--assets DIR] [--rewrite] [SCENE ...]\n",
+               problem.c_str());
   std::exit(2);
 }
 
@@ -74,18 +75,30 @@ Options parse(int argc, char** argv) {
       if (i + 1 >= argc) usage(a + " needs a value");
       return argv[++i];
     };
-    if (a == "--jobs") o.jobs = positive(a, value());
-    else if (a == "--angles") o.grid.angles = positive(a, value());
-    else if (a == "--holds") o.grid.holds = positive(a, value());
-    else if (a == "--replays") o.replays = value();
-    else if (a == "--report") o.report = value();
-    else if (a == "--assets") o.assets = value();
-    else if (a == "--rewrite") o.rewrite = true;
-    else if (a == "--sample") o.sample = positive(a, value());
-    else if (a == "--seed") o.seed = static_cast<std::uint64_t>(positive(a, value()));
-    else if (a == "--check-sample") o.checkSample = value();
-    else if (a.rfind("--", 0) == 0) usage("unknown option " + a);
-    else o.scenes.push_back(a);
+    if (a == "--jobs")
+      o.jobs = positive(a, value());
+    else if (a == "--angles")
+      o.grid.angles = positive(a, value());
+    else if (a == "--holds")
+      o.grid.holds = positive(a, value());
+    else if (a == "--replays")
+      o.replays = value();
+    else if (a == "--report")
+      o.report = value();
+    else if (a == "--assets")
+      o.assets = value();
+    else if (a == "--rewrite")
+      o.rewrite = true;
+    else if (a == "--sample")
+      o.sample = positive(a, value());
+    else if (a == "--seed")
+      o.seed = static_cast<std::uint64_t>(positive(a, value()));
+    else if (a == "--check-sample")
+      o.checkSample = value();
+    else if (a.rfind("--", 0) == 0)
+      usage("unknown option " + a);
+    else
+      o.scenes.push_back(a);
   }
   if (o.sample && !o.checkSample.empty()) usage("--sample and --check-sample do not go together");
   if (o.sample && o.scenes.empty()) usage("--sample needs the scenes to sample");
@@ -103,9 +116,7 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-std::string replayName(const std::string& scene) {
-  return std::filesystem::path(scene).stem().string() + ".replay";
-}
+std::string replayName(const std::string& scene) { return std::filesystem::path(scene).stem().string() + ".replay"; }
 
 // The shots a replay fires: each release of W, each lifted touch.
 int shotsIn(const std::filesystem::path& replay) {
@@ -118,13 +129,18 @@ int shotsIn(const std::filesystem::path& replay) {
 }
 
 nlohmann::json shotJson(const solver::Shot& s) {
-  return {{"aimFrame", s.aimFrame}, {"x", s.creaturePixel.x}, {"y", s.creaturePixel.y},
-          {"angle", s.angleDegrees}, {"hold", s.holdFrames}};
+  return {{"aimFrame", s.aimFrame},
+          {"x", s.creaturePixel.x},
+          {"y", s.creaturePixel.y},
+          {"angle", s.angleDegrees},
+          {"hold", s.holdFrames}};
 }
 
 solver::Shot shotFrom(const nlohmann::json& j) {
-  return {j.at("aimFrame").get<long>(), {j.at("x").get<float>(), j.at("y").get<float>()},
-          j.at("angle").get<double>(), j.at("hold").get<int>()};
+  return {j.at("aimFrame").get<long>(),
+          {j.at("x").get<float>(), j.at("y").get<float>()},
+          j.at("angle").get<double>(),
+          j.at("hold").get<int>()};
 }
 
 // Every shot starts from an empty data folder: in memory where the system offers one, since
@@ -145,8 +161,8 @@ nlohmann::json solveOne(const Options& o, const std::string& scene) {
   solver::LevelSolver level(o.assets, scratch, scene);
   nlohmann::json out = {{"scene", scene}};
   const std::filesystem::path existing = o.replays.empty() ? "" : o.replays / replayName(scene);
-  const bool keep = !o.rewrite && !existing.empty() && std::filesystem::exists(existing) &&
-                    level.winsWithThreeLeaves(existing);
+  const bool keep =
+      !o.rewrite && !existing.empty() && std::filesystem::exists(existing) && level.winsWithThreeLeaves(existing);
   const solver::LevelReport report = level.solve(o.grid);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
@@ -172,7 +188,8 @@ nlohmann::json solveOne(const Options& o, const std::string& scene) {
   out["winFrame"] = report.winFrame;
   out["wallRests"] = nlohmann::json::array();
   for (const auto& w : report.wallRests)
-    out["wallRests"].push_back({{"wall", w.wall}, {"height", w.height}, {"x", w.world.x}, {"y", w.world.y}, {"shots", w.shots}});
+    out["wallRests"].push_back(
+        {{"wall", w.wall}, {"height", w.height}, {"x", w.world.x}, {"y", w.world.y}, {"shots", w.shots}});
   out["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return out;
 }
@@ -183,7 +200,10 @@ nlohmann::json sampleOne(const Options& o, const std::string& scene) {
   const solver::SampleReport sample = level.sample(o.sample, o.seed);
   std::error_code ignored;
   std::filesystem::remove_all(scratchFolder(), ignored);
-  nlohmann::json out = {{"scene", scene}, {"error", sample.error}, {"shots", sample.shots}, {"wins", sample.wins},
+  nlohmann::json out = {{"scene", scene},
+                        {"error", sample.error},
+                        {"shots", sample.shots},
+                        {"wins", sample.wins},
                         {"winningShare", sample.shots ? double(sample.wins) / sample.shots : 0.0}};
   out["winners"] = nlohmann::json::array();
   for (const auto& s : sample.winners) out["winners"].push_back(shotJson(s));
@@ -199,8 +219,10 @@ nlohmann::json checkSampleOne(const Options& o, const std::string& scene) {
     for (const auto& s : l.value("winners", nlohmann::json::array())) {
       const solver::ShotResult r = level.play({shotFrom(s)});
       out["winners"] = out["winners"].get<int>() + 1;
-      if (r.won && r.leaves == 3) out["judgedWon"] = out["judgedWon"].get<int>() + 1;
-      else out["missed"].push_back(s);
+      if (r.won && r.leaves == 3)
+        out["judgedWon"] = out["judgedWon"].get<int>() + 1;
+      else
+        out["missed"].push_back(s);
     }
   }
   std::error_code ignored;
@@ -323,7 +345,7 @@ int main(int argc, char** argv) {
       if (pid < 0) usage("cannot start a search process");
       if (pid == 0) {
         const std::string& scene = o.scenes[next];
-        const nlohmann::json result = o.sample              ? sampleOne(o, scene)
+        const nlohmann::json result = o.sample                 ? sampleOne(o, scene)
                                       : !o.checkSample.empty() ? checkSampleOne(o, scene)
                                                                : solveOne(o, scene);
         std::ofstream(resultFile) << result.dump();
@@ -369,10 +391,11 @@ int main(int argc, char** argv) {
                    r.value("error", std::string()).empty() ? "" : ": ", r.value("error", std::string()).c_str());
       continue;
     }
-    std::fprintf(stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%), %d never come to rest; hardness %.2f; %.1f s\n",
-                 scene.c_str(), fewest, r.value("byReplay", false) ? " by its own replay, none found by the search" : "",
-                 r.value("firstShotWins", 0), r.value("tried", 0), 100.0 * r.value("winningShare", 0.0),
-                 r.value("firstShotsUnsettled", 0), r.value("hardness", 0.0), r.value("seconds", 0.0));
+    std::fprintf(
+        stderr, "%s: %d shot(s)%s; %d of %d first shots win (%.1f %%), %d never come to rest; hardness %.2f; %.1f s\n",
+        scene.c_str(), fewest, r.value("byReplay", false) ? " by its own replay, none found by the search" : "",
+        r.value("firstShotWins", 0), r.value("tried", 0), 100.0 * r.value("winningShare", 0.0),
+        r.value("firstShotsUnsettled", 0), r.value("hardness", 0.0), r.value("seconds", 0.0));
     if (!o.replays.empty() && !r.value("keptReplay", false)) {
       std::vector<solver::Shot> shots;
       for (const auto& s : r["shots"]) shots.push_back(shotFrom(s));
@@ -388,9 +411,12 @@ int main(int argc, char** argv) {
                o.scenes.size(), times.wall, times.processor, o.jobs, unsolved);
   if (!o.report.empty()) {
     std::ofstream out(o.report);
-    out << nlohmann::json{{"seconds", times.wall}, {"processorSeconds", times.processor}, {"jobs", o.jobs},
-                          {"grid", {{"angles", o.grid.angles}, {"holds", o.grid.holds}}}, {"levels", report}}
-                 .dump(1)
+    out << nlohmann::json{{"seconds", times.wall},
+                          {"processorSeconds", times.processor},
+                          {"jobs", o.jobs},
+                          {"grid", {{"angles", o.grid.angles}, {"holds", o.grid.holds}}},
+                          {"levels", report}}
+               .dump(1)
         << "\n";
   }
   return unsolved ? 1 : 0;

@@ -16,13 +16,13 @@ namespace solver {
 namespace {
 
 // The creature counts as still below these; other objects when they moved less in a frame.
-constexpr double kStillSpeed = 0.05;        // units a second
-constexpr double kStillSpin = 5;            // degrees a second
-constexpr double kStillStep = 1e-3;         // units a frame
-constexpr double kStillTurn = 0.05;         // degrees a frame
+constexpr double kStillSpeed = 0.05;  // units a second
+constexpr double kStillSpin = 5;      // degrees a second
+constexpr double kStillStep = 1e-3;   // units a frame
+constexpr double kStillTurn = 0.05;   // degrees a frame
 // A crate on a crate on a moving platform: three layers under the creature are enough.
 constexpr int kCarryDepth = 3;
-constexpr double kSideNormal = 0.7;         // |normal.x| of a contact on the creature's side
+constexpr double kSideNormal = 0.7;  // |normal.x| of a contact on the creature's side
 
 std::vector<eng::ContactPoint2D> contactsOf(const eng::Rigidbody2D& body) {
   std::array<eng::ContactPoint2D, 32> points{};

@@ -22,9 +22,9 @@ class PlayerController;
 
 namespace solver {
 
-inline constexpr int kRestFrames = 60;                // one second at 60 frames a second
-inline constexpr long kShotFrameLimit = 20 * 60;      // frames after the release
-inline constexpr double kWallHeight = 1.5;            // a side contact taller than this is a wall
+inline constexpr int kRestFrames = 60;            // one second at 60 frames a second
+inline constexpr long kShotFrameLimit = 20 * 60;  // frames after the release
+inline constexpr double kWallHeight = 1.5;        // a side contact taller than this is a wall
 
 // A wall beside a resting creature: a collider touching its side, taller than kWallHeight.
 struct WallContact {

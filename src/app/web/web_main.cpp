@@ -9,8 +9,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -81,7 +81,11 @@ void frame() {
   }
   p.device->present();
   const double workMs = emscripten_get_now() - workStart;
-  EM_ASM({ if (Module.onFrameWork) Module.onFrameWork($0); }, workMs);
+  EM_ASM(
+      {
+        if (Module.onFrameWork) Module.onFrameWork($0);
+      },
+      workMs);
   // Said once per scene, for whoever follows the page (the browser tests).
   if (p.engine->activeSceneName() != p.sceneShown) {
     p.sceneShown = p.engine->activeSceneName();
@@ -89,7 +93,9 @@ void frame() {
   }
   if (!p.pictureShown) {
     p.engine->log().write("Window: first picture shown");
-    EM_ASM({ if (Module.onFirstPicture) Module.onFirstPicture(); });
+    EM_ASM({
+      if (Module.onFirstPicture) Module.onFirstPicture();
+    });
   }
   p.pictureShown = true;
 }
@@ -125,8 +131,8 @@ int main() {
   }
   p->cssWidth = EM_ASM_INT({ return window.innerWidth; });
   p->cssHeight = EM_ASM_INT({ return window.innerHeight; });
-  p->window = SDL_CreateWindow("Brindle", 0, 0, p->cssWidth, p->cssHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  p->window =
+      SDL_CreateWindow("Brindle", 0, 0, p->cssWidth, p->cssHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!p->window) {
     std::fprintf(stderr, "brindle: %s\n", SDL_GetError());
     return 1;

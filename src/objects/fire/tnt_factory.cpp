@@ -4,8 +4,8 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
-#include "shared/tags.h"
 #include "shared/preference_keys.h"
+#include "shared/tags.h"
 
 namespace brindle {
 

@@ -11,8 +11,10 @@ namespace brindle {
 void Mushroom::OnTriggerEnter2D(eng::Collider2D& other) {
   if (other.gameObject().compareTag(tag::Player)) {
     if (ChangePlayerSize* size = changePlayerSize.get()) {
-      if (isGrowMushroom) size->GrowPlayer();
-      else size->ShrinkPlayer();
+      if (isGrowMushroom)
+        size->GrowPlayer();
+      else
+        size->ShrinkPlayer();
     }
   }
   if (destoryMushroom) eng::Engine::current().destroy(&gameObject());

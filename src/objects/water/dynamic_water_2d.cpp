@@ -126,7 +126,9 @@ void DynamicWater2D::FixedUpdate() {
 void DynamicWater2D::pushShape() {
   // Same sizes as at the build, so these copies reuse the buffers they have.
   if (mesh) std::copy(vertices.begin(), vertices.end(), mesh->mesh.vertices.begin());
-  if (line) std::copy_n(vertices.begin(), std::min(static_cast<std::size_t>(quality), line->positions.size()), line->positions.begin());
+  if (line)
+    std::copy_n(vertices.begin(), std::min(static_cast<std::size_t>(quality), line->positions.size()),
+                line->positions.begin());
 }
 
 void DynamicWater2D::OnTriggerEnter2D(eng::Collider2D& other) { crossed(other, true); }

@@ -3,12 +3,12 @@
 // something plays (only when the engine is configured to; headless runs never open one),
 // keeps decoded sounds, and hands out mixer channels. When the device cannot be opened,
 // one line is logged and everything plays silently: sources still play and end on time.
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 namespace eng {
 

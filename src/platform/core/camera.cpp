@@ -24,8 +24,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   Vec2 local = eng::rotate(world.xy() - eye.xy(), -transform().rotation());
   float pixelsPerUnit = orthographicSize > 0 ? static_cast<float>(e.screenHeight()) / (2 * orthographicSize) : 0;
   return {static_cast<float>(e.screenWidth()) * 0.5f + local.x * pixelsPerUnit,
-          static_cast<float>(e.screenHeight()) * 0.5f + local.y * pixelsPerUnit,
-          world.z - eye.z};
+          static_cast<float>(e.screenHeight()) * 0.5f + local.y * pixelsPerUnit, world.z - eye.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

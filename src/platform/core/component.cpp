@@ -12,8 +12,10 @@ const std::string& Component::kindName() const { return kind_->name; }
 
 void Component::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
-  if (owner_ && owner_->isLive() && !isDestroyed()) Engine::current().setEnabled(*this, enabled);
-  else enabled_ = enabled;
+  if (owner_ && owner_->isLive() && !isDestroyed())
+    Engine::current().setEnabled(*this, enabled);
+  else
+    enabled_ = enabled;
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -34,9 +36,7 @@ void Component::CancelInvoke(std::string_view operation) {
   if (!operation.empty()) Engine::current().cancelInvoke(*this, operation);
 }
 
-bool Component::IsInvoking(std::string_view operation) const {
-  return Engine::current().isInvoking(*this, operation);
-}
+bool Component::IsInvoking(std::string_view operation) const { return Engine::current().isInvoking(*this, operation); }
 
 RoutineId Component::StartCoroutine(Routine routine) {
   return Engine::current().startRoutine(*this, std::move(routine));

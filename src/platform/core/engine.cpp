@@ -254,15 +254,19 @@ void Engine::setActive(GameObject& object, bool active) {
   bool was = object.activeInHierarchy();
   object.activeSelf_ = active;
   bool now = object.activeInHierarchy();
-  if (!was && now) activateTree(object);
-  else if (was && !now) deactivateTree(object);
+  if (!was && now)
+    activateTree(object);
+  else if (was && !now)
+    deactivateTree(object);
 }
 
 void Engine::setEnabled(Component& c, bool enabled) {
   c.enabled_ = enabled;
   if (!c.gameObject().activeInHierarchy()) return;
-  if (enabled) enableComponent(c);
-  else disableComponent(c);
+  if (enabled)
+    enableComponent(c);
+  else
+    disableComponent(c);
 }
 
 void Engine::onComponentAdded(Component& c) {
@@ -361,8 +365,10 @@ void Engine::adoptRoots(std::vector<std::shared_ptr<GameObject>> owned, const st
   for (GameObject* r : roots) rootOwners.emplace(r, nullptr);
   for (auto& o : owned) {
     auto it = rootOwners.find(o.get());
-    if (it != rootOwners.end()) it->second = std::move(o);
-    else objects_.push_back(std::move(o));
+    if (it != rootOwners.end())
+      it->second = std::move(o);
+    else
+      objects_.push_back(std::move(o));
   }
   for (GameObject* r : roots)
     if (auto& owner = rootOwners[r]) attach(std::move(owner), nullptr);
@@ -570,8 +576,8 @@ bool Engine::hasPendingWork(const GameObject& object) const {
     const Component* c = component.get();
     return c && &c->gameObject() == &object;
   };
-  if (const TimedCall* running = timedCalls_->running; running && running->period >= 0 && !running->finished &&
-                                                       ownedBy(running->target))
+  if (const TimedCall* running = timedCalls_->running;
+      running && running->period >= 0 && !running->finished && ownedBy(running->target))
     return true;
   for (const auto& [key, call] : timedCalls_->queue)
     if (!call.finished && ownedBy(call.target)) return true;
@@ -602,8 +608,14 @@ void Engine::runTimedCalls() {
   auto& queue = timedCalls_->queue;
   int ran = 0;
   for (auto it = queue.begin(); it != queue.end() && Time::isDue(now, it->first.due);) {
-    if (it->first.seq >= seqLimit) { ++it; continue; }
-    if (!it->second.target) { it = queue.erase(it); continue; }
+    if (it->first.seq >= seqLimit) {
+      ++it;
+      continue;
+    }
+    if (!it->second.target) {
+      it = queue.erase(it);
+      continue;
+    }
     if (ran == kMaximumCallsPerFrame) {
       log_.write("Invoke: more than " + std::to_string(kMaximumCallsPerFrame) +
                  " timed calls due in one frame; the rest run in the next frame");
@@ -678,14 +690,20 @@ void Engine::runRoutines() {
     RoutineEntry* r = routines_[i].get();
     if (r->finished) continue;
     Component* owner = r->owner.get();
-    if (!owner || !owner->gameObject().activeInHierarchy()) { r->finished = true; continue; }
+    if (!owner || !owner->gameObject().activeInHierarchy()) {
+      r->finished = true;
+      continue;
+    }
     const RoutineWait& w = r->routine.wait();
     bool due = w.kind == RoutineWait::Kind::Seconds ? Time::isDue(time_.time, r->resumeAt)
                                                     : time_.frameCount >= r->resumeFrame;
     if (!due) continue;
     r->routine.resume();
     r = routines_[i].get();
-    if (r->routine.done()) { r->finished = true; continue; }
+    if (r->routine.done()) {
+      r->finished = true;
+      continue;
+    }
     const RoutineWait& next = r->routine.wait();
     r->resumeFrame = time_.frameCount + 1;
     r->resumeAt = next.kind == RoutineWait::Kind::Seconds ? time_.time + next.seconds : 0;
@@ -817,8 +835,8 @@ std::string Engine::loadSceneNow(int buildIndex) {
 
 std::string Engine::loadSceneNow(std::string_view nameOrIndex) {
   int index = buildList_->indexOf(nameOrIndex);
-  if (index < 0 && !nameOrIndex.empty() &&
-      nameOrIndex.find_first_not_of("0123456789") == std::string_view::npos && nameOrIndex.size() < 6)
+  if (index < 0 && !nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string_view::npos &&
+      nameOrIndex.size() < 6)
     index = std::stoi(std::string(nameOrIndex));
   if (index < 0) return "Scene '" + std::string(nameOrIndex) + "' is not in the build list";
   return loadSceneNow(index);

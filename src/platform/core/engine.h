@@ -83,13 +83,18 @@ class Engine {
   Layers& layers() { return layers_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
-  void setScreenSize(int width, int height) { screenWidth_ = width; screenHeight_ = height; }
+  void setScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
 
   // Per-engine state of a layer outside the core (user interface, sound, video): made on
   // first use with the engine as its only argument, and destroyed with the engine after
   // its objects, so components never outlive it.
-  template <class T> T& extension();
-  template <class T> T* findExtension() const;
+  template <class T>
+  T& extension();
+  template <class T>
+  T* findExtension() const;
 
   // --- The frame.
   // realClock: seconds since start from a real clock (a window); without it real time is the
@@ -133,8 +138,10 @@ class Engine {
   void dontDestroyOnLoad(GameObject* object);
 
   // --- Finds: active objects only, in scene order (scene objects before kept ones).
-  template <class T> T* findObjectOfType();
-  template <class T> std::vector<T*> findObjectsOfType();
+  template <class T>
+  T* findObjectOfType();
+  template <class T>
+  std::vector<T*> findObjectsOfType();
   GameObject* findWithTag(std::string_view tag);
   std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
   // An active object by name, or by a path of names from a root.

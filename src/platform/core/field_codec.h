@@ -6,13 +6,12 @@
 // object of the file exists, so a file may refer forward.
 #include <array>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -78,18 +77,14 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
   static Json save(const int& v, const RefWriter&) { return v; }
-  static void load(int& v, const Json& j, RefResolver&) {
-    v = readInt(j);
-  }
+  static void load(int& v, const Json& j, RefResolver&) { v = readInt(j); }
   static void copy(int& d, const int& s, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<float> {
   static Json save(const float& v, const RefWriter&) { return v; }
-  static void load(float& v, const Json& j, RefResolver&) {
-    v = readFloat(j);
-  }
+  static void load(float& v, const Json& j, RefResolver&) { v = readFloat(j); }
   static void copy(float& d, const float& s, const CloneMap&) { d = s; }
 };
 
@@ -150,7 +145,10 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       if (j.is_string()) {
         const auto& names = EnumNames<E>::names;
         for (std::size_t i = 0; i < names.size(); ++i)
-          if (j.get<std::string>() == names[i]) { v = static_cast<E>(i); return; }
+          if (j.get<std::string>() == names[i]) {
+            v = static_cast<E>(i);
+            return;
+          }
         std::string all;
         for (auto n : names) all += std::string(all.empty() ? "" : ", ") + n;
         throw FieldError("unknown value \"" + j.get<std::string>() + "\" (one of " + all + ")");
@@ -178,9 +176,15 @@ template <>
 struct FieldCodec<Ref<GameObject>> {
   static Json save(const Ref<GameObject>& r, const RefWriter& w) { return w.pathOf(r.get()); }
   static void load(Ref<GameObject>& r, const Json& j, RefResolver& resolver) {
-    if (j.is_null()) { r.reset(); return; }
+    if (j.is_null()) {
+      r.reset();
+      return;
+    }
     if (!j.is_string()) throw FieldError("expected an object path or null, got " + jsonTypeName(j));
-    resolver.defer(j.get<std::string>(), [&r](GameObject* o) { r.reset(o); return std::string(); });
+    resolver.defer(j.get<std::string>(), [&r](GameObject* o) {
+      r.reset(o);
+      return std::string();
+    });
   }
   static void copy(Ref<GameObject>& d, const Ref<GameObject>& s, const CloneMap& m) {
     d.reset(s.get() ? m.map(s.get()) : nullptr);
@@ -191,11 +195,12 @@ struct FieldCodec<Ref<GameObject>> {
 // field's kind on that object is taken.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-  static Json save(const Ref<T>& r, const RefWriter& w) {
-    return w.pathOf(r.get() ? &r.get()->gameObject() : nullptr);
-  }
+  static Json save(const Ref<T>& r, const RefWriter& w) { return w.pathOf(r.get() ? &r.get()->gameObject() : nullptr); }
   static void load(Ref<T>& r, const Json& j, RefResolver& resolver) {
-    if (j.is_null()) { r.reset(); return; }
+    if (j.is_null()) {
+      r.reset();
+      return;
+    }
     if (!j.is_string()) throw FieldError("expected an object path or null, got " + jsonTypeName(j));
     resolver.defer(j.get<std::string>(), [&r](GameObject* o) {
       T* c = o->GetComponent<T>();
@@ -206,14 +211,23 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   }
   static void copy(Ref<T>& d, const Ref<T>& s, const CloneMap& m) {
     T* src = s.get();
-    if (!src) { d.reset(); return; }
+    if (!src) {
+      d.reset();
+      return;
+    }
     GameObject* target = m.map(&src->gameObject());
-    if (target == &src->gameObject()) { d.reset(src); return; }
+    if (target == &src->gameObject()) {
+      d.reset(src);
+      return;
+    }
     // The same position among the copy's components of that kind.
     auto originals = src->gameObject().template GetComponents<T>();
     auto copies = target->template GetComponents<T>();
     for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i)
-      if (originals[i] == src) { d.reset(copies[i]); return; }
+      if (originals[i] == src) {
+        d.reset(copies[i]);
+        return;
+      }
     d.reset();
   }
 };

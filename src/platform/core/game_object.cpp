@@ -10,8 +10,10 @@ GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
-  if (isLive() && !isDestroyed()) Engine::current().setActive(*this, active);
-  else activeSelf_ = active;
+  if (isLive() && !isDestroyed())
+    Engine::current().setActive(*this, active);
+  else
+    activeSelf_ = active;
 }
 
 bool GameObject::isKept() const {

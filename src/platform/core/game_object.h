@@ -38,12 +38,18 @@ class GameObject : public Object {
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T, class... Args> T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
   Component* GetComponentByKind(std::string_view kindName) const;
   // Adds a registered kind by name (scene files); none for an unknown kind.
   Component* AddComponentByKind(std::string_view kindName);

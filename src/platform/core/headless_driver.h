@@ -35,7 +35,10 @@ class HeadlessDriver {
   // Frames until at least this much game time has passed.
   void stepSeconds(double seconds);
 
-  template <class T> T* get() { return engine_.findObjectOfType<T>(); }
+  template <class T>
+  T* get() {
+    return engine_.findObjectOfType<T>();
+  }
 
  private:
   Engine engine_;

@@ -6,9 +6,8 @@
 // load, so a file edited while it runs shows at the next load. One thread reads.
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 

@@ -61,14 +61,17 @@ class KindInfo {
 // pointer to an inherited member still has the type of the class that declared it.
 template <class T>
 constexpr bool overridesUpdate() {
-  if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-  else return true;
+  if constexpr (requires { &T::Update; })
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else
+    return true;
 }
 template <class T>
 constexpr bool overridesFixedUpdate() {
   if constexpr (requires { &T::FixedUpdate; })
     return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-  else return true;
+  else
+    return true;
 }
 
 template <class T>
@@ -79,17 +82,17 @@ class Kind {
   template <class M, class C>
   Kind& field(const char* name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](const Component& c, const RefWriter& w) {
-          return FieldCodec<M>::save(static_cast<const T&>(c).*member, w);
-        },
-        [member](Component& c, const Json& j, RefResolver& r) {
-          FieldCodec<M>::load(static_cast<T&>(c).*member, j, r);
-        },
-        [member](Component& d, const Component& s, const CloneMap& m) {
-          FieldCodec<M>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, m);
-        }});
+    info_.fields.push_back(FieldInfo{name,
+                                     [member](const Component& c, const RefWriter& w) {
+                                       return FieldCodec<M>::save(static_cast<const T&>(c).*member, w);
+                                     },
+                                     [member](Component& c, const Json& j, RefResolver& r) {
+                                       FieldCodec<M>::load(static_cast<T&>(c).*member, j, r);
+                                     },
+                                     [member](Component& d, const Component& s, const CloneMap& m) {
+                                       FieldCodec<M>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member,
+                                                           m);
+                                     }});
     return *this;
   }
 
@@ -116,14 +119,29 @@ class Kind {
     } else {
       using P = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
       if constexpr (std::is_same_v<P, float>) {
-        if (auto* f = std::get_if<float>(&arg)) { (self.*method)(*f); return true; }
-        if (auto* i = std::get_if<int>(&arg)) { (self.*method)(static_cast<float>(*i)); return true; }
+        if (auto* f = std::get_if<float>(&arg)) {
+          (self.*method)(*f);
+          return true;
+        }
+        if (auto* i = std::get_if<int>(&arg)) {
+          (self.*method)(static_cast<float>(*i));
+          return true;
+        }
       } else if constexpr (std::is_same_v<P, int>) {
-        if (auto* i = std::get_if<int>(&arg)) { (self.*method)(*i); return true; }
+        if (auto* i = std::get_if<int>(&arg)) {
+          (self.*method)(*i);
+          return true;
+        }
       } else if constexpr (std::is_same_v<P, bool>) {
-        if (auto* b = std::get_if<bool>(&arg)) { (self.*method)(*b); return true; }
+        if (auto* b = std::get_if<bool>(&arg)) {
+          (self.*method)(*b);
+          return true;
+        }
       } else if constexpr (std::is_same_v<P, std::string>) {
-        if (auto* s = std::get_if<std::string>(&arg)) { (self.*method)(*s); return true; }
+        if (auto* s = std::get_if<std::string>(&arg)) {
+          (self.*method)(*s);
+          return true;
+        }
       } else {
         static_assert(sizeof(P) == 0, "operation argument must be int, float, bool or string");
       }
@@ -165,8 +183,8 @@ class KindRegistry {
 
 }  // namespace eng
 
-#define ENG_KIND(Type)                                                                   \
-  static void eng_describe_##Type(::eng::Kind<Type>& k);                                 \
-  [[maybe_unused]] static const bool eng_registered_##Type =                             \
-      ::eng::KindRegistry::instance().add<Type>(#Type, &eng_describe_##Type);            \
+#define ENG_KIND(Type)                                                        \
+  static void eng_describe_##Type(::eng::Kind<Type>& k);                      \
+  [[maybe_unused]] static const bool eng_registered_##Type =                  \
+      ::eng::KindRegistry::instance().add<Type>(#Type, &eng_describe_##Type); \
   static void eng_describe_##Type([[maybe_unused]] ::eng::Kind<Type>& k)

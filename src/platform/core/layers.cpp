@@ -1,8 +1,7 @@
 #include "platform/core/layers.h"
 
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/storage/atomic_file.h"
 
@@ -18,7 +17,8 @@ Layers::Layers() {
 
 std::string Layers::loadFile(const std::filesystem::path& file) {
   std::error_code ec;
-  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return {};  // optional file
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+    return {};  // optional file
   std::string problem;
   std::optional<std::string> text = readRegularFile(file, 1 << 20, problem);
   if (!text) return file.string() + ": cannot be read: " + problem;

@@ -36,12 +36,16 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) { reset(target); }
   template <class U>
-  Ref(const Ref<U>& other) { reset(other.get()); }
+  Ref(const Ref<U>& other) {
+    reset(other.get());
+  }
 
   void reset(T* target = nullptr) {
     raw_ = target;
-    if (target) weak_ = static_cast<const Object*>(target)->weak_from_this();
-    else weak_.reset();
+    if (target)
+      weak_ = static_cast<const Object*>(target)->weak_from_this();
+    else
+      weak_.reset();
   }
   T* get() const {
     if (!raw_ || weak_.expired()) return nullptr;

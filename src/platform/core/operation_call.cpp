@@ -47,13 +47,24 @@ Json FieldCodec<OpArg>::save(const OpArg& v, const RefWriter&) {
 
 void FieldCodec<OpArg>::load(OpArg& v, const Json& j, RefResolver&) {
   switch (j.type()) {
-    case Json::value_t::null: v = std::monostate{}; return;
-    case Json::value_t::boolean: v = j.get<bool>(); return;
+    case Json::value_t::null:
+      v = std::monostate{};
+      return;
+    case Json::value_t::boolean:
+      v = j.get<bool>();
+      return;
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: v = readInt(j); return;
-    case Json::value_t::number_float: v = readFloat(j); return;
-    case Json::value_t::string: v = j.get<std::string>(); return;
-    default: throw FieldError("an argument must be an int, a float, a bool or a string, got " + jsonTypeName(j));
+    case Json::value_t::number_unsigned:
+      v = readInt(j);
+      return;
+    case Json::value_t::number_float:
+      v = readFloat(j);
+      return;
+    case Json::value_t::string:
+      v = j.get<std::string>();
+      return;
+    default:
+      throw FieldError("an argument must be an int, a float, a bool or a string, got " + jsonTypeName(j));
   }
 }
 
@@ -65,7 +76,8 @@ Json FieldCodec<OperationCall>::save(const OperationCall& v, const RefWriter& w)
 }
 
 void FieldCodec<OperationCall>::load(OperationCall& v, const Json& j, RefResolver& resolver) {
-  if (!j.is_object()) throw FieldError("a call must be an object with \"target\" and \"operation\", got " + jsonTypeName(j));
+  if (!j.is_object())
+    throw FieldError("a call must be an object with \"target\" and \"operation\", got " + jsonTypeName(j));
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "target" && it.key() != "kind" && it.key() != "operation" && it.key() != "argument")
       throw FieldError("unknown key \"" + it.key() + "\" in a call");

@@ -25,9 +25,7 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    Routine get_return_object() {
-      return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
-    }
+    Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -39,7 +37,10 @@ class Routine {
   explicit Routine(Handle h) : handle_(h) {}
   Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { destroy(); handle_ = std::exchange(o.handle_, {}); }
+    if (this != &o) {
+      destroy();
+      handle_ = std::exchange(o.handle_, {});
+    }
     return *this;
   }
   ~Routine() { destroy(); }
@@ -47,28 +48,34 @@ class Routine {
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
   // Runs until the next wait or the end.
-  void resume() { if (!done()) { handle_.promise().wait = {}; handle_.resume(); } }
+  void resume() {
+    if (!done()) {
+      handle_.promise().wait = {};
+      handle_.resume();
+    }
+  }
   const RoutineWait& wait() const { return handle_.promise().wait; }
 
  private:
-  void destroy() { if (handle_) { handle_.destroy(); handle_ = {}; } }
+  void destroy() {
+    if (handle_) {
+      handle_.destroy();
+      handle_ = {};
+    }
+  }
   Handle handle_;
 };
 
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::Frame, 0};
-  }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Kind::Frame, 0}; }
   void await_resume() const noexcept {}
 };
 
 struct WaitSeconds {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::Seconds, seconds};
-  }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Kind::Seconds, seconds}; }
   void await_resume() const noexcept {}
 };
 

@@ -43,8 +43,8 @@ class FileResolver : public RefResolver {
  public:
   explicit FileResolver(PrefabLibrary& prefabs) : prefabs_(prefabs) {}
   Place place;
-  std::vector<GameObject*> roots;       // scene roots, or the prefab root
-  bool relativeToSingleRoot = false;    // prefab files: paths start below the root
+  std::vector<GameObject*> roots;     // scene roots, or the prefab root
+  bool relativeToSingleRoot = false;  // prefab files: paths start below the root
 
   void defer(const std::string& path, std::function<std::string(GameObject*)> assign) override {
     pending_.push_back({path, std::move(assign), place});
@@ -147,9 +147,7 @@ class Builder {
   }
 
  private:
-  static std::string tooDeep() {
-    return "objects are nested deeper than " + std::to_string(kMaximumDepth) + " levels";
-  }
+  static std::string tooDeep() { return "objects are nested deeper than " + std::to_string(kMaximumDepth) + " levels"; }
 
   std::shared_ptr<GameObject> instancePrefab(const Json& j, const std::string& name, const std::string& parentPath) {
     if (!j["prefab"].is_string()) throw LoadError(resolver_.place.describe("\"prefab\" must be a prefab name"));
@@ -157,7 +155,8 @@ class Builder {
     std::string error;
     GameObject* tmpl = prefabs_.get(prefabName, error);
     Place p = resolver_.place;
-    p.object = parentPath.empty() ? (name.empty() ? prefabName : name) : parentPath + "/" + (name.empty() ? prefabName : name);
+    p.object =
+        parentPath.empty() ? (name.empty() ? prefabName : name) : parentPath + "/" + (name.empty() ? prefabName : name);
     if (!tmpl) throw LoadError(p.describe(error));
     auto object = cloneTree(*tmpl, out_.owned, error);
     if (!object) throw LoadError(p.describe(error));
@@ -166,7 +165,7 @@ class Builder {
   }
 
   void applyObjectKeys(GameObject& o, const Json& j, const std::string& path, bool isInstance, int depth) {
-    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation",
+    static const std::set<std::string> keys = {"name",  "tag",        "layer",    "active", "position", "rotation",
                                                "scale", "components", "children", "prefab", "overrides"};
     Place saved = resolver_.place;
     resolver_.place.object = path;
@@ -202,7 +201,11 @@ class Builder {
     };
     FileResolver& r = resolver_;
     read("tag", [&](const Json& v) { FieldCodec<std::string>::load(o.tag, v, r); });
-    read("active", [&](const Json& v) { bool a = true; FieldCodec<bool>::load(a, v, r); o.SetActive(a); });
+    read("active", [&](const Json& v) {
+      bool a = true;
+      FieldCodec<bool>::load(a, v, r);
+      o.SetActive(a);
+    });
     read("layer", [&](const Json& l) {
       if (l.is_string()) {
         int layer = layers_.nameToLayer(l.get<std::string>());
@@ -210,14 +213,23 @@ class Builder {
         o.layer = layer;
         return;
       }
-      const bool inRange = l.is_number_unsigned()  ? l.get<std::uint64_t>() < static_cast<std::uint64_t>(Layers::kCount)
-                           : l.is_number_integer() ? l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < Layers::kCount
-                                                   : false;
+      const bool inRange = l.is_number_unsigned() ? l.get<std::uint64_t>() < static_cast<std::uint64_t>(Layers::kCount)
+                           : l.is_number_integer()
+                               ? l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < Layers::kCount
+                               : false;
       if (!inRange) throw FieldError("expected a layer name or a number from 0 to 31");
       o.layer = static_cast<int>(l.get<std::int64_t>());
     });
-    read("position", [&](const Json& v) { Vec3 p; FieldCodec<Vec3>::load(p, v, r); o.transform().setLocalPosition(p); });
-    read("rotation", [&](const Json& v) { float d; FieldCodec<float>::load(d, v, r); o.transform().setLocalRotation(d); });
+    read("position", [&](const Json& v) {
+      Vec3 p;
+      FieldCodec<Vec3>::load(p, v, r);
+      o.transform().setLocalPosition(p);
+    });
+    read("rotation", [&](const Json& v) {
+      float d;
+      FieldCodec<float>::load(d, v, r);
+      o.transform().setLocalRotation(d);
+    });
     read("scale", [&](const Json& v) {
       Vec3 s{1, 1, 1};
       FieldCodec<Vec3>::load(s, v, r);
@@ -242,8 +254,11 @@ class Builder {
         resolver_.place.field = it.key();
         if (it.key() == "enabled") {
           bool enabled = true;
-          try { FieldCodec<bool>::load(enabled, it.value(), resolver_); }
-          catch (const FieldError& e) { throw LoadError(resolver_.place.describe(e.what())); }
+          try {
+            FieldCodec<bool>::load(enabled, it.value(), resolver_);
+          } catch (const FieldError& e) {
+            throw LoadError(resolver_.place.describe(e.what()));
+          }
           c->setEnabled(enabled);
           continue;
         }
@@ -261,7 +276,8 @@ class Builder {
   }
 
   void applyOverrides(GameObject& root, const Json& overrides, const std::string& path, int depth) {
-    if (!overrides.is_object()) throw LoadError(resolver_.place.describe("\"overrides\" must map child paths to changes"));
+    if (!overrides.is_object())
+      throw LoadError(resolver_.place.describe("\"overrides\" must map child paths to changes"));
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
       GameObject* target = it.key() == "." ? &root : root.transform().find(it.key());
       if (!target) throw LoadError(resolver_.place.describe("the prefab has no child \"" + it.key() + "\""));
@@ -280,7 +296,6 @@ class Builder {
   FileResolver& resolver_;
   PreparedScene& out_;
 };
-
 
 class TreeCloneMap : public CloneMap {
  public:

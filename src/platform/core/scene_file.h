@@ -59,9 +59,9 @@ class PrefabLibrary {
 
 // Returns an error text, or empty; objects are detached (not live) until adopted.
 [[nodiscard]] std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
-                          PreparedScene& out);
+                                        PreparedScene& out);
 [[nodiscard]] std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
-                          const Layers& layers, PreparedScene& out);
+                                        const Layers& layers, PreparedScene& out);
 
 // Copies a tree of objects with its components; references inside the tree point into the copy.
 std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,

@@ -12,15 +12,15 @@ struct Time {
   static constexpr double kDueTolerance = 1e-6;
   static bool isDue(double now, double due) { return now >= due - kDueTolerance; }
 
-  double time = 0;                 // scaled game time at the start of this frame
+  double time = 0;  // scaled game time at the start of this frame
   double unscaledTime = 0;
-  double realtimeSinceStartup = 0; // the clock in a window; headless, the sum of unscaled frame times
-  float deltaTime = 0;             // scaled; the fixed step length inside fixed updates
+  double realtimeSinceStartup = 0;  // the clock in a window; headless, the sum of unscaled frame times
+  float deltaTime = 0;              // scaled; the fixed step length inside fixed updates
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   long frameCount = 0;
   bool inFixedStep = false;
-  double fixedTime = 0;            // scaled time of the physics steps taken so far
+  double fixedTime = 0;  // scaled time of the physics steps taken so far
 };
 
 }  // namespace eng

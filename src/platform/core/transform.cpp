@@ -11,7 +11,8 @@ namespace eng {
 Transform::WorldPose Transform::worldPose() const {
   if (!parent_) return {localPosition_, localRotation_, localScale_};
   const WorldPose p = parent_->transform().worldPose();
-  const Vec2 xy = p.position.xy() + eng::rotate({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.rotation);
+  const Vec2 xy =
+      p.position.xy() + eng::rotate({localPosition_.x * p.scale.x, localPosition_.y * p.scale.y}, p.rotation);
   return {{xy.x, xy.y, p.position.z + localPosition_.z},
           p.rotation + localRotation_,
           {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
@@ -115,7 +116,10 @@ GameObject* Transform::find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     found = nullptr;
     for (GameObject* c : at->children_) {
-      if (!c->isDestroyed() && c->name == part) { found = c; break; }
+      if (!c->isDestroyed() && c->name == part) {
+        found = c;
+        break;
+      }
     }
     if (!found) return nullptr;
     at = &found->transform();

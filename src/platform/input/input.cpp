@@ -135,12 +135,18 @@ void Input::beginFrame() {
     if (gone) std::erase(claimed_, t.fingerId);
     return gone;
   });
-  for (auto& t : touches_) { t.phase = TouchPhase::Stationary; t.deltaPosition = {}; }
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
 
   // One event per finger this frame; consecutive moves of a finger fold into one.
   std::vector<int> served;
   for (auto it = pendingTouches_.begin(); it != pendingTouches_.end();) {
-    if (std::find(served.begin(), served.end(), it->fingerId) != served.end()) { ++it; continue; }
+    if (std::find(served.begin(), served.end(), it->fingerId) != served.end()) {
+      ++it;
+      continue;
+    }
     PendingTouch ev = *it;
     it = pendingTouches_.erase(it);
     if (ev.phase == TouchPhase::Moved) {
@@ -150,8 +156,8 @@ void Input::beginFrame() {
       }
     }
     served.push_back(ev.fingerId);
-    auto existing = std::find_if(touches_.begin(), touches_.end(),
-                                 [&](const Touch& t) { return t.fingerId == ev.fingerId; });
+    auto existing =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == ev.fingerId; });
     if (ev.phase == TouchPhase::Began) {
       if (existing != touches_.end()) touches_.erase(existing);
       std::erase(claimed_, ev.fingerId);

@@ -27,10 +27,58 @@ struct Touch {
 // The game's own keys first; the rest (letters, digits, Tab, Shift, Ctrl) can be chosen as
 // a player's extra keys.
 enum class Key {
-  W, A, S, D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3,
-  B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  Tab, LeftShift, RightShift, LeftCtrl, RightCtrl, Count
+  W,
+  A,
+  S,
+  D,
+  Space,
+  Escape,
+  Return,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  F11,
+  F3,
+  B,
+  C,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  T,
+  U,
+  V,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Tab,
+  LeftShift,
+  RightShift,
+  LeftCtrl,
+  RightCtrl,
+  Count
 };
 
 // The left button is the mouse button; the right one is only reported, never clicks.
@@ -45,8 +93,18 @@ enum class InputDevice { Touch, MouseAndKeyboard, Pad };
 // pushed more than halfway that way (until it comes back within a third). All pads count as
 // one: a button is held while any pad holds it.
 enum class PadButton {
-  South, East, Up, Down, Left, Right,
-  RightTrigger, StickUp, StickDown, StickLeft, StickRight, Count
+  South,
+  East,
+  Up,
+  Down,
+  Left,
+  Right,
+  RightTrigger,
+  StickUp,
+  StickDown,
+  StickLeft,
+  StickRight,
+  Count
 };
 
 class Input {
@@ -126,13 +184,23 @@ class Input {
   bool textInputWanted() const { return textInputWanted_; }
 
  private:
-  struct KeyState { bool down = false, up = false, held = false; };
-  struct PendingTouch { int fingerId; TouchPhase phase; Vec2 position; };
+  struct KeyState {
+    bool down = false, up = false, held = false;
+  };
+  struct PendingTouch {
+    int fingerId;
+    TouchPhase phase;
+    Vec2 position;
+  };
   static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
   static std::size_t index(MouseButton b) { return static_cast<std::size_t>(b); }
   static std::size_t index(PadButton b) { return static_cast<std::size_t>(b); }
   void applyPad();
-  struct PendingButton { MouseButton button; bool down; Vec2 position; };
+  struct PendingButton {
+    MouseButton button;
+    bool down;
+    Vec2 position;
+  };
 
   std::array<KeyState, static_cast<int>(Key::Count)> keys_{};
   std::vector<std::pair<Key, bool>> pendingKeys_;

@@ -12,8 +12,10 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
-    "W", "A", "S", "D", "Space", "Escape", "Return", "Backspace", "Left", "Right", "Up", "Down", "F11", "F3",
-    "B", "C", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "T", "U", "V", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Tab", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl"};
+    "W", "A", "S", "D", "Space", "Escape",    "Return",     "Backspace", "Left",     "Right", "Up", "Down", "F11", "F3",
+    "B", "C", "E", "F", "G",     "H",         "I",          "J",         "K",        "L",     "M",  "N",    "O",   "P",
+    "Q", "R", "T", "U", "V",     "X",         "Y",          "Z",         "0",        "1",     "2",  "3",    "4",   "5",
+    "6", "7", "8", "9", "Tab",   "LeftShift", "RightShift", "LeftCtrl",  "RightCtrl"};
 
 // The buttons a pad reports itself; the others are made from its axes.
 constexpr std::array<std::string_view, 6> kPadButtonNames{"South", "East", "Up", "Down", "Left", "Right"};
@@ -104,21 +106,27 @@ class LineParser {
     auto time = parseNumber<double>(w[1]);
     if (!time || *time < 0) return "bad time " + quotedWord(w[1]) + " (expected seconds, e.g. 0.50)";
     if (!replay_.events.empty() && *time < replay_.events.back().time)
-      return "time " + quotedWord(w[1]) + " is before the previous event's " +
-             shortestText(replay_.events.back().time);
+      return "time " + quotedWord(w[1]) + " is before the previous event's " + shortestText(replay_.events.back().time);
     if (w.size() < 3) return "expected an event after the time: touch, pointer, key, click, type or pad";
 
     ReplayEvent event;
     event.time = *time;
     std::string_view kind = w[2];
     std::string problem;
-    if (kind == "touch") problem = parseTouch(w, event);
-    else if (kind == "pointer") problem = parsePointAt(w, event, ReplayEvent::Kind::Pointer, "expected 'pointer X Y'");
-    else if (kind == "click") problem = parsePointAt(w, event, ReplayEvent::Kind::Click, "expected 'click X Y'");
-    else if (kind == "key") problem = parseKey(w, event);
-    else if (kind == "type") problem = parseText(w, event);
-    else if (kind == "pad") problem = parsePad(w, event);
-    else problem = "unknown event " + quotedWord(kind) + " (expected touch, pointer, key, click, type or pad)";
+    if (kind == "touch")
+      problem = parseTouch(w, event);
+    else if (kind == "pointer")
+      problem = parsePointAt(w, event, ReplayEvent::Kind::Pointer, "expected 'pointer X Y'");
+    else if (kind == "click")
+      problem = parsePointAt(w, event, ReplayEvent::Kind::Click, "expected 'click X Y'");
+    else if (kind == "key")
+      problem = parseKey(w, event);
+    else if (kind == "type")
+      problem = parseText(w, event);
+    else if (kind == "pad")
+      problem = parsePad(w, event);
+    else
+      problem = "unknown event " + quotedWord(kind) + " (expected touch, pointer, key, click, type or pad)";
     if (problem.empty()) replay_.events.push_back(event);
     return problem;
   }
@@ -132,8 +140,7 @@ class LineParser {
     size_t x = w[1].find('x');
     if (x == std::string_view::npos) return expected;
     auto width = parseNumber<int>(w[1].substr(0, x)), height = parseNumber<int>(w[1].substr(x + 1));
-    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestScreenSide ||
-        *height > kLargestScreenSide)
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestScreenSide || *height > kLargestScreenSide)
       return expected;
     replay_.screenWidth = *width;
     replay_.screenHeight = *height;
@@ -149,10 +156,14 @@ class LineParser {
       return {};
     }
     if (w.size() != 6) return expected;
-    if (w[3] == "down") event.phase = TouchPhase::Began;
-    else if (w[3] == "move") event.phase = TouchPhase::Moved;
-    else if (w[3] == "up") event.phase = TouchPhase::Ended;
-    else return expected;
+    if (w[3] == "down")
+      event.phase = TouchPhase::Began;
+    else if (w[3] == "move")
+      event.phase = TouchPhase::Moved;
+    else if (w[3] == "up")
+      event.phase = TouchPhase::Ended;
+    else
+      return expected;
     auto position = parsePosition(w[4], w[5]);
     if (!position) return "bad position " + quotedWord(std::string(w[4]) + " " + std::string(w[5]));
     event.position = lastTouch_ = *position;
@@ -210,7 +221,8 @@ class LineParser {
       if (w.size() != 6) return expected;
       auto stick = parsePosition(w[4], w[5]);
       if (!stick || std::abs(stick->x) > 1 || std::abs(stick->y) > 1)
-        return "bad stick " + quotedWord(std::string(w[4]) + " " + std::string(w[5])) + " (expected X and Y from -1 to 1)";
+        return "bad stick " + quotedWord(std::string(w[4]) + " " + std::string(w[5])) +
+               " (expected X and Y from -1 to 1)";
       event.kind = ReplayEvent::Kind::PadStick;
       event.position = *stick;
       return {};
@@ -232,10 +244,15 @@ class LineParser {
 
 std::string_view phaseWord(TouchPhase phase) {
   switch (phase) {
-    case TouchPhase::Began: return "down";
-    case TouchPhase::Moved: case TouchPhase::Stationary: return "move";
-    case TouchPhase::Ended: return "up";
-    case TouchPhase::Canceled: return "cancel";
+    case TouchPhase::Began:
+      return "down";
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+      return "move";
+    case TouchPhase::Ended:
+      return "up";
+    case TouchPhase::Canceled:
+      return "cancel";
   }
   return "move";
 }
@@ -244,7 +261,8 @@ std::string_view phaseWord(TouchPhase phase) {
 
 std::string_view keyName(Key key) {
   int i = static_cast<int>(key);
-  return i >= 0 && i < static_cast<int>(kKeyNames.size()) ? kKeyNames[static_cast<std::size_t>(i)] : std::string_view("?");
+  return i >= 0 && i < static_cast<int>(kKeyNames.size()) ? kKeyNames[static_cast<std::size_t>(i)]
+                                                          : std::string_view("?");
 }
 
 std::optional<Key> keyFromName(std::string_view name) {
@@ -306,15 +324,27 @@ std::string formatReplay(const Replay& replay) {
         out += "touch " + std::string(phaseWord(e.phase));
         if (e.phase != TouchPhase::Canceled) out += " " + at;
         break;
-      case ReplayEvent::Kind::Pointer: out += "pointer " + at; break;
-      case ReplayEvent::Kind::Click: out += "click " + at; break;
-      case ReplayEvent::Kind::Key: out += std::string("key ") + (e.down ? "down " : "up ") + std::string(keyName(e.key)); break;
-      case ReplayEvent::Kind::Text: out += "type " + e.text; break;
+      case ReplayEvent::Kind::Pointer:
+        out += "pointer " + at;
+        break;
+      case ReplayEvent::Kind::Click:
+        out += "click " + at;
+        break;
+      case ReplayEvent::Kind::Key:
+        out += std::string("key ") + (e.down ? "down " : "up ") + std::string(keyName(e.key));
+        break;
+      case ReplayEvent::Kind::Text:
+        out += "type " + e.text;
+        break;
       case ReplayEvent::Kind::PadButton:
         out += std::string("pad ") + (e.down ? "down " : "up ") + std::string(padButtonName(e.padButton));
         break;
-      case ReplayEvent::Kind::PadStick: out += "pad stick " + at; break;
-      case ReplayEvent::Kind::PadTrigger: out += "pad trigger " + shortestText(e.amount); break;
+      case ReplayEvent::Kind::PadStick:
+        out += "pad stick " + at;
+        break;
+      case ReplayEvent::Kind::PadTrigger:
+        out += "pad trigger " + shortestText(e.amount);
+        break;
     }
     out += "\n";
   }
@@ -328,17 +358,31 @@ int ReplayPlayer::play(double now, Input& input) {
   for (; next_ < events_.size() && Time::isDue(now, events_[next_].time); ++next_, ++queued) {
     const ReplayEvent& e = events_[next_];
     switch (e.kind) {
-      case ReplayEvent::Kind::Touch: input.queueTouch(0, e.phase, e.position); break;
-      case ReplayEvent::Kind::Pointer: input.queuePointer(e.position); break;
-      case ReplayEvent::Kind::Key: input.queueKey(e.key, e.down); break;
+      case ReplayEvent::Kind::Touch:
+        input.queueTouch(0, e.phase, e.position);
+        break;
+      case ReplayEvent::Kind::Pointer:
+        input.queuePointer(e.position);
+        break;
+      case ReplayEvent::Kind::Key:
+        input.queueKey(e.key, e.down);
+        break;
       case ReplayEvent::Kind::Click:
         input.queueMouseButton(true, e.position);
         input.queueMouseButton(false, e.position);
         break;
-      case ReplayEvent::Kind::Text: input.queueText(e.text); break;
-      case ReplayEvent::Kind::PadButton: input.queuePadButton(e.padButton, e.down); break;
-      case ReplayEvent::Kind::PadStick: input.queuePadStick(e.position); break;
-      case ReplayEvent::Kind::PadTrigger: input.queuePadTrigger(e.amount); break;
+      case ReplayEvent::Kind::Text:
+        input.queueText(e.text);
+        break;
+      case ReplayEvent::Kind::PadButton:
+        input.queuePadButton(e.padButton, e.down);
+        break;
+      case ReplayEvent::Kind::PadStick:
+        input.queuePadStick(e.position);
+        break;
+      case ReplayEvent::Kind::PadTrigger:
+        input.queuePadTrigger(e.amount);
+        break;
     }
   }
   return queued;

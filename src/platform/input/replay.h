@@ -34,13 +34,13 @@ struct ReplayEvent {
 
   double time = 0;
   Kind kind = Kind::Pointer;
-  TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
-  Vec2 position;                         // Touch (a cancel: where the touch last was), Pointer, Click, PadStick
-  Key key = Key::W;                      // Key
-  bool down = false;                     // Key, PadButton
-  std::string text;                      // Text
+  TouchPhase phase = TouchPhase::Began;    // Touch: Began, Moved, Ended or Canceled
+  Vec2 position;                           // Touch (a cancel: where the touch last was), Pointer, Click, PadStick
+  Key key = Key::W;                        // Key
+  bool down = false;                       // Key, PadButton
+  std::string text;                        // Text
   PadButton padButton = PadButton::South;  // PadButton: South to Right
-  float amount = 0;                      // PadTrigger
+  float amount = 0;                        // PadTrigger
 
   bool operator==(const ReplayEvent&) const = default;
 };

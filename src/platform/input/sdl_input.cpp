@@ -58,13 +58,26 @@ void SdlInput::padButton(SDL_JoystickID id, Uint8 button, bool down) {
   if (!pad) return;
   PadButton mapped = PadButton::Count;
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: mapped = PadButton::South; break;
-    case SDL_CONTROLLER_BUTTON_B: mapped = PadButton::East; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: mapped = PadButton::Up; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: mapped = PadButton::Down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: mapped = PadButton::Left; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: mapped = PadButton::Right; break;
-    default: return;
+    case SDL_CONTROLLER_BUTTON_A:
+      mapped = PadButton::South;
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+      mapped = PadButton::East;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      mapped = PadButton::Up;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      mapped = PadButton::Down;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      mapped = PadButton::Left;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      mapped = PadButton::Right;
+      break;
+    default:
+      return;
   }
   pad->buttons[static_cast<std::size_t>(mapped)] = down;
   queuePadButtons();
@@ -75,13 +88,18 @@ void SdlInput::padAxis(SDL_JoystickID id, Uint8 axis, Sint16 value) {
   if (!pad) return;
   const float amount = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
   switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: pad->stick.x = amount; break;
-    case SDL_CONTROLLER_AXIS_LEFTY: pad->stick.y = -amount; break;  // SDL's y points down
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      pad->stick.x = amount;
+      break;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      pad->stick.y = -amount;
+      break;  // SDL's y points down
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
       pad->trigger = std::max(0.0f, amount);
       input_.queuePadTrigger(pad->trigger);
       return;
-    default: return;
+    default:
+      return;
   }
   // The pad moved last speaks for all.
   input_.queuePadStick(pad->stick);
@@ -122,59 +140,113 @@ int SdlInput::fingerNumber(SDL_FingerID id, bool adding) {
 
 Key SdlInput::keyOf(SDL_Keycode key) {
   switch (key) {
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_SPACE:
+      return Key::Space;
     // A phone's back gesture arrives as the back key; the game treats both alike.
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_F11: return Key::F11;
-    case SDLK_F3: return Key::F3;
-    case SDLK_b: return Key::B;
-    case SDLK_c: return Key::C;
-    case SDLK_e: return Key::E;
-    case SDLK_f: return Key::F;
-    case SDLK_g: return Key::G;
-    case SDLK_h: return Key::H;
-    case SDLK_i: return Key::I;
-    case SDLK_j: return Key::J;
-    case SDLK_k: return Key::K;
-    case SDLK_l: return Key::L;
-    case SDLK_m: return Key::M;
-    case SDLK_n: return Key::N;
-    case SDLK_o: return Key::O;
-    case SDLK_p: return Key::P;
-    case SDLK_q: return Key::Q;
-    case SDLK_r: return Key::R;
-    case SDLK_t: return Key::T;
-    case SDLK_u: return Key::U;
-    case SDLK_v: return Key::V;
-    case SDLK_x: return Key::X;
-    case SDLK_y: return Key::Y;
-    case SDLK_z: return Key::Z;
-    case SDLK_0: return Key::Num0;
-    case SDLK_1: return Key::Num1;
-    case SDLK_2: return Key::Num2;
-    case SDLK_3: return Key::Num3;
-    case SDLK_4: return Key::Num4;
-    case SDLK_5: return Key::Num5;
-    case SDLK_6: return Key::Num6;
-    case SDLK_7: return Key::Num7;
-    case SDLK_8: return Key::Num8;
-    case SDLK_9: return Key::Num9;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_LCTRL: return Key::LeftCtrl;
-    case SDLK_RCTRL: return Key::RightCtrl;
-    default: return Key::Count;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_F11:
+      return Key::F11;
+    case SDLK_F3:
+      return Key::F3;
+    case SDLK_b:
+      return Key::B;
+    case SDLK_c:
+      return Key::C;
+    case SDLK_e:
+      return Key::E;
+    case SDLK_f:
+      return Key::F;
+    case SDLK_g:
+      return Key::G;
+    case SDLK_h:
+      return Key::H;
+    case SDLK_i:
+      return Key::I;
+    case SDLK_j:
+      return Key::J;
+    case SDLK_k:
+      return Key::K;
+    case SDLK_l:
+      return Key::L;
+    case SDLK_m:
+      return Key::M;
+    case SDLK_n:
+      return Key::N;
+    case SDLK_o:
+      return Key::O;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_q:
+      return Key::Q;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_t:
+      return Key::T;
+    case SDLK_u:
+      return Key::U;
+    case SDLK_v:
+      return Key::V;
+    case SDLK_x:
+      return Key::X;
+    case SDLK_y:
+      return Key::Y;
+    case SDLK_z:
+      return Key::Z;
+    case SDLK_0:
+      return Key::Num0;
+    case SDLK_1:
+      return Key::Num1;
+    case SDLK_2:
+      return Key::Num2;
+    case SDLK_3:
+      return Key::Num3;
+    case SDLK_4:
+      return Key::Num4;
+    case SDLK_5:
+      return Key::Num5;
+    case SDLK_6:
+      return Key::Num6;
+    case SDLK_7:
+      return Key::Num7;
+    case SDLK_8:
+      return Key::Num8;
+    case SDLK_9:
+      return Key::Num9;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_LCTRL:
+      return Key::LeftCtrl;
+    case SDLK_RCTRL:
+      return Key::RightCtrl;
+    default:
+      return Key::Count;
   }
 }
 
@@ -197,7 +269,10 @@ bool SdlInput::handle(const SDL_Event& event) {
         input_.queueMouseButton(down, p, MouseButton::Right);
         break;
       }
-      if (event.button.button != SDL_BUTTON_LEFT) { used = false; break; }
+      if (event.button.button != SDL_BUTTON_LEFT) {
+        used = false;
+        break;
+      }
       input_.queuePointer(p);
       if (mouseIsFinger_) {
         if (down != mouseHeld_) input_.queueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
@@ -225,18 +300,27 @@ bool SdlInput::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       Key key = keyOf(event.key.keysym.sym);
-      if (key == Key::Count) { used = false; break; }
+      if (key == Key::Count) {
+        used = false;
+        break;
+      }
       if (event.type == SDL_KEYDOWN && event.key.repeat) break;
       input_.queueKey(key, event.type == SDL_KEYDOWN);
       break;
     }
-    case SDL_CONTROLLERDEVICEADDED: addPad(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: removePad(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      addPad(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      removePad(event.cdevice.which);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       padButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
-    case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis.which, event.caxis.axis, event.caxis.value); break;
+    case SDL_CONTROLLERAXISMOTION:
+      padAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
+      break;
     default:
       used = false;
   }

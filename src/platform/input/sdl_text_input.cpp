@@ -10,8 +10,10 @@ bool queueSdlText(const SDL_Event& event, Input& input) {
 
 void followTextInputWish(const Input& input) {
   bool active = SDL_IsTextInputActive() == SDL_TRUE;
-  if (input.textInputWanted() && !active) SDL_StartTextInput();
-  else if (!input.textInputWanted() && active) SDL_StopTextInput();
+  if (input.textInputWanted() && !active)
+    SDL_StartTextInput();
+  else if (!input.textInputWanted() && active)
+    SDL_StopTextInput();
 }
 
 }  // namespace eng

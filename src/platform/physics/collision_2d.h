@@ -20,11 +20,11 @@ struct Collision2D {
   // The object of the other collider's body, or the other collider's own object when it
   // has no body.
   GameObject* gameObject = nullptr;
-  Collider2D* collider = nullptr;           // the other collider
-  Collider2D* otherCollider = nullptr;      // this side's collider
-  Rigidbody2D* rigidbody = nullptr;         // the other collider's body; none for a plain collider
-  Rigidbody2D* otherRigidbody = nullptr;    // this side's body
-  Vec2 relativeVelocity;                    // the other body's velocity minus this one's
+  Collider2D* collider = nullptr;         // the other collider
+  Collider2D* otherCollider = nullptr;    // this side's collider
+  Rigidbody2D* rigidbody = nullptr;       // the other collider's body; none for a plain collider
+  Rigidbody2D* otherRigidbody = nullptr;  // this side's body
+  Vec2 relativeVelocity;                  // the other body's velocity minus this one's
   // Points of a beginning contact; an ending contact has none.
   std::array<ContactPoint2D, kMaxContacts> contacts{};
   int contactCount = 0;

@@ -7,9 +7,9 @@ namespace eng {
 class Collider2D;
 
 struct ContactPoint2D {
-  Vec2 point;               // world position
-  Vec2 normal;              // unit vector from the other collider towards this one
-  float separation = 0;     // negative while the shapes overlap
+  Vec2 point;                           // world position
+  Vec2 normal;                          // unit vector from the other collider towards this one
+  float separation = 0;                 // negative while the shapes overlap
   Collider2D* collider = nullptr;       // the other collider
   Collider2D* otherCollider = nullptr;  // this side's collider
 };

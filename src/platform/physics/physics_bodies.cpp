@@ -1,6 +1,6 @@
-#include "platform/physics/physics_world_impl.h"
-
 #include <algorithm>
+
+#include "platform/physics/physics_world_impl.h"
 
 // Which body each collider hangs on, and the bodies kept in step with their objects: editor
 // values, poses moved by code, poses written back after a step, rotations reached in one step.
@@ -89,7 +89,8 @@ void PhysicsWorld::Impl::applyEditorValues(Rigidbody2D& rb) {
   if (rb.linearDrag != rb.appliedLinearDrag_) body->SetLinearDamping(rb.appliedLinearDrag_ = rb.linearDrag);
   if (rb.angularDrag != rb.appliedAngularDrag_) body->SetAngularDamping(rb.appliedAngularDrag_ = rb.angularDrag);
   if (rb.gravityScale != rb.appliedGravityScale_) body->SetGravityScale(rb.appliedGravityScale_ = rb.gravityScale);
-  if (rb.freezeRotation != rb.appliedFreezeRotation_) body->SetFixedRotation(rb.appliedFreezeRotation_ = rb.freezeRotation);
+  if (rb.freezeRotation != rb.appliedFreezeRotation_)
+    body->SetFixedRotation(rb.appliedFreezeRotation_ = rb.freezeRotation);
   if (rb.simulated != rb.appliedSimulated_) body->SetEnabled(rb.appliedSimulated_ = rb.simulated);
 }
 

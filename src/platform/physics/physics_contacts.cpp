@@ -1,6 +1,6 @@
-#include "platform/physics/physics_world_impl.h"
-
 #include <algorithm>
+
+#include "platform/physics/physics_world_impl.h"
 
 // Contacts that begin or end are queued while Box2D steps (its world is locked inside its
 // callbacks), one report per pair of colliders, and delivered to both sides after the step.
@@ -59,8 +59,14 @@ void PhysicsWorld::Impl::fill(ContactEvent& ev, Collider2D* a, Collider2D* b) {
   ev.b = b;
   ev.bodyA = a->hostRigidbody_;
   ev.bodyB = b->hostRigidbody_;
-  ev.kept = {keep(a), keep(b), keep(&a->gameObject()), keep(&b->gameObject()), keep(ev.bodyA), keep(ev.bodyB),
-             keep(ev.bodyA ? &ev.bodyA->gameObject() : nullptr), keep(ev.bodyB ? &ev.bodyB->gameObject() : nullptr)};
+  ev.kept = {keep(a),
+             keep(b),
+             keep(&a->gameObject()),
+             keep(&b->gameObject()),
+             keep(ev.bodyA),
+             keep(ev.bodyB),
+             keep(ev.bodyA ? &ev.bodyA->gameObject() : nullptr),
+             keep(ev.bodyB ? &ev.bodyB->gameObject() : nullptr)};
 }
 
 void PhysicsWorld::Impl::queueOverlap(const OverlapPair& pair, bool begin) {
@@ -82,8 +88,10 @@ void PhysicsWorld::Impl::deliverSide(const ContactEvent& ev, bool sideA) {
     if (!canReceive(receiver)) return;
     if (ev.trigger) {
       toComponents(receiver, [&](Component& c) {
-        if (ev.begin) c.OnTriggerEnter2D(*other);
-        else c.OnTriggerExit2D(*other);
+        if (ev.begin)
+          c.OnTriggerEnter2D(*other);
+        else
+          c.OnTriggerExit2D(*other);
       });
       return;
     }
@@ -103,8 +111,10 @@ void PhysicsWorld::Impl::deliverSide(const ContactEvent& ev, bool sideA) {
       collision.contacts[static_cast<std::size_t>(i)] = p;
     }
     toComponents(receiver, [&](Component& c) {
-      if (ev.begin) c.OnCollisionEnter2D(collision);
-      else c.OnCollisionExit2D(collision);
+      if (ev.begin)
+        c.OnCollisionEnter2D(collision);
+      else
+        c.OnCollisionExit2D(collision);
     });
   };
   deliverTo(selfObject);

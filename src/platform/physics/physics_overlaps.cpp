@@ -1,6 +1,6 @@
-#include "platform/physics/physics_world_impl.h"
-
 #include <algorithm>
+
+#include "platform/physics/physics_world_impl.h"
 
 // Box2D makes no contact between two bodies that are not dynamic, yet a kinematic body
 // crossing a static trigger must be reported: the engine tests those overlaps itself.
@@ -51,9 +51,14 @@ void PhysicsWorld::Impl::updateOverlaps() {
   auto now = freshOverlaps.begin();
   auto before = overlaps.begin();
   while (now != freshOverlaps.end() || before != overlaps.end()) {
-    if (before == overlaps.end() || (now != freshOverlaps.end() && *now < *before)) queueOverlap(*now++, true);
-    else if (now == freshOverlaps.end() || *before < *now) queueOverlap(*before++, false);
-    else { ++now; ++before; }
+    if (before == overlaps.end() || (now != freshOverlaps.end() && *now < *before))
+      queueOverlap(*now++, true);
+    else if (now == freshOverlaps.end() || *before < *now)
+      queueOverlap(*before++, false);
+    else {
+      ++now;
+      ++before;
+    }
   }
   overlaps.swap(freshOverlaps);
 }

@@ -1,8 +1,7 @@
-#include "platform/physics/physics_world_impl.h"
-
 #include <box2d/b2_distance.h>
 
 #include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_world_impl.h"
 
 namespace eng {
 
@@ -34,7 +33,8 @@ struct PointInsideQuery : b2QueryCallback {
 
 // The nearest solid fixture along a ray.
 struct RayQuery : b2RayCastCallback {
-  RayQuery(b2Vec2 from, int mask, bool skipAtOrigin) : origin(from), layerMask(mask), skipShapesAtOrigin(skipAtOrigin) {}
+  RayQuery(b2Vec2 from, int mask, bool skipAtOrigin)
+      : origin(from), layerMask(mask), skipShapesAtOrigin(skipAtOrigin) {}
   b2Vec2 origin;
   int layerMask;
   bool skipShapesAtOrigin;
@@ -91,8 +91,10 @@ Bounds2D PhysicsWorld::boundsOf(const Collider2D& c) {
   for (std::size_t i = 0; i < b.shapes().size(); ++i) {
     b2AABB piece;
     b.shapes()[i].get().ComputeAABB(&piece, identity, 0);
-    if (i == 0) box = piece;
-    else box.Combine(piece);
+    if (i == 0)
+      box = piece;
+    else
+      box.Combine(piece);
   }
   // Box2D pads polygons by their skin; the bounds are the outline's.
   if (b.shapes().size() == 1 && b.shapes()[0].type == b2Shape::e_polygon) {
@@ -149,8 +151,10 @@ int PhysicsWorld::contactsOf(const Rigidbody2D& rb, std::span<ContactPoint2D> ou
   }
   if (includeTriggers)
     for (const OverlapPair& p : impl_->overlaps) {
-      if (p.a->hostRigidbody_ == &rb) add(ContactPoint2D{rb.position(), {}, 0, p.b, p.a});
-      else if (p.b->hostRigidbody_ == &rb) add(ContactPoint2D{rb.position(), {}, 0, p.a, p.b});
+      if (p.a->hostRigidbody_ == &rb)
+        add(ContactPoint2D{rb.position(), {}, 0, p.b, p.a});
+      else if (p.b->hostRigidbody_ == &rb)
+        add(ContactPoint2D{rb.position(), {}, 0, p.a, p.b});
     }
   return n;
 }

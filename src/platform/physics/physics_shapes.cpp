@@ -1,6 +1,6 @@
-#include "platform/physics/physics_world_impl.h"
-
 #include <algorithm>
+
+#include "platform/physics/physics_world_impl.h"
 
 // Brings Box2D up to date with the objects before a step: each collider's shapes, rebuilt in
 // place where they can be (so contacts survive a resize), and its material.
@@ -63,9 +63,15 @@ bool PhysicsWorld::Impl::sameKinds(const Collider2D& c, const std::vector<ShapeB
 
 void PhysicsWorld::Impl::overwrite(b2Shape* target, const ShapeBuilder::Shape& s) {
   switch (s.type) {
-    case b2Shape::e_circle: *static_cast<b2CircleShape*>(target) = s.circle; break;
-    case b2Shape::e_edge: *static_cast<b2EdgeShape*>(target) = s.edge; break;
-    default: *static_cast<b2PolygonShape*>(target) = s.polygon; break;
+    case b2Shape::e_circle:
+      *static_cast<b2CircleShape*>(target) = s.circle;
+      break;
+    case b2Shape::e_edge:
+      *static_cast<b2EdgeShape*>(target) = s.edge;
+      break;
+    default:
+      *static_cast<b2PolygonShape*>(target) = s.polygon;
+      break;
   }
 }
 
@@ -73,7 +79,8 @@ void PhysicsWorld::Impl::overwrite(b2Shape* target, const ShapeBuilder::Shape& s
 // none yet.
 void PhysicsWorld::Impl::syncShapes(Collider2D& c, bool reshaped) {
   ShapeFrame frame = frameOf(c);
-  bool moved = !(frame.position == c.framePosition_ && frame.rotation == c.frameRotation_ && frame.scale == c.frameScale_);
+  bool moved =
+      !(frame.position == c.framePosition_ && frame.rotation == c.frameRotation_ && frame.scale == c.frameScale_);
   if (!c.fixtures_.empty() && !moved && !reshaped) return;
   c.framePosition_ = frame.position;
   c.frameRotation_ = frame.rotation;

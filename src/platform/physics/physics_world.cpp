@@ -1,6 +1,6 @@
-#include "platform/physics/physics_world_impl.h"
-
 #include <algorithm>
+
+#include "platform/physics/physics_world_impl.h"
 
 namespace eng {
 

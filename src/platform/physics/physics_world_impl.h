@@ -7,14 +7,14 @@
 //   physics_overlaps.cpp  trigger overlaps the engine tests itself
 //   physics_queries.cpp   ray casts, point, bounds and contact queries
 // Nothing outside those files includes it.
+#include <box2d/box2d.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -49,9 +49,12 @@ inline bool keptApart(const b2Fixture& a, const b2Fixture& b) {
 
 inline b2BodyType toB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 

@@ -64,8 +64,10 @@ void Rigidbody2D::setRotation(float degrees) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-  if (body_) pendingRotation_ = degrees;
-  else transform().setRotation(degrees);
+  if (body_)
+    pendingRotation_ = degrees;
+  else
+    transform().setRotation(degrees);
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {

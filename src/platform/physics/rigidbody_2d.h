@@ -5,8 +5,8 @@
 #include <span>
 
 #include "platform/core/component.h"
-#include "platform/core/transform.h"
 #include "platform/core/field_codec.h"
+#include "platform/core/transform.h"
 #include "platform/physics/contact_point_2d.h"
 
 class b2Body;

@@ -1,10 +1,10 @@
 #include "platform/physics/shape_builder.h"
 
+#include <box2d/b2_common.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <box2d/b2_common.h>
 
 namespace eng {
 
@@ -27,7 +27,10 @@ bool acceptablePolygon(const b2Vec2* points, int count) {
   for (int i = 0; i < count; ++i) {
     bool unique = true;
     for (std::size_t j = 0; j < n; ++j)
-      if (b2DistanceSquared(points[i], welded[j]) < kWeldDistance * kWeldDistance) { unique = false; break; }
+      if (b2DistanceSquared(points[i], welded[j]) < kWeldDistance * kWeldDistance) {
+        unique = false;
+        break;
+      }
     if (unique) welded[n++] = points[i];
   }
   if (n < 3) return false;
@@ -56,9 +59,12 @@ bool acceptablePolygon(const b2Vec2* points, int count) {
 
 const b2Shape& ShapeBuilder::Shape::get() const {
   switch (type) {
-    case b2Shape::e_circle: return circle;
-    case b2Shape::e_edge: return edge;
-    default: return polygon;
+    case b2Shape::e_circle:
+      return circle;
+    case b2Shape::e_edge:
+      return edge;
+    default:
+      return polygon;
   }
 }
 

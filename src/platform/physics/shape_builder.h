@@ -2,11 +2,11 @@
 // Turns a collider's outline, given in its object's local units, into Box2D shapes in the
 // frame of the body that carries it. Shapes never degenerate: a size that scales to
 // nothing becomes a sliver of kMinExtent, which Box2D accepts (a zero scale is legal).
-#include <vector>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/physics/shape_frame.h"

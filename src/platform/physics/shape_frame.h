@@ -5,9 +5,9 @@
 namespace eng {
 
 struct ShapeFrame {
-  Vec2 position;        // of the collider's object, in the body's frame
-  float rotation = 0;   // degrees, relative to the body
-  Vec2 scale{1, 1};     // the object's lossy scale, x and y only
+  Vec2 position;       // of the collider's object, in the body's frame
+  float rotation = 0;  // degrees, relative to the body
+  Vec2 scale{1, 1};    // the object's lossy scale, x and y only
   constexpr bool operator==(const ShapeFrame&) const = default;
 };
 

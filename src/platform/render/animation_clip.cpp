@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/storage/atomic_file.h"
-
 #include "platform/core/json_document.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -19,7 +18,6 @@ const std::pair<const char*, AnimatedProperty> kProperties[] = {
     {"color.b", AnimatedProperty::ColorB},       {"opacity", AnimatedProperty::Opacity},
     {"active", AnimatedProperty::Active},
 };
-
 
 OpArg argumentOf(const Json& j) {
   if (j.is_boolean()) return j.get<bool>();
@@ -44,7 +42,8 @@ std::string parseAnimationClip(const Json& doc, AnimationClip& out) {
         clip.loop = v.get<bool>();
       } else if (key == "curves" && v.is_array()) {
         for (const Json& c : v) {
-          if (!c.is_object() || !c.contains("property") || !c.contains("keys")) return "a curve needs \"property\" and \"keys\"";
+          if (!c.is_object() || !c.contains("property") || !c.contains("keys"))
+            return "a curve needs \"property\" and \"keys\"";
           ClipCurve curve;
           curve.path = c.value("path", "");
           std::string property = c["property"].get<std::string>();

@@ -8,8 +8,8 @@
 //   path: "" for the animator's own object, else a child path ("Arm/Hand").
 //   property: position.x, position.y, position.z, rotation, scale.x, scale.y, the sprite
 //   colour's color.r, color.g, color.b, opacity (its alpha), active (shown at 0.5 and
-//   above), or material.NAME, a float property of the sprite's material ("material._Fade"). Position, rotation and scale are the object's local values.
-//   An event calls an operation of the animator's object with an optional argument
+//   above), or material.NAME, a float property of the sprite's material ("material._Fade"). Position, rotation and
+//   scale are the object's local values. An event calls an operation of the animator's object with an optional argument
 //   (a JSON integer, number, string or bool).
 //
 // An animator's states, assets/animators/NAME.json:
@@ -24,7 +24,20 @@
 
 namespace eng {
 
-enum class AnimatedProperty { PositionX, PositionY, PositionZ, Rotation, ScaleX, ScaleY, ColorR, ColorG, ColorB, Opacity, Active, MaterialFloat };
+enum class AnimatedProperty {
+  PositionX,
+  PositionY,
+  PositionZ,
+  Rotation,
+  ScaleX,
+  ScaleY,
+  ColorR,
+  ColorG,
+  ColorB,
+  Opacity,
+  Active,
+  MaterialFloat
+};
 
 struct ClipCurve {
   std::string path;
@@ -59,7 +72,7 @@ struct AnimatorController {
 
 // Reads the animator's states and every clip they name; returns an error text or empty.
 [[nodiscard]] std::string loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name,
-                                   AnimatorController& out);
+                                                 AnimatorController& out);
 [[nodiscard]] std::string parseAnimationClip(const Json& document, AnimationClip& out);
 
 }  // namespace eng

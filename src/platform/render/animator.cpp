@@ -24,7 +24,10 @@ void Animator::OnEnable() {
   if (!states_.defaultState.empty()) Play(states_.defaultState);
 }
 
-void Animator::OnDisable() { clip_ = nullptr; current_.clear(); }
+void Animator::OnDisable() {
+  clip_ = nullptr;
+  current_.clear();
+}
 
 void Animator::Play(std::string state) {
   auto found = states_.states.find(state);
@@ -71,8 +74,8 @@ void Animator::fireEvents(const AnimationClip& clip, float from, float to, bool 
   for (const ClipEvent& e : clip.events) {
     // Frames cover [from, to) of a looping clip, so an event on a frame's edge fires once;
     // a clip that holds its end covers (from, to], its first frame [0, to].
-    bool inside = clip.loop ? e.time >= from && e.time < to
-                            : (includeFrom ? e.time >= from : e.time > from) && e.time <= to;
+    bool inside =
+        clip.loop ? e.time >= from && e.time < to : (includeFrom ? e.time >= from : e.time > from) && e.time <= to;
     if (!inside) continue;
     fire(e);
     if (clip_ != &clip || !isActiveAndEnabled()) return;
@@ -102,12 +105,24 @@ void Animator::apply(const AnimationClip& clip, float time) {
     Transform& t = target->transform();
     Vec3 p = t.localPosition(), s = t.localScale();
     switch (c.property) {
-      case AnimatedProperty::PositionX: t.setLocalPosition({v, p.y, p.z}); break;
-      case AnimatedProperty::PositionY: t.setLocalPosition({p.x, v, p.z}); break;
-      case AnimatedProperty::PositionZ: t.setLocalPosition({p.x, p.y, v}); break;
-      case AnimatedProperty::Rotation: t.setLocalRotation(v); break;
-      case AnimatedProperty::ScaleX: t.setLocalScale({v, s.y, s.z}); break;
-      case AnimatedProperty::ScaleY: t.setLocalScale({s.x, v, s.z}); break;
+      case AnimatedProperty::PositionX:
+        t.setLocalPosition({v, p.y, p.z});
+        break;
+      case AnimatedProperty::PositionY:
+        t.setLocalPosition({p.x, v, p.z});
+        break;
+      case AnimatedProperty::PositionZ:
+        t.setLocalPosition({p.x, p.y, v});
+        break;
+      case AnimatedProperty::Rotation:
+        t.setLocalRotation(v);
+        break;
+      case AnimatedProperty::ScaleX:
+        t.setLocalScale({v, s.y, s.z});
+        break;
+      case AnimatedProperty::ScaleY:
+        t.setLocalScale({s.x, v, s.z});
+        break;
       case AnimatedProperty::Active:
         if (target->activeSelf() != (v >= 0.5f)) target->SetActive(v >= 0.5f);
         break;

@@ -1,10 +1,10 @@
 #include "platform/render/column_mesh.h"
 
-#include "platform/render/strip.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "platform/render/strip.h"
 
 namespace eng {
 
@@ -53,7 +53,8 @@ std::optional<ColumnMesh> findColumns(const std::vector<ScreenVertex>& vertices,
     if (q == 0) {
       mesh.base = c->bottomLeft.y;
       mesh.tops.push_back(c->topLeft);
-    } else if (c->bottomLeft.y != mesh.base || c->topLeft.x != mesh.tops.back().x || c->topLeft.y != mesh.tops.back().y) {
+    } else if (c->bottomLeft.y != mesh.base || c->topLeft.x != mesh.tops.back().x ||
+               c->topLeft.y != mesh.tops.back().y) {
       return std::nullopt;  // not standing next to the column before it, on the same base
     }
     mesh.tops.push_back(c->topRight);
@@ -73,7 +74,8 @@ void buildColumnStrip(const ColumnMesh& columns, float stripBottom, std::vector<
   indices.clear();
   const std::vector<Vec2>& tops = columns.tops;
   std::vector<std::size_t> keptAt;
-  keepBends(tops, kTolerance, [](std::size_t) { return true; }, keptAt);
+  keepBends(
+      tops, kTolerance, [](std::size_t) { return true; }, keptAt);
   std::vector<Vec2> kept;
   kept.reserve(keptAt.size());
   for (std::size_t i : keptAt) kept.push_back(tops[i]);

@@ -43,15 +43,17 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 }
 
 Color Gradient::Evaluate(float time) const {
-  Rgb rgb = sample(colorKeys_, time, Rgb{1, 1, 1},
-                   [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
+  Rgb rgb = sample(colorKeys_, time, Rgb{1, 1, 1}, [](const GradientColorKey& k) {
+    return Rgb{k.color.r, k.color.g, k.color.b};
+  });
   float a = sample(alphaKeys_, time, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
   return {rgb.r, rgb.g, rgb.b, a};
 }
 
 Json FieldCodec<Gradient>::save(const Gradient& g, const RefWriter& w) {
   Json colors = Json::array(), alphas = Json::array();
-  for (const auto& k : g.colorKeys()) colors.push_back({{"color", FieldCodec<Color>::save(k.color, w)}, {"time", k.time}});
+  for (const auto& k : g.colorKeys())
+    colors.push_back({{"color", FieldCodec<Color>::save(k.color, w)}, {"time", k.time}});
   for (const auto& k : g.alphaKeys()) alphas.push_back({{"alpha", k.alpha}, {"time", k.time}});
   return {{"colorKeys", colors}, {"alphaKeys", alphas}};
 }
@@ -63,9 +65,11 @@ void FieldCodec<Gradient>::load(Gradient& g, const Json& j, RefResolver& r) {
     g = Gradient::constant(c);
     return;
   }
-  if (!j.is_object()) throw FieldError("expected a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}, got " + jsonTypeName(j));
+  if (!j.is_object())
+    throw FieldError("expected a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}, got " + jsonTypeName(j));
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "colorKeys" && it.key() != "alphaKeys") throw FieldError("unknown gradient key \"" + it.key() + "\"");
+    if (it.key() != "colorKeys" && it.key() != "alphaKeys")
+      throw FieldError("unknown gradient key \"" + it.key() + "\"");
   auto readTime = [](const Json& key) {
     if (!key.contains("time") || !key["time"].is_number()) throw FieldError("gradient key without a number \"time\"");
     return readFloat(key["time"]);

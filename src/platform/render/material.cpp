@@ -10,8 +10,10 @@ Material::Material() { floats_["_Fade"] = 1; }
 
 void Material::SetFloat(std::string_view property, float value) {
   auto it = floats_.find(property);
-  if (it == floats_.end()) floats_.emplace(std::string(property), value);
-  else it->second = value;
+  if (it == floats_.end())
+    floats_.emplace(std::string(property), value);
+  else
+    it->second = value;
 }
 
 float Material::GetFloat(std::string_view property) const {
@@ -20,10 +22,15 @@ float Material::GetFloat(std::string_view property) const {
 }
 
 void Material::SetColor(std::string_view property, Color value) {
-  if (property == kColorProperty) { color = value; return; }
+  if (property == kColorProperty) {
+    color = value;
+    return;
+  }
   auto it = colors_.find(property);
-  if (it == colors_.end()) colors_.emplace(std::string(property), value);
-  else it->second = value;
+  if (it == colors_.end())
+    colors_.emplace(std::string(property), value);
+  else
+    it->second = value;
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -45,7 +52,8 @@ Json FieldCodec<Material>::save(const Material& m, const RefWriter& w) {
 }
 
 void FieldCodec<Material>::load(Material& m, const Json& j, RefResolver& r) {
-  if (!j.is_object()) throw FieldError("expected a material {\"color\": ..., \"floats\": {...}}, got " + jsonTypeName(j));
+  if (!j.is_object())
+    throw FieldError("expected a material {\"color\": ..., \"floats\": {...}}, got " + jsonTypeName(j));
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     if (key == "color") {

@@ -40,13 +40,18 @@ Json FieldCodec<Mesh>::save(const Mesh& m, const RefWriter& w) {
 }
 
 void FieldCodec<Mesh>::load(Mesh& m, const Json& j, RefResolver& r) {
-  if (!j.is_object()) throw FieldError("expected a mesh {\"vertices\": [...], \"triangles\": [...]}, got " + jsonTypeName(j));
+  if (!j.is_object())
+    throw FieldError("expected a mesh {\"vertices\": [...], \"triangles\": [...]}, got " + jsonTypeName(j));
   Mesh loaded;
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "vertices") FieldCodec<std::vector<Vec3>>::load(loaded.vertices, it.value(), r);
-    else if (it.key() == "triangles") FieldCodec<std::vector<int>>::load(loaded.triangles, it.value(), r);
-    else if (it.key() == "colors") FieldCodec<std::vector<Color>>::load(loaded.colors, it.value(), r);
-    else throw FieldError("unknown mesh key \"" + it.key() + "\"");
+    if (it.key() == "vertices")
+      FieldCodec<std::vector<Vec3>>::load(loaded.vertices, it.value(), r);
+    else if (it.key() == "triangles")
+      FieldCodec<std::vector<int>>::load(loaded.triangles, it.value(), r);
+    else if (it.key() == "colors")
+      FieldCodec<std::vector<Color>>::load(loaded.colors, it.value(), r);
+    else
+      throw FieldError("unknown mesh key \"" + it.key() + "\"");
   }
   if (loaded.triangles.size() % 3 != 0) throw FieldError("\"triangles\" must hold whole triples of vertex indices");
   if (!loaded.isValid()) throw FieldError("a triangle names a vertex the mesh does not have");

@@ -19,7 +19,9 @@ void MeshRenderer::draw(RenderFrame& frame) {
   if (!filter) return;
   const Mesh& mesh = filter->mesh;
   if (!mesh.isValid()) {
-    if (reportedInvalid_ != &mesh) Engine::current().log().write("MeshRenderer: the mesh of \"" + gameObject().name + "\" names a vertex it does not have; not drawn");
+    if (reportedInvalid_ != &mesh)
+      Engine::current().log().write("MeshRenderer: the mesh of \"" + gameObject().name +
+                                    "\" names a vertex it does not have; not drawn");
     reportedInvalid_ = &mesh;
     return;
   }
@@ -28,7 +30,8 @@ void MeshRenderer::draw(RenderFrame& frame) {
   screen_.resize(mesh.vertices.size());
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-    screen_[i] = ScreenVertex{frame.toScreen(t.transformPoint(mesh.vertices[i].xy())), multiply(c, material.color), {0, 0}};
+    screen_[i] =
+        ScreenVertex{frame.toScreen(t.transformPoint(mesh.vertices[i].xy())), multiply(c, material.color), {0, 0}};
   }
   auto same = [](const ScreenVertex& a, const ScreenVertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
@@ -45,15 +48,18 @@ void MeshRenderer::draw(RenderFrame& frame) {
     lastScreen_ = screen_;
     lastIndexCount_ = mesh.triangles.size();
   }
-  if (columns_) drawColumns(frame);
-  else frame.device().drawTriangles(screen_, mesh.triangles);
+  if (columns_)
+    drawColumns(frame);
+  else
+    frame.device().drawTriangles(screen_, mesh.triangles);
 }
 
 void MeshRenderer::drawColumns(RenderFrame& frame) {
   const ColumnMesh& c = *columns_;
   float left = std::round(c.tops.front().x), right = std::round(c.tops.back().x);
   float bottom = std::round(c.base);
-  if (stripBottom_ > bottom && right > left) frame.device().fillRect({left, bottom, right - left, stripBottom_ - bottom}, c.color);
+  if (stripBottom_ > bottom && right > left)
+    frame.device().fillRect({left, bottom, right - left, stripBottom_ - bottom}, c.color);
   if (!stripIndices_.empty()) frame.device().drawTriangles(strip_, stripIndices_);
 }
 

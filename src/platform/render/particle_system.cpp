@@ -36,9 +36,12 @@ ENG_KIND(ParticleSystem) {
 void FieldCodec<ParticleBurst>::load(ParticleBurst& b, const Json& j, RefResolver&) {
   if (!j.is_object()) throw FieldError("expected a burst {\"time\": seconds, \"count\": n}, got " + jsonTypeName(j));
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "time" && it.value().is_number()) b.time = readFloat(it.value());
-    else if (it.key() == "count" && it.value().is_number_integer()) b.count = readInt(it.value());
-    else throw FieldError("a burst takes a number \"time\" and a whole \"count\", not \"" + it.key() + "\"");
+    if (it.key() == "time" && it.value().is_number())
+      b.time = readFloat(it.value());
+    else if (it.key() == "count" && it.value().is_number_integer())
+      b.count = readInt(it.value());
+    else
+      throw FieldError("a burst takes a number \"time\" and a whole \"count\", not \"" + it.key() + "\"");
   }
 }
 

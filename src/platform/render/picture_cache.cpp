@@ -76,8 +76,8 @@ bool isOldWritingLeftover(std::string_view name) {
   if (part == std::string_view::npos || !PictureCache::isPictureName(name.substr(0, part))) return false;
   const std::string_view digits = name.substr(part + 5);
   long pid = 0;
-  if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), pid).ptr !=
-                            digits.data() + digits.size())
+  if (digits.empty() ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), pid).ptr != digits.data() + digits.size())
     return false;
   return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
@@ -125,7 +125,8 @@ std::filesystem::path PictureCache::fileFor(std::string_view svg, int width, int
   SDL_version sdl{};
   SDL_GetVersion(&sdl);
   std::uint64_t h = fnv(kFnvOffset, svg.data(), svg.size());
-  const std::array<int, 8> rest{width, height, image->major, image->minor, image->patch, sdl.major, sdl.minor, sdl.patch};
+  const std::array<int, 8> rest{width,        height,    image->major, image->minor,
+                                image->patch, sdl.major, sdl.minor,    sdl.patch};
   h = fnv(h, rest.data(), sizeof rest);
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.rgba", static_cast<unsigned long long>(h));

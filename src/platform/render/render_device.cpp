@@ -149,8 +149,8 @@ void RenderDevice::drawTexturePart(SDL_Texture* texture, const SDL_Rect* from, c
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void RenderDevice::drawSprite(SDL_Texture* texture, Vec2 center, float w, float h, float degrees,
-                              bool flipX, bool flipY, Color color) {
+void RenderDevice::drawSprite(SDL_Texture* texture, Vec2 center, float w, float h, float degrees, bool flipX,
+                              bool flipY, Color color) {
   if (!texture) return;
   // Most sprites stand upright and unmirrored: a plain copy, unscaled when the picture was
   // made at the drawn size, where a turning copy would go through scratch pictures.

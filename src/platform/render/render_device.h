@@ -38,12 +38,16 @@ struct ScreenRect {
 };
 
 struct SdlTextureDeleter {
-  void operator()(SDL_Texture* t) const { if (t) SDL_DestroyTexture(t); }
+  void operator()(SDL_Texture* t) const {
+    if (t) SDL_DestroyTexture(t);
+  }
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 
 struct SdlSurfaceDeleter {
-  void operator()(SDL_Surface* s) const { if (s) SDL_FreeSurface(s); }
+  void operator()(SDL_Surface* s) const {
+    if (s) SDL_FreeSurface(s);
+  }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
@@ -80,8 +84,8 @@ class RenderDevice {
   // A picture centred at center, width x height pixels before turning by `degrees`
   // anticlockwise, mirrored as asked, multiplied with color. Exact for axis-aligned
   // pictures (no seam between two triangles), which most sprites are.
-  void drawSprite(SDL_Texture* texture, Vec2 center, float width, float height, float degrees, bool flipX,
-                  bool flipY, Color color);
+  void drawSprite(SDL_Texture* texture, Vec2 center, float width, float height, float degrees, bool flipX, bool flipY,
+                  Color color);
   // Triangles given as index triples into vertices; texture may be none (flat colours).
   // Indices out of range drop the call with no drawing.
   void drawTriangles(const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices,

@@ -21,8 +21,8 @@
 
 #include "platform/core/components_of_type.h"
 #include "platform/core/engine.h"
-#include "platform/render/renderer.h"
 #include "platform/render/render_device.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture_cache.h"
 
 namespace eng {

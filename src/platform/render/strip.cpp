@@ -115,7 +115,8 @@ void thinStripPoints(std::vector<StripPoint>& points, float tolerance) {
   // Only points like both their neighbours may go: the width and colour between kept
   // points is then what it was.
   std::vector<std::size_t> kept;
-  keepBends(where, tolerance, [&](std::size_t i) { return i > 0 && same(i, i - 1) && same(i, i + 1); }, kept);
+  keepBends(
+      where, tolerance, [&](std::size_t i) { return i > 0 && same(i, i - 1) && same(i, i + 1); }, kept);
   if (kept.size() == points.size()) return;
   std::vector<StripPoint> thinned;
   thinned.reserve(kept.size());

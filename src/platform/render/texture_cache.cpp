@@ -170,8 +170,9 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
   }
   // SDL_image's SVG pictures come as RGBA32 already; a copy of a screen-sized one would cost
   // a few milliseconds of the first frame.
-  SurfacePtr rgba(loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
-                                                                    : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr rgba(loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                      ? loaded
+                      : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
   if (rgba.get() != loaded) SDL_FreeSurface(loaded);
   if (!rgba) return rgba;
   if (rgba->w != widthPx || rgba->h != heightPx) {
@@ -198,7 +199,8 @@ SurfacePtr TextureCache::rasterise(std::string_view name, int widthPx, int heigh
     return std::move(made.pixels);
   }
   std::string error;
-  SurfacePtr pixels = makePicture(folder_, stored_, name, widthPx, heightPx, aspects_[std::string(name)], keepAs, error);
+  SurfacePtr pixels =
+      makePicture(folder_, stored_, name, widthPx, heightPx, aspects_[std::string(name)], keepAs, error);
   if (!error.empty()) log(error);
   return pixels;
 }

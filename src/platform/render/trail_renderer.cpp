@@ -26,8 +26,7 @@ void TrailRenderer::Update() {
   while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
   if (!emitting) return;
   Vec2 here = transform().position().xy();
-  if (points_.empty() || (here - points_.back().position).length() >= minVertexDistance)
-    points_.push_back({here, now});
+  if (points_.empty() || (here - points_.back().position).length() >= minVertexDistance) points_.push_back({here, now});
 }
 
 Color TrailRenderer::colorAtAge(double age) const {

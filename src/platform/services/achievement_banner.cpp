@@ -18,19 +18,26 @@ namespace {
 constexpr float kWidth = 600;
 
 float restingY(int place) {
-  return -AchievementBanner::kTopMargin - static_cast<float>(place) * (AchievementBanner::kHeight + AchievementBanner::kGap);
+  return -AchievementBanner::kTopMargin -
+         static_cast<float>(place) * (AchievementBanner::kHeight + AchievementBanner::kGap);
 }
 
 }  // namespace
 
 std::string achievementBannerCaption(int languageNumber) {
   switch (static_cast<SystemLanguage>(languageNumber)) {
-    case SystemLanguage::German: return "Erfolg freigeschaltet";
-    case SystemLanguage::Spanish: return "Logro desbloqueado";
-    case SystemLanguage::French: return "Succès débloqué";
-    case SystemLanguage::Italian: return "Obiettivo sbloccato";
-    case SystemLanguage::Portuguese: return "Conquista desbloqueada";
-    default: return "Achievement unlocked";
+    case SystemLanguage::German:
+      return "Erfolg freigeschaltet";
+    case SystemLanguage::Spanish:
+      return "Logro desbloqueado";
+    case SystemLanguage::French:
+      return "Succès débloqué";
+    case SystemLanguage::Italian:
+      return "Obiettivo sbloccato";
+    case SystemLanguage::Portuguese:
+      return "Conquista desbloqueada";
+    default:
+      return "Achievement unlocked";
   }
 }
 
@@ -54,7 +61,8 @@ ENG_KIND(AchievementBanner) {}
 
 AchievementBanner* showAchievementBanner(Engine& engine, const std::string& name, const std::string& badge) {
   int place = 0;
-  for (AchievementBanner* other : engine.findObjectsOfType<AchievementBanner>()) place = std::max(place, other->place + 1);
+  for (AchievementBanner* other : engine.findObjectsOfType<AchievementBanner>())
+    place = std::max(place, other->place + 1);
 
   GameObject* root = engine.createObject("AchievementBanner");
   engine.dontDestroyOnLoad(root);
@@ -65,16 +73,17 @@ AchievementBanner* showAchievementBanner(Engine& engine, const std::string& name
   auto* banner = root->AddComponent<AchievementBanner>();
   banner->place = place;
 
-  GameObject* strip = serviceUiObject(engine, "Strip", root, {0.5f, 1}, {0.5f, 1}, {kWidth, AchievementBanner::kHeight},
-                                      {0, restingY(place) + AchievementBanner::kHeight + AchievementBanner::kTopMargin});
+  GameObject* strip =
+      serviceUiObject(engine, "Strip", root, {0.5f, 1}, {0.5f, 1}, {kWidth, AchievementBanner::kHeight},
+                      {0, restingY(place) + AchievementBanner::kHeight + AchievementBanner::kTopMargin});
   strip->GetComponent<RectTransform>()->pivot = {0.5f, 1};
   addServiceImage(strip, "panel", true)->raycastTarget = false;
 
   GameObject* picture = serviceUiObject(engine, "Badge", strip, {0, 0.5f}, {0, 0.5f}, {68, 68}, {52, 0});
   addServiceImage(picture, badge, false)->raycastTarget = false;
   GameObject* caption = serviceUiObject(engine, "Caption", strip, {0, 0.5f}, {1, 1}, {-116, 0}, {40, -10});
-  Text* captionText = addServiceText(caption, achievementBannerCaption(systemLanguage()), 20, TextAnchor::MiddleLeft,
-                                     kBuiltinFont);
+  Text* captionText =
+      addServiceText(caption, achievementBannerCaption(systemLanguage()), 20, TextAnchor::MiddleLeft, kBuiltinFont);
   captionText->outlineWidth = 0;
   GameObject* title = serviceUiObject(engine, "Name", strip, {0, 0}, {1, 0.5f}, {-116, 0}, {40, 10});
   addServiceText(title, name, 28, TextAnchor::MiddleLeft, kTreeFont);

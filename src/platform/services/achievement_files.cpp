@@ -159,7 +159,8 @@ AchievementFiles readAchievementFiles(const std::filesystem::path& folder) {
     if (readInto(copy, read.unlocks, problem)) {
       read.copies.push_back(copy);
     } else {
-      log("game service: the conflict copy " + describe(copy, problem) + " is damaged; its complete entries are merged");
+      log("game service: the conflict copy " + describe(copy, problem) +
+          " is damaged; its complete entries are merged");
       read.damagedCopies.push_back(copy);
     }
   }
@@ -190,7 +191,8 @@ std::string keepAchievements(const std::filesystem::path& folder, const Achievem
   }
   for (const std::filesystem::path& copy : read.damagedCopies) {
     std::filesystem::path aside = setAside(copy);
-    if (!aside.empty()) log("game service: the damaged conflict copy " + copy.string() + " set aside as " + aside.string());
+    if (!aside.empty())
+      log("game service: the damaged conflict copy " + copy.string() + " set aside as " + aside.string());
   }
   return {};
 }

@@ -23,10 +23,10 @@ inline constexpr std::uintmax_t kLargestAchievementsFile = 1 << 20;
 using Unlocks = std::map<std::string, std::int64_t>;
 
 struct AchievementFiles {
-  Unlocks unlocks;                                  // the union, earliest time of each
-  std::string mainProblem;                          // why the main file is damaged, or empty
-  std::vector<std::filesystem::path> copies;        // conflict copies read whole
-  std::vector<std::filesystem::path> damagedCopies; // conflict copies of which only a part was usable
+  Unlocks unlocks;                                   // the union, earliest time of each
+  std::string mainProblem;                           // why the main file is damaged, or empty
+  std::vector<std::filesystem::path> copies;         // conflict copies read whole
+  std::vector<std::filesystem::path> damagedCopies;  // conflict copies of which only a part was usable
 };
 
 // Reads the file and its conflict copies in the folder; writes nothing.

@@ -3,11 +3,11 @@
 // is started directly with the address as its one argument, never through a shell, so no
 // character of an address can turn into a command; the game does not wait for it, and
 // finished handlers are reaped once a frame.
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace eng {
 

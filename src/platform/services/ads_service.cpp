@@ -10,46 +10,61 @@ namespace eng {
 
 std::string_view nameOf(AdsInitializationError error) {
   switch (error) {
-    case AdsInitializationError::InternalError: return "InternalError";
-    case AdsInitializationError::InvalidArgument: return "InvalidArgument";
-    case AdsInitializationError::Unknown: break;
+    case AdsInitializationError::InternalError:
+      return "InternalError";
+    case AdsInitializationError::InvalidArgument:
+      return "InvalidArgument";
+    case AdsInitializationError::Unknown:
+      break;
   }
   return "Unknown";
 }
 
 std::string_view nameOf(AdsLoadError error) {
   switch (error) {
-    case AdsLoadError::Initialization: return "Initialization";
-    case AdsLoadError::NoFill: return "NoFill";
-    case AdsLoadError::InvalidArgument: return "InvalidArgument";
-    case AdsLoadError::Unknown: break;
+    case AdsLoadError::Initialization:
+      return "Initialization";
+    case AdsLoadError::NoFill:
+      return "NoFill";
+    case AdsLoadError::InvalidArgument:
+      return "InvalidArgument";
+    case AdsLoadError::Unknown:
+      break;
   }
   return "Unknown";
 }
 
 std::string_view nameOf(AdsShowError error) {
   switch (error) {
-    case AdsShowError::NotInitialized: return "NotInitialized";
-    case AdsShowError::NotReady: return "NotReady";
-    case AdsShowError::VideoPlayerError: return "VideoPlayerError";
-    case AdsShowError::AlreadyShowing: return "AlreadyShowing";
-    case AdsShowError::Unknown: break;
+    case AdsShowError::NotInitialized:
+      return "NotInitialized";
+    case AdsShowError::NotReady:
+      return "NotReady";
+    case AdsShowError::VideoPlayerError:
+      return "VideoPlayerError";
+    case AdsShowError::AlreadyShowing:
+      return "AlreadyShowing";
+    case AdsShowError::Unknown:
+      break;
   }
   return "Unknown";
 }
 
 std::string_view nameOf(AdsShowCompletionState state) {
   switch (state) {
-    case AdsShowCompletionState::Skipped: return "Skipped";
-    case AdsShowCompletionState::Completed: return "Completed";
-    case AdsShowCompletionState::Unknown: break;
+    case AdsShowCompletionState::Skipped:
+      return "Skipped";
+    case AdsShowCompletionState::Completed:
+      return "Completed";
+    case AdsShowCompletionState::Unknown:
+      break;
   }
   return "Unknown";
 }
 
 namespace {
 constexpr std::pair<AdsMode, std::string_view> kModeNames[] = {
-    {AdsMode::Complete, "complete"}, {AdsMode::Skip, "skip"},           {AdsMode::FailInit, "fail-init"},
+    {AdsMode::Complete, "complete"},  {AdsMode::Skip, "skip"},          {AdsMode::FailInit, "fail-init"},
     {AdsMode::FailLoad, "fail-load"}, {AdsMode::FailShow, "fail-show"}, {AdsMode::Off, "off"},
 };
 

@@ -35,12 +35,18 @@ std::string countdownText(double left) {
 
 AdsStandInTexts adsStandInTexts(int languageNumber) {
   switch (static_cast<SystemLanguage>(languageNumber)) {
-    case SystemLanguage::German: return {"Video-Platzhalter", "Hier liefe ein Werbevideo", "Überspringen"};
-    case SystemLanguage::Spanish: return {"Vídeo de prueba", "Aquí se vería un anuncio", "Saltar"};
-    case SystemLanguage::French: return {"Vidéo factice", "Une publicité passerait ici", "Passer"};
-    case SystemLanguage::Italian: return {"Video segnaposto", "Qui andrebbe uno spot", "Salta"};
-    case SystemLanguage::Portuguese: return {"Vídeo de teste", "Aqui passaria um anúncio", "Pular"};
-    default: return {"Stand-in video", "An advert would play here", "Skip"};
+    case SystemLanguage::German:
+      return {"Video-Platzhalter", "Hier liefe ein Werbevideo", "Überspringen"};
+    case SystemLanguage::Spanish:
+      return {"Vídeo de prueba", "Aquí se vería un anuncio", "Saltar"};
+    case SystemLanguage::French:
+      return {"Vidéo factice", "Une publicité passerait ici", "Passer"};
+    case SystemLanguage::Italian:
+      return {"Video segnaposto", "Qui andrebbe uno spot", "Salta"};
+    case SystemLanguage::Portuguese:
+      return {"Vídeo de teste", "Aqui passaria um anúncio", "Pular"};
+    default:
+      return {"Stand-in video", "An advert would play here", "Skip"};
   }
 }
 
@@ -73,7 +79,8 @@ AdsStandInPanel* openAdsStandInPanel(Engine& engine, double endsAt, double secon
   addServiceText(serviceUiObject(engine, "Title", board, {0.5f, 1}, {0.5f, 1}, {620, 56}, {0, -60}), texts.title, 38,
                  TextAnchor::MiddleCenter, kTreeFont);
   addServiceText(serviceUiObject(engine, "Note", board, {0.5f, 1}, {0.5f, 1}, {620, 36}, {0, -112}), texts.note, 22,
-                 TextAnchor::MiddleCenter, kBuiltinFont)->outlineWidth = 0;
+                 TextAnchor::MiddleCenter, kBuiltinFont)
+      ->outlineWidth = 0;
   addServiceText(serviceUiObject(engine, "Countdown", board, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 64}, {0, 12}),
                  countdownText(seconds), 52, TextAnchor::MiddleCenter, kTreeFont);
 
@@ -94,8 +101,8 @@ AdsStandInPanel* openAdsStandInPanel(Engine& engine, double endsAt, double secon
   call.kind = "AdsStandInPanel";
   call.operation = "Skip";
   control->onClick.push_back(std::move(call));
-  addServiceText(serviceUiObject(engine, "Label", skip, {0, 0}, {1, 1}, {0, 0}), texts.skip, 26, TextAnchor::MiddleCenter,
-                 kBuiltinFont);
+  addServiceText(serviceUiObject(engine, "Label", skip, {0, 0}, {1, 1}, {0, 0}), texts.skip, 26,
+                 TextAnchor::MiddleCenter, kBuiltinFont);
   return panel;
 }
 

@@ -11,9 +11,12 @@ namespace eng {
 namespace {
 
 constexpr std::pair<GameServiceMode, std::string_view> kModeNames[] = {
-    {GameServiceMode::Ok, "ok"},           {GameServiceMode::NetworkError, "network-error"},
-    {GameServiceMode::Error, "error"},     {GameServiceMode::OpenFail, "open-fail"},
-    {GameServiceMode::ReadFail, "read-fail"}, {GameServiceMode::WriteFail, "write-fail"},
+    {GameServiceMode::Ok, "ok"},
+    {GameServiceMode::NetworkError, "network-error"},
+    {GameServiceMode::Error, "error"},
+    {GameServiceMode::OpenFail, "open-fail"},
+    {GameServiceMode::ReadFail, "read-fail"},
+    {GameServiceMode::WriteFail, "write-fail"},
     {GameServiceMode::Empty, "empty"},
 };
 

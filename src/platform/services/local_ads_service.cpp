@@ -13,8 +13,8 @@ void LocalAdsService::Initialize(const std::string& gameId, bool /*testMode*/,
                                  AdsListenerRef<AdsInitializationListener> listener) {
   if (mode_ == AdsMode::Off) return;
   if (mode_ == AdsMode::FailInit || gameId.empty()) {
-    AdsInitializationError error = gameId.empty() ? AdsInitializationError::InvalidArgument
-                                                  : AdsInitializationError::InternalError;
+    AdsInitializationError error =
+        gameId.empty() ? AdsInitializationError::InvalidArgument : AdsInitializationError::InternalError;
     std::string message = gameId.empty() ? "no game identifier given" : "the stand-in is set to fail initialisation";
     post([listener, error, message] {
       if (auto* l = listener.get()) l->OnInitializationFailed(error, message);
@@ -97,8 +97,8 @@ void LocalAdsService::pump() {
   Video finished = *video_;
   video_.reset();
   if (panel) engine_.destroy(&panel->gameObject());
-  AdsShowCompletionState state = skippedByPlayer || mode_ == AdsMode::Skip ? AdsShowCompletionState::Skipped
-                                                                           : AdsShowCompletionState::Completed;
+  AdsShowCompletionState state =
+      skippedByPlayer || mode_ == AdsMode::Skip ? AdsShowCompletionState::Skipped : AdsShowCompletionState::Completed;
   if (auto* l = finished.listener.get()) l->OnShowComplete(finished.placementId, state);
 }
 

@@ -82,8 +82,7 @@ std::string LocalGameService::folderProblem(bool createDefault) const {
     if (std::string error = ensureFolder(cloud); !error.empty()) return error;
   }
   if (!std::filesystem::is_directory(cloud, ec)) return "the cloud folder " + cloud.string() + " is missing";
-  if (::access(cloud.c_str(), W_OK | X_OK) != 0)
-    return "the cloud folder " + cloud.string() + " is not writable";
+  if (::access(cloud.c_str(), W_OK | X_OK) != 0) return "the cloud folder " + cloud.string() + " is not writable";
   return {};
 }
 
@@ -95,9 +94,7 @@ void LocalGameService::post(std::function<void()> deliver) {
   deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }
 
-void LocalGameService::pump() {
-  deliveries_.deliverDue(engine_.time().frameCount);
-}
+void LocalGameService::pump() { deliveries_.deliverDue(engine_.time().frameCount); }
 
 void LocalGameService::activate(bool /*savedGames*/) { activated_ = true; }
 
@@ -122,10 +119,14 @@ void LocalGameService::signIn(SignInPrompt /*prompt*/, Owner owner, std::functio
 void LocalGameService::openSlot(const std::string& name, Owner owner, std::function<void(SlotStatus, SavedGame)> done) {
   post([this, name, owner, done = std::move(done)] {
     std::string problem;
-    if (!signedIn_) problem = "not signed in";
-    else if (mode_ == GameServiceMode::OpenFail) problem = "set to fail opening slots";
-    else if (name.empty()) problem = "a slot needs a name";
-    else problem = folderProblem(false);
+    if (!signedIn_)
+      problem = "not signed in";
+    else if (mode_ == GameServiceMode::OpenFail)
+      problem = "set to fail opening slots";
+    else if (name.empty())
+      problem = "a slot needs a name";
+    else
+      problem = folderProblem(false);
     if (!problem.empty()) {
       log("game service: cannot open slot \"" + name + "\": " + problem);
       SavedGame unopened;
@@ -279,8 +280,8 @@ std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
   }
   for (const Json& entry : json) {
     if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
-    setup.push_back({entry["id"].get<std::string>(), entry.value("name", std::string()),
-                     entry.value("badge", std::string())});
+    setup.push_back(
+        {entry["id"].get<std::string>(), entry.value("name", std::string()), entry.value("badge", std::string())});
   }
   return setup;
 }

@@ -269,8 +269,10 @@ void LocalNotificationScheduler::cancelAllScheduled() {
 
 void LocalNotificationScheduler::registerChannel(const NotificationChannel& channel) {
   auto same = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
-  if (same != channels_.end()) *same = channel;
-  else channels_.push_back(channel);
+  if (same != channels_.end())
+    *same = channel;
+  else
+    channels_.push_back(channel);
   save();
 }
 

@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/services/notification_scheduler.h"
 #include "platform/storage/background_file_writer.h"

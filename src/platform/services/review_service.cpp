@@ -27,9 +27,12 @@ class LocalReviewService {
   std::shared_ptr<const ReviewOperation> start(bool isLaunch) {
     auto operation = std::make_shared<ReviewOperation>();
     ReviewError error = ReviewError::NoError;
-    if (mode == ReviewMode::NoStore) error = ReviewError::StoreNotFound;
-    else if (mode == ReviewMode::RequestError && !isLaunch) error = ReviewError::RequestError;
-    else if (mode == ReviewMode::LaunchError && isLaunch) error = ReviewError::LaunchError;
+    if (mode == ReviewMode::NoStore)
+      error = ReviewError::StoreNotFound;
+    else if (mode == ReviewMode::RequestError && !isLaunch)
+      error = ReviewError::RequestError;
+    else if (mode == ReviewMode::LaunchError && isLaunch)
+      error = ReviewError::LaunchError;
     operation->error = error;
     if (error == ReviewError::NoError && !isLaunch) operation->info = ReviewInfo{engine_.time().frameCount};
     pending_.push_back({engine_.time().frameCount + 1, operation});
@@ -68,10 +71,14 @@ class LocalReviewManager : public ReviewManager {
 
 std::string_view nameOf(ReviewError error) {
   switch (error) {
-    case ReviewError::NoError: return "NoError";
-    case ReviewError::RequestError: return "RequestError";
-    case ReviewError::LaunchError: return "LaunchError";
-    case ReviewError::StoreNotFound: return "StoreNotFound";
+    case ReviewError::NoError:
+      return "NoError";
+    case ReviewError::RequestError:
+      return "RequestError";
+    case ReviewError::LaunchError:
+      return "LaunchError";
+    case ReviewError::StoreNotFound:
+      return "StoreNotFound";
   }
   return "NoError";
 }

@@ -17,7 +17,9 @@ class WallClock {
   TimePoint now() const { return fixed_ ? *fixed_ : std::chrono::system_clock::now(); }
   // From now on now() answers this time; none goes back to the system clock.
   void fix(std::optional<TimePoint> at) { fixed_ = at; }
-  void advance(std::chrono::seconds by) { if (fixed_) *fixed_ += by; }
+  void advance(std::chrono::seconds by) {
+    if (fixed_) *fixed_ += by;
+  }
 
  private:
   std::optional<TimePoint> fixed_;

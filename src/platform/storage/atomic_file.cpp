@@ -31,8 +31,8 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 // in the target's folder because rename only replaces atomically within one file system.
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  std::string name = "." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-                     std::to_string(counter++);
+  std::string name =
+      "." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
   return folderOf(target) / name;
 }
 
@@ -225,7 +225,8 @@ bool processRuns(long pid) {
 int removeLeftoverTemporaries(const std::filesystem::path& folder, std::filesystem::file_time_type startedAt) {
   int removed = 0;
   std::error_code ec;
-  std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+  std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                   ec);
   for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     const std::filesystem::directory_entry& entry = *it;
     long pid = 0;

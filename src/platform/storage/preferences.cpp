@@ -147,8 +147,10 @@ bool Preferences::takeBackRefusedFile() {
   }
   if (!clearedWhileRefused_) {
     for (const auto& [key, change] : changesWhileRefused_) {
-      if (change) onDisk.insert_or_assign(key, *change);
-      else onDisk.erase(key);
+      if (change)
+        onDisk.insert_or_assign(key, *change);
+      else
+        onDisk.erase(key);
     }
     values_ = std::move(onDisk);
   }
@@ -162,8 +164,7 @@ void Preferences::save() {
   if (file_.empty()) return;
   if (fileRefused_ && !takeBackRefusedFile()) return;
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& entry : values_)
-    std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
+  for (const auto& entry : values_) std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
   // Text from input fields may hold broken UTF-8, which JSON cannot carry: such bytes are
   // stored as U+FFFD rather than losing the whole file.
   std::string bytes = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -23,7 +23,8 @@ void Button::Click() { runCalls(onClick, "Button \"" + gameObject().name + "\"")
 void Button::refreshLook() {
   Selectable::refreshLook();
   if (pressedSprite.empty()) return;
-  if (auto* image = dynamic_cast<Image*>(lookGraphic())) image->controlSprite = isPressed() ? pressedSprite : std::string();
+  if (auto* image = dynamic_cast<Image*>(lookGraphic()))
+    image->controlSprite = isPressed() ? pressedSprite : std::string();
 }
 
 }  // namespace eng

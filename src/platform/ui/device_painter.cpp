@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/storage/atomic_file.h"
 #include "platform/core/threads.h"
+#include "platform/storage/atomic_file.h"
 
 namespace eng {
 
@@ -30,8 +30,10 @@ int rasterPixels(float drawn, float share) {
 template <class Map>
 void dropUnused(Map& map, long frame) {
   for (auto it = map.begin(); it != map.end();) {
-    if (frame - it->second.lastUsed > kKeepFrames) it = map.erase(it);
-    else ++it;
+    if (frame - it->second.lastUsed > kKeepFrames)
+      it = map.erase(it);
+    else
+      ++it;
   }
 }
 
@@ -89,9 +91,10 @@ void DevicePainter::play(const Call& call) {
   float y = std::round(call.dest.y + (call.dest.height - lettersH) * verticalShare(call.alignment));
   // The outline's glyphs are larger by its width on every side.
   if (call.rim && finish(*call.rim))
-    device_.drawTexture(call.rim->texture.get(), {x - outline, y - outline, static_cast<float>(call.rim->width),
-                                                  static_cast<float>(call.rim->height)},
-                        {1, 1, 1, call.rimAlpha});
+    device_.drawTexture(
+        call.rim->texture.get(),
+        {x - outline, y - outline, static_cast<float>(call.rim->width), static_cast<float>(call.rim->height)},
+        {1, 1, 1, call.rimAlpha});
   device_.drawTexture(letters.texture.get(), {x, y, lettersW, lettersH}, {1, 1, 1, call.color.a});
 }
 
@@ -167,8 +170,8 @@ void DevicePainter::drawPixels(const PixelImage& image, const UiRect& source, co
   Cached& c = pictures_[&image];
   c.lastUsed = frame_;
   if (!c.texture || c.width != image.width || c.height != image.height) {
-    c.texture.reset(SDL_CreateTexture(device_.sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                      image.width, image.height));
+    c.texture.reset(SDL_CreateTexture(device_.sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                      image.height));
     c.width = image.width;
     c.height = image.height;
     c.version = image.version - 1;
@@ -198,8 +201,10 @@ DevicePainter::Font* DevicePainter::font(const std::string& file, int pixelSize,
   if (it != fonts_.end()) return it->second->font ? it->second.get() : nullptr;
   auto made = std::make_unique<Font>();
   made->font = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!made->font) log("Font " + file + " cannot be opened: " + TTF_GetError());
-  else if (outline > 0) TTF_SetFontOutline(made->font, outline);
+  if (!made->font)
+    log("Font " + file + " cannot be opened: " + TTF_GetError());
+  else if (outline > 0)
+    TTF_SetFontOutline(made->font, outline);
   Font* f = made->font ? made.get() : nullptr;
   fonts_[key] = std::move(made);
   return f;
@@ -216,7 +221,8 @@ DevicePainter::Cached* DevicePainter::renderedText(const TextRun& run, int outli
   if (c.texture || c.rendering.valid()) return &c;
   Font* f = font(run.fontFile, run.pixelSize, outline);
   if (!f) return nullptr;
-  const int align = share == 0 ? TTF_WRAPPED_ALIGN_LEFT : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+  const int align =
+      share == 0 ? TTF_WRAPPED_ALIGN_LEFT : (share == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
   auto render = [f, text = run.text, rgb, wrap, align] {
     std::lock_guard hold(f->busy);
     TTF_SetFontWrappedAlign(f->font, align);

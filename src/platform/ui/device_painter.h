@@ -64,7 +64,7 @@ class DevicePainter : public UiPainter {
     SDL_Texture* texture = nullptr;  // Part
     std::string sprite;              // Sprite, made at width x height pixels
     int width = 0, height = 0;
-    UiRect source, dest;             // Part and Sprite; dest also Fill; dest the text's rectangle
+    UiRect source, dest;  // Part and Sprite; dest also Fill; dest the text's rectangle
     Color color;
     Cached* letters = nullptr;  // Text, with its rim (none without an outline)
     Cached* rim = nullptr;

@@ -1,8 +1,7 @@
 #include "platform/ui/image.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/kind_registry.h"
 #include "platform/video/video_player.h"
@@ -28,8 +27,10 @@ void Image::drawPart(UiPainter& painter, const std::string& picture, const UiRec
     if (const PixelImage* frame = player->frame()) painter.drawPixels(*frame, source, dest, c);
     return;
   }
-  if (picture.empty()) painter.fillRect(dest, c);
-  else painter.drawSprite(picture, source, dest, c);
+  if (picture.empty())
+    painter.fillRect(dest, c);
+  else
+    painter.drawSprite(picture, source, dest, c);
 }
 
 void Image::draw(UiPainter& painter, const UiRect& dest, float pixelsPerUnit) {
@@ -37,20 +38,26 @@ void Image::draw(UiPainter& painter, const UiRect& dest, float pixelsPerUnit) {
   if (c.a <= 0) return;
   const std::string& picture = controlSprite.empty() ? sprite : controlSprite;
   switch (type) {
-    case ImageType::Simple: drawPart(painter, picture, {0, 0, 1, 1}, dest, c); return;
+    case ImageType::Simple:
+      drawPart(painter, picture, {0, 0, 1, 1}, dest, c);
+      return;
     case ImageType::Sliced:
-      if (picture.empty() || video) drawPart(painter, picture, {0, 0, 1, 1}, dest, c);
-      else drawSliced(painter, picture, dest, pixelsPerUnit, c);
+      if (picture.empty() || video)
+        drawPart(painter, picture, {0, 0, 1, 1}, dest, c);
+      else
+        drawSliced(painter, picture, dest, pixelsPerUnit, c);
       return;
     case ImageType::Filled: {
       float f = clamp01(fillAmount);
       bool fromEnd = fillOrigin == 1;
       if (fillMethod == FillMethod::Horizontal) {
         float start = fromEnd ? 1 - f : 0;
-        drawPart(painter, picture, {start, 0, f, 1}, {dest.x + dest.width * start, dest.y, dest.width * f, dest.height}, c);
+        drawPart(painter, picture, {start, 0, f, 1}, {dest.x + dest.width * start, dest.y, dest.width * f, dest.height},
+                 c);
       } else {
         float start = fromEnd ? 1 - f : 0;
-        drawPart(painter, picture, {0, start, 1, f}, {dest.x, dest.y + dest.height * start, dest.width, dest.height * f}, c);
+        drawPart(painter, picture, {0, start, 1, f},
+                 {dest.x, dest.y + dest.height * start, dest.width, dest.height * f}, c);
       }
       return;
     }
@@ -69,7 +76,10 @@ void Image::drawSliced(UiPainter& painter, const std::string& picture, const UiR
   float top = border[2] * pixelsPerUnit, bottom = border[3] * pixelsPerUnit;
   float fitX = left + right > dest.width && left + right > 0 ? dest.width / (left + right) : 1;
   float fitY = top + bottom > dest.height && top + bottom > 0 ? dest.height / (top + bottom) : 1;
-  left *= fitX; right *= fitX; top *= fitY; bottom *= fitY;
+  left *= fitX;
+  right *= fitX;
+  top *= fitY;
+  bottom *= fitY;
   // The nine pieces meet on whole pixels, so no row or column of the screen is left between two
   // of them or drawn by both.
   const float dx[4] = {std::round(dest.x), std::round(dest.x + left), std::round(dest.x + dest.width - right),

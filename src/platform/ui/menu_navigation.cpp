@@ -21,7 +21,7 @@ bool sameRow(const UiRect& a, const UiRect& b) {
   return std::abs(a.center().y - b.center().y) < 0.5f * std::min(a.height, b.height);
 }
 
-constexpr float kFrameWidth = 4;  // canvas units of each of the frame's two rings
+constexpr float kFrameWidth = 4;                    // canvas units of each of the frame's two rings
 const Color kFrameGold{0.949f, 0.757f, 0.306f, 1};  // the trophies' gold
 const Color kFrameRim{0.290f, 0.184f, 0.102f, 1};   // the outline of text on wood
 

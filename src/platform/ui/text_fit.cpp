@@ -42,8 +42,10 @@ FittedLine fitOneLine(UiPainter& painter, const std::string& fontFile, int pixel
     const int middle = (fits + tooLong) / 2;
     std::string start = oneLine(text, middle);
     while (!start.empty() && start.back() == ' ') start.pop_back();
-    if (width(start + kEllipsis) <= maxWidth) fits = middle;
-    else tooLong = middle;
+    if (width(start + kEllipsis) <= maxWidth)
+      fits = middle;
+    else
+      tooLong = middle;
   }
   std::string shown = oneLine(text, fits);
   while (!shown.empty() && shown.back() == ' ') shown.pop_back();

@@ -37,14 +37,24 @@ struct UiFrame {
 };
 
 // Where text sits in its rectangle, and where a layout group puts its children.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 template <>
 struct EnumNames<TextAnchor> {
   static constexpr bool named = true;
-  static constexpr std::array<const char*, 9> names{"UpperLeft", "UpperCenter", "UpperRight",
+  static constexpr std::array<const char*, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                    "LowerLeft", "LowerCenter", "LowerRight"};
+                                                    "LowerLeft",  "LowerCenter",  "LowerRight"};
 };
 
 // 0 left, 0.5 centre, 1 right.

@@ -22,9 +22,12 @@ UiPlacement placeChild(const UiPlacement& parent, const GameObject& child, const
   const RectTransform* rt = child.GetComponent<RectTransform>();
   Vec3 position = child.transform().localPosition();
   UiRect local;
-  if (slot) local = *slot;
-  else if (rt) local = rt->rectIn(parent.local, {position.x, position.y});
-  else local = {parent.local.x + position.x, parent.local.y + position.y, parent.local.width, parent.local.height};
+  if (slot)
+    local = *slot;
+  else if (rt)
+    local = rt->rectIn(parent.local, {position.x, position.y});
+  else
+    local = {parent.local.x + position.x, parent.local.y + position.y, parent.local.width, parent.local.height};
   Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
   Vec2 pivotPoint{local.x + local.width * pivot.x, local.y + local.height * pivot.y};
   Vec3 scale = child.transform().localScale();

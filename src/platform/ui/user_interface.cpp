@@ -20,9 +20,7 @@ constexpr double kCaretBlinkPeriod = 1.0;  // seconds: shown for the first half
 constexpr float kCaretWidth = 2;           // pixels
 constexpr Color kSelection{0.30f, 0.55f, 0.89f, 0.4f};
 
-bool isLive(const Selectable* control) {
-  return control && !control->isDestroyed() && control->isActiveAndEnabled();
-}
+bool isLive(const Selectable* control) { return control && !control->isDestroyed() && control->isActiveAndEnabled(); }
 
 }  // namespace
 
@@ -68,9 +66,12 @@ void UserInterface::handleInput() {
   // Copied: a control's action may change what the input holds.
   std::vector<Touch> touches = input.allTouches();
   for (const Touch& t : touches) {
-    if (t.phase == TouchPhase::Began) press(t.fingerId, t.position);
-    else if (t.phase == TouchPhase::Ended) release(t.fingerId, t.position, false);
-    else if (t.phase == TouchPhase::Canceled) release(t.fingerId, t.position, true);
+    if (t.phase == TouchPhase::Began)
+      press(t.fingerId, t.position);
+    else if (t.phase == TouchPhase::Ended)
+      release(t.fingerId, t.position, false);
+    else if (t.phase == TouchPhase::Canceled)
+      release(t.fingerId, t.position, true);
   }
   const bool typing = focused_.get() != nullptr;
   handleTyping();
@@ -139,8 +140,9 @@ void UserInterface::handleTyping() {
   if (!field) return;
   // A pad cannot type: its buttons leave the field as it was and go back to the menu (its
   // East button ends the edit as Escape does, where the back key is handled).
-  const bool padPressed = input.GetPadButtonDown(PadButton::South) || input.GetPadButtonDown(PadButton::Up) || input.GetPadButtonDown(PadButton::Down) ||
-                          input.GetPadButtonDown(PadButton::Left) || input.GetPadButtonDown(PadButton::Right);
+  const bool padPressed = input.GetPadButtonDown(PadButton::South) || input.GetPadButtonDown(PadButton::Up) ||
+                          input.GetPadButtonDown(PadButton::Down) || input.GetPadButtonDown(PadButton::Left) ||
+                          input.GetPadButtonDown(PadButton::Right);
   if (padPressed) {
     if (input.GetPadButtonDown(PadButton::South)) input.claimPadButton(PadButton::South);
     focus(nullptr);
@@ -199,7 +201,8 @@ void UserInterface::drawCaret(UiPainter& painter, InputField& field, bool blinkS
     painter.fillRect({std::round(left), std::round(y), std::round(whole.x), lineHeight}, kSelection);
     return;
   }
-  if (blinkShown) painter.fillRect({std::round(left + before.x), std::round(y), kCaretWidth, lineHeight}, shown->drawnColor());
+  if (blinkShown)
+    painter.fillRect({std::round(left + before.x), std::round(y), kCaretWidth, lineHeight}, shown->drawnColor());
 }
 
 }  // namespace eng

@@ -44,7 +44,8 @@ struct StreamReader {
     if (stream < 0 || !decoder) return type == AVMEDIA_TYPE_VIDEO ? "no picture track" : "no sound track";
     codec = ff.avcodec_alloc_context3(decoder);
     if (!codec) return "out of memory";
-    if ((rc = ff.avcodec_parameters_to_context(codec, format->streams[stream]->codecpar)) < 0) return ffmpegError(ff, rc);
+    if ((rc = ff.avcodec_parameters_to_context(codec, format->streams[stream]->codecpar)) < 0)
+      return ffmpegError(ff, rc);
     if ((rc = ff.avcodec_open2(codec, decoder, nullptr)) < 0) return ffmpegError(ff, rc);
     packet = ff.av_packet_alloc();
     frame = ff.av_frame_alloc();
@@ -121,9 +122,9 @@ bool VideoDecoder::nextFrame(PixelImage& out, double& seconds) {
                 ? 0
                 : static_cast<double>(pts - (stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time)) *
                       av_q2d(stream->time_base);
-  state_->scaler = ff.sws_getCachedContext(state_->scaler, frame->width, frame->height,
-                                        static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
-                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  state_->scaler =
+      ff.sws_getCachedContext(state_->scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                              frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!state_->scaler) return false;
   out.width = frame->width;
   out.height = frame->height;
@@ -149,7 +150,7 @@ std::vector<std::int16_t> VideoDecoder::decodeSound(const std::string& path, int
   ff.av_channel_layout_default(&outLayout, channels);
   SwrContext* resampler = nullptr;
   if (ff.swr_alloc_set_opts2(&resampler, &outLayout, AV_SAMPLE_FMT_S16, rate, &reader.codec->ch_layout,
-                          reader.codec->sample_fmt, reader.codec->sample_rate, 0, nullptr) < 0 ||
+                             reader.codec->sample_fmt, reader.codec->sample_rate, 0, nullptr) < 0 ||
       ff.swr_init(resampler) < 0) {
     ff.swr_free(&resampler);
     ff.av_channel_layout_uninit(&outLayout);
@@ -161,7 +162,8 @@ std::vector<std::int16_t> VideoDecoder::decodeSound(const std::string& path, int
     std::size_t at = samples.size();
     samples.resize(at + static_cast<std::size_t>(room) * static_cast<std::size_t>(channels));
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data() + at)};
-    int made = ff.swr_convert(resampler, out, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    int made =
+        ff.swr_convert(resampler, out, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     samples.resize(at + static_cast<std::size_t>(std::max(made, 0)) * static_cast<std::size_t>(channels));
   }
   ff.swr_free(&resampler);

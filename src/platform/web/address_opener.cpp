@@ -16,8 +16,8 @@ std::string AddressOpener::open(const std::string& address) {
 }
 
 std::string AddressOpener::spawnHandler(const std::string& address) {
-  const int opened = EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank", "noopener") ? 1 : 0; },
-                                address.c_str());
+  const int opened =
+      EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank", "noopener") ? 1 : 0; }, address.c_str());
   // With "noopener" the browser gives no window back even when the tab opened.
   (void)opened;
   return {};

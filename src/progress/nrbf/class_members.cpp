@@ -7,12 +7,17 @@ namespace {
 
 std::string describe(const MemberType& type) {
   switch (type.binaryType) {
-    case BinaryType::Primitive: return primitiveTypeName(type.primitiveType);
-    case BinaryType::PrimitiveArray: return "an array of " + primitiveTypeName(type.primitiveType);
-    case BinaryType::StringArray: return "a string array";
+    case BinaryType::Primitive:
+      return primitiveTypeName(type.primitiveType);
+    case BinaryType::PrimitiveArray:
+      return "an array of " + primitiveTypeName(type.primitiveType);
+    case BinaryType::StringArray:
+      return "a string array";
     case BinaryType::SystemClass:
-    case BinaryType::Class: return "class \"" + type.className + "\"";
-    default: return binaryTypeName(type.binaryType);
+    case BinaryType::Class:
+      return "class \"" + type.className + "\"";
+    default:
+      return binaryTypeName(type.binaryType);
   }
 }
 

@@ -55,8 +55,14 @@ std::string encodeMultiplayerMatchData(const MultiplayerMatchData& data) {
   std::int32_t nextId = kLibraryId + 1;
   const std::int32_t namesId = data.playerNames ? nextId++ : 0;
   const std::int32_t winsId = data.matchesWins ? nextId++ : 0;
-  if (data.playerNames) writer.memberReference(namesId); else writer.objectNull();
-  if (data.matchesWins) writer.memberReference(winsId); else writer.objectNull();
+  if (data.playerNames)
+    writer.memberReference(namesId);
+  else
+    writer.objectNull();
+  if (data.matchesWins)
+    writer.memberReference(winsId);
+  else
+    writer.objectNull();
   writer.int32(data.numberOfMatches);
   writer.int32(data.activeMatchNumber);
 

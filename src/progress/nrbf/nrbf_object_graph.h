@@ -55,7 +55,7 @@ struct StringObject {
 };
 
 struct ClassObject {
-  std::size_t metadata = 0;  // index into ObjectGraph::classes
+  std::size_t metadata = 0;   // index into ObjectGraph::classes
   std::vector<Value> values;  // one per member, in member order
 };
 

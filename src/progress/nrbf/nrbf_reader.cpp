@@ -42,21 +42,30 @@ struct PendingReference {
 
 Expectation expectationFor(const MemberType& type) {
   switch (type.binaryType) {
-    case BinaryType::String: return {Expectation::Kind::String};
+    case BinaryType::String:
+      return {Expectation::Kind::String};
     case BinaryType::SystemClass:
-    case BinaryType::Class: return {Expectation::Kind::ClassOrArray};
-    case BinaryType::ObjectArray: return {Expectation::Kind::ObjectArray};
-    case BinaryType::StringArray: return {Expectation::Kind::StringArray};
-    case BinaryType::PrimitiveArray: return {Expectation::Kind::PrimitiveArray, type.primitiveType};
-    default: return {Expectation::Kind::AnyObject};
+    case BinaryType::Class:
+      return {Expectation::Kind::ClassOrArray};
+    case BinaryType::ObjectArray:
+      return {Expectation::Kind::ObjectArray};
+    case BinaryType::StringArray:
+      return {Expectation::Kind::StringArray};
+    case BinaryType::PrimitiveArray:
+      return {Expectation::Kind::PrimitiveArray, type.primitiveType};
+    default:
+      return {Expectation::Kind::AnyObject};
   }
 }
 
 bool matches(const Object& object, const Expectation& expected) {
   switch (expected.kind) {
-    case Expectation::Kind::AnyObject: return true;
-    case Expectation::Kind::String: return std::holds_alternative<StringObject>(object);
-    case Expectation::Kind::ClassOrArray: return !std::holds_alternative<StringObject>(object);
+    case Expectation::Kind::AnyObject:
+      return true;
+    case Expectation::Kind::String:
+      return std::holds_alternative<StringObject>(object);
+    case Expectation::Kind::ClassOrArray:
+      return !std::holds_alternative<StringObject>(object);
     case Expectation::Kind::StringArray: {
       const auto* array = std::get_if<ReferenceArray>(&object);
       return array && array->elementType == BinaryType::String;
@@ -65,19 +74,26 @@ bool matches(const Object& object, const Expectation& expected) {
       const auto* array = std::get_if<PrimitiveArray>(&object);
       return array && array->elementType == expected.elementType;
     }
-    case Expectation::Kind::ObjectArray: return false;  // no object-array record is accepted
+    case Expectation::Kind::ObjectArray:
+      return false;  // no object-array record is accepted
   }
   return false;
 }
 
 std::string describe(const Expectation& expected) {
   switch (expected.kind) {
-    case Expectation::Kind::AnyObject: return "an object";
-    case Expectation::Kind::String: return "a string";
-    case Expectation::Kind::ClassOrArray: return "a class instance or an array";
-    case Expectation::Kind::StringArray: return "a string array";
-    case Expectation::Kind::PrimitiveArray: return "an array of " + primitiveTypeName(expected.elementType);
-    case Expectation::Kind::ObjectArray: return "an object array";
+    case Expectation::Kind::AnyObject:
+      return "an object";
+    case Expectation::Kind::String:
+      return "a string";
+    case Expectation::Kind::ClassOrArray:
+      return "a class instance or an array";
+    case Expectation::Kind::StringArray:
+      return "a string array";
+    case Expectation::Kind::PrimitiveArray:
+      return "an array of " + primitiveTypeName(expected.elementType);
+    case Expectation::Kind::ObjectArray:
+      return "an object array";
   }
   return "an object";
 }
@@ -321,12 +337,13 @@ class GraphReader {
       const std::int32_t metadataId = int32("a ClassWithId record");
       const auto it = metadataByObject_.find(metadataId);
       if (it == metadataByObject_.end()) {
-        fail(at, "ClassWithId " + std::to_string(id) + " takes its members from object " +
-                     std::to_string(metadataId) + ", which is no class read before it");
+        fail(at, "ClassWithId " + std::to_string(id) + " takes its members from object " + std::to_string(metadataId) +
+                     ", which is no class read before it");
       }
       metadataIndex = it->second;
     } else {
-      metadataIndex = classMetadata(record.type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+      metadataIndex =
+          classMetadata(record.type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
     }
     metadataByObject_.emplace(id, metadataIndex);
 
@@ -374,9 +391,8 @@ class GraphReader {
     const PrimitiveType elementType = fixedSizePrimitive("an array's element type");
     const std::uint64_t size = static_cast<std::uint64_t>(length) * *fixedSizeOf(elementType);
     if (size > in_.remaining()) {
-      fail(at, "array " + std::to_string(id) + " of " + std::to_string(length) + " " +
-                   primitiveTypeName(elementType) + " needs " + std::to_string(size) + " bytes, " +
-                   std::to_string(in_.remaining()) + " are left");
+      fail(at, "array " + std::to_string(id) + " of " + std::to_string(length) + " " + primitiveTypeName(elementType) +
+                   " needs " + std::to_string(size) + " bytes, " + std::to_string(in_.remaining()) + " are left");
     }
     define(id, PrimitiveArray{elementType, length, std::string(in_.take(static_cast<std::size_t>(size)))}, at);
   }
@@ -424,9 +440,9 @@ class GraphReader {
         default:
           break;
       }
-      refuse(record, "as an entry of " + std::string(elementType == BinaryType::String
-                                                          ? "a string array"
-                                                          : "an array of class instances"));
+      refuse(record,
+             "as an entry of " +
+                 std::string(elementType == BinaryType::String ? "a string array" : "an array of class instances"));
     }
     define(id, std::move(array), at);
   }
@@ -444,15 +460,15 @@ class GraphReader {
   }
 
   void binaryArray(std::size_t at) {
-    static const char* const kShapes[] = {"Single", "Jagged", "Rectangular", "SingleOffset", "JaggedOffset",
-                                          "RectangularOffset"};
+    static const char* const kShapes[] = {"Single",       "Jagged",       "Rectangular",
+                                          "SingleOffset", "JaggedOffset", "RectangularOffset"};
     const std::int32_t id = int32("an array record");
     checkNewId(id, at);
     const std::uint8_t shape = byte("an array record");
     if (shape != 0) {
       const std::string shapeName = shape < 6 ? kShapes[shape] : "unknown (" + std::to_string(shape) + ")";
-      fail(at, "BinaryArray " + std::to_string(id) + " has shape " + shapeName +
-                   "; only single-dimension arrays are read");
+      fail(at,
+           "BinaryArray " + std::to_string(id) + " has shape " + shapeName + "; only single-dimension arrays are read");
     }
     const std::int32_t rank = int32("an array record");
     if (rank != 1) fail(at, "single-dimension BinaryArray " + std::to_string(id) + " has rank " + std::to_string(rank));

@@ -42,7 +42,8 @@ class Fire : public objects_test::ObjectRoom {
   }
   int flames() {
     int n = 0;
-    for (GameObject* o : engine.rootObjects()) n += o->name.rfind("FlameTemplate", 0) == 0 && o->transform().position().y < 40;
+    for (GameObject* o : engine.rootObjects())
+      n += o->name.rfind("FlameTemplate", 0) == 0 && o->transform().position().y < 40;
     return n;
   }
   long hitLines() {

@@ -1,6 +1,7 @@
+#include "objects/portals/scale_map.h"
+
 #include <gtest/gtest.h>
 
-#include "objects/portals/scale_map.h"
 #include "platform/core/camera.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/test_components.h"

@@ -1,5 +1,6 @@
-#include "objects/object_room.h"
 #include "objects/water/dynamic_water_2d.h"
+
+#include "objects/object_room.h"
 #include "platform/physics/contact_recorder.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_filter.h"
@@ -62,7 +63,8 @@ TEST_F(Water, BuildsColumnsMeshLineAndTriggerFromTheSpriteBounds) {
   EXPECT_TRUE(area->isTrigger);
   EXPECT_EQ(area->size, (Vec2{4, 2}));
   EXPECT_FALSE(w->sprite->enabled());
-  for (const char* line : {"top: 1", "bottom:  -1", "left:  -2", "right:  2"}) EXPECT_TRUE(engine.log().contains(line)) << line;
+  for (const char* line : {"top: 1", "bottom:  -1", "left:  -2", "right:  2"})
+    EXPECT_TRUE(engine.log().contains(line)) << line;
 }
 
 TEST_F(Water, QualityTwoIsOneQuadAndQualityBelowTwoIsRefused) {

@@ -1,8 +1,9 @@
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/scene_file.h"
@@ -185,7 +186,9 @@ TEST(AudioSource, AButtonBoundInASceneStartsAndMutesTheMusic) {
         { "kind": "Button", "onClick": [ { "target": "Music", "kind": "AudioSource", "operation": "Play" },
                                          { "target": "Music", "operation": "SetMute", "argument": true } ] } ] } ] } ] })";
   eng::PreparedScene out;
-  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(text), "Music.json", driver.engine().prefabs(), driver.engine().layers(), out), "");
+  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(text), "Music.json", driver.engine().prefabs(),
+                               driver.engine().layers(), out),
+            "");
   driver.engine().adoptRoots(std::move(out.owned), out.roots);
   auto* music = driver.engine().find("Music")->GetComponent<eng::AudioSource>();
   EXPECT_FALSE(music->isPlaying());

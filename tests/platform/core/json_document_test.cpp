@@ -1,10 +1,11 @@
 // Parsed level files are kept only when a program asks for it (the solver); otherwise each
 // read sees the file as it is now.
+#include "platform/core/json_document.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/core/json_document.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -35,8 +35,8 @@ TEST_F(Lifecycle, ActivationRunsAwakeAndEnableInsideTheCallAndStartBeforeTheNext
 TEST_F(Lifecycle, EveryAwakeOfALoadedSceneRunsBeforeAnyStartAndStartsFollowKindOrderThenSceneOrder) {
   ASSERT_EQ(driver.loadScene("Ordered"), "");
   driver.step();
-  EXPECT_EQ(journal, (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
-                            "a.Start", "b.Start", "c.Start", "late.Start"}));
+  EXPECT_EQ(journal, (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "a.Start",
+                            "b.Start", "c.Start", "late.Start"}));
 }
 
 TEST_F(Lifecycle, ALaterCopyOfAKeptSingletonRemovesItselfAndNeverStarts) {
@@ -127,9 +127,12 @@ TEST_F(Lifecycle, SceneLoadsTakeEffectAtFrameEndAndBackgroundLoadsAFrameLater) {
 
 TEST_F(Lifecycle, ABackgroundLoadThatCannotHappenSaysSoThroughItsOperation) {
   ASSERT_EQ(driver.loadScene("Ordered"), "");
-  struct Case { const char* scene; const char* mentions; };
-  for (const Case c : {Case{"NoSuchScene", "'NoSuchScene' is not in the build list"},
-                       Case{"Broken_WrongType", "field \"speed\""}}) {
+  struct Case {
+    const char* scene;
+    const char* mentions;
+  };
+  for (const Case c :
+       {Case{"NoSuchScene", "'NoSuchScene' is not in the build list"}, Case{"Broken_WrongType", "field \"speed\""}}) {
     SCOPED_TRACE(c.scene);
     engine.log().clear();
     auto op = engine.loadSceneAsync(c.scene);

@@ -26,11 +26,28 @@ TEST(NumberText, ParsesTheDecimalFormAndNothingElse) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"0", 0.0},         {"-0", -0.0},       {"12.5", 12.5},     {"-3.25e2", -325.0}, {".5", 0.5},
-      {"5.", 5.0},        {"1E-3", 0.001},    {"2e+1", 20.0},     {"", std::nullopt},  {"-", std::nullopt},
-      {".", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt},
-      {"0x10", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e", std::nullopt},
-      {"1e+", std::nullopt}, {"1.2.3", std::nullopt}, {"1e400", std::nullopt}, {"1e-400", std::nullopt},
+      {"0", 0.0},
+      {"-0", -0.0},
+      {"12.5", 12.5},
+      {"-3.25e2", -325.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1E-3", 0.001},
+      {"2e+1", 20.0},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"0x10", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1e400", std::nullopt},
+      {"1e-400", std::nullopt},
       {"1,5", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -47,11 +64,22 @@ TEST(NumberText, ParsesTheDecimalFormAndNothingElse) {
 }
 
 TEST(NumberText, WritesWhatTheStandardLibraryWrites) {
-  const double doubles[] = {0.0, -0.0, 1.0, 0.1, 1e-4, 123456.0, 1e21, 1e22, 5e-324, 2.2250738585072014e-308,
-                            std::numeric_limits<double>::max(), 9007199254740993.0, 0.30000000000000004};
+  const double doubles[] = {0.0,
+                            -0.0,
+                            1.0,
+                            0.1,
+                            1e-4,
+                            123456.0,
+                            1e21,
+                            1e22,
+                            5e-324,
+                            2.2250738585072014e-308,
+                            std::numeric_limits<double>::max(),
+                            9007199254740993.0,
+                            0.30000000000000004};
   for (double d : doubles) EXPECT_EQ(eng::shortestText(d), standardText(d)) << standardText(d);
-  const float floats[] = {0.0f, 1.0f, 0.1f, 1e-4f, 16777216.0f, 123456789.0f, 1e20f, 1e-45f, 3.4028235e38f,
-                          -2.5f, 8.589973e9f};
+  const float floats[] = {0.0f,  1.0f,   0.1f,          1e-4f, 16777216.0f, 123456789.0f,
+                          1e20f, 1e-45f, 3.4028235e38f, -2.5f, 8.589973e9f};
   for (float f : floats) EXPECT_EQ(eng::shortestText(f), standardText(f)) << standardText(f);
 }
 

@@ -1,7 +1,8 @@
+#include "platform/core/scene_file.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/headless_driver.h"
-#include "platform/core/scene_file.h"
 #include "test_components.h"
 
 using core_test::Probe;
@@ -22,7 +23,8 @@ TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStay
     std::vector<std::string> mustMention;
   };
   const Case cases[] = {
-      {"Broken_UnknownKind", {"Broken_UnknownKind.json", "object \"Level/Player\"", "NoSuchKind", "unknown component kind"}},
+      {"Broken_UnknownKind",
+       {"Broken_UnknownKind.json", "object \"Level/Player\"", "NoSuchKind", "unknown component kind"}},
       {"Broken_WrongType", {"Broken_WrongType.json", "object \"Player\"", "field \"speed\"", "expected a number"}},
       {"Broken_Dangling", {"Broken_Dangling.json", "object \"Player\"", "field \"partner\"", "Level/Nowhere"}},
       {"Broken_Json", {"Broken_Json.json", "not valid JSON"}},
@@ -154,7 +156,8 @@ TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
 
 // A chain of `depth` objects, each the only child of the one before.
 eng::Json chain(int depth, eng::Json inner = {{"name", "Link"}, {"position", {1, 0}}}) {
-  for (int i = 1; i < depth; ++i) inner = eng::Json{{"name", "Link"}, {"position", {1, 0}}, {"children", {std::move(inner)}}};
+  for (int i = 1; i < depth; ++i)
+    inner = eng::Json{{"name", "Link"}, {"position", {1, 0}}, {"children", {std::move(inner)}}};
   return eng::Json{{"objects", {std::move(inner)}}};
 }
 
@@ -169,7 +172,10 @@ TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack)
   ASSERT_EQ(eng::loadSceneJson(chain(64), "t.json", engine.prefabs(), engine.layers(), out), "");
   const eng::GameObject* deepest = out.roots[0];
   int levels = 1;
-  while (deepest->transform().childCount() > 0) { deepest = deepest->transform().child(0); ++levels; }
+  while (deepest->transform().childCount() > 0) {
+    deepest = deepest->transform().child(0);
+    ++levels;
+  }
   EXPECT_EQ(levels, 64);
   EXPECT_EQ(deepest->transform().position(), (eng::Vec3{64, 0, 0}));
   // A prefab's own children count from where its instance sits.
@@ -182,4 +188,3 @@ TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack)
 }
 
 }  // namespace
-

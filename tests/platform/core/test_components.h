@@ -23,7 +23,10 @@ class Probe : public eng::Component {
   void Start() override { journal.push_back(label + ".Start"); }
   void OnDisable() override { journal.push_back(label + ".OnDisable"); }
   void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
-  void Tick() { ++ticks; journal.push_back(label + ".Tick"); }
+  void Tick() {
+    ++ticks;
+    journal.push_back(label + ".Tick");
+  }
   void SetSpeed(float s) { speed = s; }
 };
 

@@ -27,7 +27,10 @@ TEST_F(TimedCalls, AOnceCallRunsInTheFirstFrameAtOrPastItsTime) {
   double start = engine.time().time;
   p->Invoke("Tick", 0.5f);
   int frames = 0;
-  while (p->ticks == 0 && frames < 100) { driver.step(); ++frames; }
+  while (p->ticks == 0 && frames < 100) {
+    driver.step();
+    ++frames;
+  }
   // 0.5 s is exactly 30 frames of 1/60 s: the call runs in the 30th, not one later.
   EXPECT_EQ(frames, 30);
   EXPECT_GE(engine.time().time - start, 0.5 - 1e-9);
@@ -77,14 +80,17 @@ TEST_F(TimedCalls, AShortenedPeriodAndAFullFrameAreLoggedNotSilentlyCapped) {
   for (int i = 0; i < 10001; ++i) p->Invoke("Tick", 0);
   driver.step();
   EXPECT_EQ(p->ticks, 10000);
-  EXPECT_TRUE(engine.log().contains("Invoke: more than 10000 timed calls due in one frame; the rest run in the next frame"));
+  EXPECT_TRUE(
+      engine.log().contains("Invoke: more than 10000 timed calls due in one frame; the rest run in the next frame"));
   driver.step();
   EXPECT_EQ(p->ticks, 10001);
 }
 
 struct SelfCancel : eng::Component {
   int ticks = 0;
-  void Tick() { if (++ticks == 3) CancelInvoke("Tick"); }
+  void Tick() {
+    if (++ticks == 3) CancelInvoke("Tick");
+  }
 };
 
 ENG_KIND(SelfCancel) { k.op("Tick", &SelfCancel::Tick); }
@@ -255,9 +261,9 @@ TEST_F(TimedCalls, PendingWorkIsKnownPerObjectUntilItIsDone) {
   driver.step();
   for (eng::GameObject* o : {&p->gameObject(), &w->gameObject(), doomed, idle}) EXPECT_FALSE(engine.hasPendingWork(*o));
 
-  p->Invoke("Tick", 0.5f);        // a timed call
-  w->StartCoroutine(w->Run());    // a step routine that waits 1.5 s, then a frame
-  engine.destroy(doomed, 1.0f);   // a delayed destroy
+  p->Invoke("Tick", 0.5f);       // a timed call
+  w->StartCoroutine(w->Run());   // a step routine that waits 1.5 s, then a frame
+  engine.destroy(doomed, 1.0f);  // a delayed destroy
   driver.step();
   EXPECT_TRUE(engine.hasPendingWork(p->gameObject()));
   EXPECT_TRUE(engine.hasPendingWork(w->gameObject()));

@@ -35,12 +35,18 @@ TEST(PadInput, TheStickAimsPastItsDeadZoneAndKeepsItsLastDirectionInside) {
 }
 
 TEST(PadInput, TheTriggerAndTheStickBecomeButtonsPastHalfTheirWay) {
-  struct Step { float amount; bool held, down, up; };
+  struct Step {
+    float amount;
+    bool held, down, up;
+  };
   // The trigger lets go a little below where it pressed, the stick within a third.
   const Step trigger[] = {{0.4f, false, false, false}, {0.51f, true, true, false}, {0.46f, true, false, false},
-                          {0.44f, false, false, true}, {1.0f, true, true, false}, {0.0f, false, false, true}};
-  const Step stick[] = {{0.5f, false, false, false}, {0.6f, true, true, false}, {0.34f, true, false, false},
-                        {0.3f, false, false, true}, {0.9f, true, true, false}};
+                          {0.44f, false, false, true}, {1.0f, true, true, false},  {0.0f, false, false, true}};
+  const Step stick[] = {{0.5f, false, false, false},
+                        {0.6f, true, true, false},
+                        {0.34f, true, false, false},
+                        {0.3f, false, false, true},
+                        {0.9f, true, true, false}};
   eng::Input input;
   for (const Step& s : trigger) {
     input.queuePadTrigger(s.amount);
@@ -92,7 +98,13 @@ TEST(PadInput, ButtonsClaimsAndTheStickForAiming) {
 }
 
 TEST(PadInput, BackIsEscapeThePadsEastButtonOrTheExtraKey) {
-  struct Case { const char* what; Key extra; Key key; PadButton button; bool typing, back; };
+  struct Case {
+    const char* what;
+    Key extra;
+    Key key;
+    PadButton button;
+    bool typing, back;
+  };
   const Case cases[] = {
       {"Escape", Key::Count, Key::Escape, PadButton::Count, false, true},
       {"East", Key::Count, Key::Count, PadButton::East, false, true},

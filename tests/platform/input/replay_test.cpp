@@ -15,7 +15,7 @@ using eng::TouchPhase;
 using eng::Vec2;
 using Kind = ReplayEvent::Kind;
 
-#define KNOWN_EXTRA_KEYS \
+#define KNOWN_EXTRA_KEYS                                                                                             \
   "B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Tab, LeftShift, " \
   "RightShift, LeftCtrl, RightCtrl"
 
@@ -23,7 +23,9 @@ ReplayEvent touch(double t, TouchPhase phase, Vec2 at) { return {t, Kind::Touch,
 ReplayEvent pointer(double t, Vec2 at) { return {t, Kind::Pointer, TouchPhase::Began, at, Key::W, false, {}}; }
 ReplayEvent click(double t, Vec2 at) { return {t, Kind::Click, TouchPhase::Began, at, Key::W, false, {}}; }
 ReplayEvent key(double t, Key k, bool down) { return {t, Kind::Key, TouchPhase::Began, {}, k, down, {}}; }
-ReplayEvent typed(double t, std::string text) { return {t, Kind::Text, TouchPhase::Began, {}, Key::W, false, std::move(text)}; }
+ReplayEvent typed(double t, std::string text) {
+  return {t, Kind::Text, TouchPhase::Began, {}, Key::W, false, std::move(text)};
+}
 ReplayEvent padButton(double t, eng::PadButton b, bool down) {
   return {t, Kind::PadButton, TouchPhase::Began, {}, Key::W, down, {}, b};
 }
@@ -33,7 +35,10 @@ ReplayEvent trigger(double t, float amount) {
 }
 
 TEST(ReplayParse, GoodLinesGiveTheirEvents) {
-  struct Case { const char* line; ReplayEvent event; };
+  struct Case {
+    const char* line;
+    ReplayEvent event;
+  };
   const Case cases[] = {
       {"at 0.50 touch down 480 300", touch(0.5, TouchPhase::Began, {480, 300})},
       {"at 0.6 touch move 300.5 -2", touch(0.6, TouchPhase::Moved, {300.5f, -2})},
@@ -66,7 +71,10 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
 }
 
 TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
-  struct Case { const char* text; const char* error; };
+  struct Case {
+    const char* text;
+    const char* error;
+  };
   const Case cases[] = {
       {"touch down 1 2", "replay.txt:1: expected 'at SECONDS ...'"},
       {"# header\n\nat 1 pointer 1 2\nwait 3", "replay.txt:4: expected 'at SECONDS ...'"},
@@ -104,7 +112,8 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
       {"screen 0x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 1280x720x3", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
       {"screen 99999x720", "replay.txt:1: expected 'screen WIDTHxHEIGHT', e.g. 'screen 1280x720'"},
-      {"at 0 pointer 1 2\nscreen 1280x720", "replay.txt:2: 'screen WIDTHxHEIGHT' must come once, before the first event"},
+      {"at 0 pointer 1 2\nscreen 1280x720",
+       "replay.txt:2: 'screen WIDTHxHEIGHT' must come once, before the first event"},
       {"screen 640x480\nscreen 1280x720", "replay.txt:2: 'screen WIDTHxHEIGHT' must come once, before the first event"},
   };
   for (const Case& c : cases) {
@@ -128,24 +137,31 @@ TEST(ReplayParse, WholeFileWithScreenCommentsAndCancel) {
   ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(result.replay.screenWidth, 1280);
   EXPECT_EQ(result.replay.screenHeight, 720);
-  EXPECT_EQ(result.replay.events,
-            (std::vector<ReplayEvent>{touch(0.5, TouchPhase::Began, {480, 300}),
-                                      touch(0.6, TouchPhase::Moved, {300, 200}),
-                                      touch(0.8, TouchPhase::Canceled, {300, 200}),  // where the finger was
-                                      pointer(1.0, {400, 300}), key(1.0, Key::W, true)}));
+  EXPECT_EQ(
+      result.replay.events,
+      (std::vector<ReplayEvent>{touch(0.5, TouchPhase::Began, {480, 300}), touch(0.6, TouchPhase::Moved, {300, 200}),
+                                touch(0.8, TouchPhase::Canceled, {300, 200}),  // where the finger was
+                                pointer(1.0, {400, 300}), key(1.0, Key::W, true)}));
 }
 
 TEST(ReplayWrite, TextReadsBackAsTheSameReplay) {
   eng::Replay replay;
   replay.screenWidth = 800;
   replay.screenHeight = 600;
-  replay.events = {touch(0.1, TouchPhase::Began, {1.25f, 2}), touch(1.0 / 3.0, TouchPhase::Moved, {-5, 0.1f}),
-                   touch(0.5, TouchPhase::Ended, {3, 4}),     touch(0.6, TouchPhase::Began, {7, 8}),
-                   touch(0.6, TouchPhase::Canceled, {7, 8}),   pointer(1, {400, 300}),
-                   key(1, Key::Escape, true),                 key(2, Key::Escape, false),
-                   click(2.5, {10, 20}),                      typed(3, "Bo Di"),
-                   padButton(3.5, eng::PadButton::Right, true), padButton(3.6, eng::PadButton::Right, false),
-                   stick(4, {-0.3f, 1.0f / 3.0f}),            trigger(4.5, 0.55f)};
+  replay.events = {touch(0.1, TouchPhase::Began, {1.25f, 2}),
+                   touch(1.0 / 3.0, TouchPhase::Moved, {-5, 0.1f}),
+                   touch(0.5, TouchPhase::Ended, {3, 4}),
+                   touch(0.6, TouchPhase::Began, {7, 8}),
+                   touch(0.6, TouchPhase::Canceled, {7, 8}),
+                   pointer(1, {400, 300}),
+                   key(1, Key::Escape, true),
+                   key(2, Key::Escape, false),
+                   click(2.5, {10, 20}),
+                   typed(3, "Bo Di"),
+                   padButton(3.5, eng::PadButton::Right, true),
+                   padButton(3.6, eng::PadButton::Right, false),
+                   stick(4, {-0.3f, 1.0f / 3.0f}),
+                   trigger(4.5, 0.55f)};
   auto result = eng::parseReplay(eng::formatReplay(replay), "written");
   ASSERT_TRUE(result.ok()) << result.error << "\n" << eng::formatReplay(replay);
   EXPECT_EQ(result.replay, replay);
@@ -168,11 +184,16 @@ TEST(ReplayKeys, EveryKeyHasANameThatReadsBack) {
 TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
   const std::string huge(10'000'000, 'z');
   const std::string binary = std::string("a\0b'\\\x7f\xff", 7);
-  struct Case { std::string text; std::string error; };
-  for (const Case& c : {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
-                                                          "'... (10000000 bytes) (expected touch, pointer, key, click, type or pad)"},
-                        Case{"at 1 key down " + binary, "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
-                                                        "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, " KNOWN_EXTRA_KEYS ")"}}) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  for (const Case& c :
+       {Case{"at 1 " + huge + " 1 2", "replay.txt:1: unknown event '" + std::string(80, 'z') +
+                                          "'... (10000000 bytes) (expected touch, pointer, key, click, type or pad)"},
+        Case{"at 1 key down " + binary,
+             "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
+             "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, " KNOWN_EXTRA_KEYS ")"}}) {
     const auto result = eng::parseReplay(c.text, "replay.txt");
     EXPECT_EQ(result.error, c.error);
   }

@@ -117,8 +117,8 @@ TEST_F(SdlInputMapping, FingersBecomeTouchesInPixelsWithTheSmallestFreeNumbers) 
 TEST_F(SdlInputMapping, MouseEventsMadeUpFromTouchesAreIgnored) {
   eng::SdlInput mapping(input);
   mapping.setSizes(640, 360, 640, 360);
-  feed(mapping, {mouseButton(true, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                 mouseMotion(20, 20, SDL_TOUCH_MOUSEID)});
+  feed(mapping,
+       {mouseButton(true, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), mouseMotion(20, 20, SDL_TOUCH_MOUSEID)});
   EXPECT_FALSE(input.GetMouseButtonDown());
   EXPECT_EQ(input.mousePosition(), (eng::Vec2{0, 0}));
 }

@@ -11,9 +11,7 @@ using eng::PadButton;
 
 class SdlPad : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-  }
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
   void TearDown() override {
     if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -29,9 +27,7 @@ class SdlPad : public ::testing::Test {
     SDL_JoystickDetachVirtual(device_);
     device_ = -1;
   }
-  SDL_Joystick* joystick() {
-    return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device_));
-  }
+  SDL_Joystick* joystick() { return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device_)); }
   // Everything SDL has for us this frame, through the mapping, then the frame's input.
   void frame(eng::SdlInput& mapping) {
     SDL_Event event;

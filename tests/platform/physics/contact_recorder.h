@@ -18,7 +18,9 @@ struct ContactRecorder : eng::Component {
     collisions.push_back(c);
   }
   void OnCollisionExit2D(const eng::Collision2D& c) override { events.push_back("exit " + c.gameObject->name); }
-  void OnTriggerEnter2D(eng::Collider2D& other) override { events.push_back("trigger enter " + other.gameObject().name); }
+  void OnTriggerEnter2D(eng::Collider2D& other) override {
+    events.push_back("trigger enter " + other.gameObject().name);
+  }
   void OnTriggerExit2D(eng::Collider2D& other) override { events.push_back("trigger exit " + other.gameObject().name); }
 };
 

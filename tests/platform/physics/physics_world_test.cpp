@@ -1,15 +1,16 @@
+#include "platform/physics/physics_world.h"
+
 #include <gtest/gtest.h>
 
 #include "contact_recorder.h"
 #include "platform/core/headless_driver.h"
+#include "platform/core/test_components.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/edge_collider_2d.h"
 #include "platform/physics/physics_2d.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/core/test_components.h"
 
 using namespace eng;
 using physics_test::ContactRecorder;
@@ -292,7 +293,11 @@ class SleepingBall : public Physics {
 
 TEST_F(SleepingBall, AColliderCreatedEnabledOrResizedOverItIsFeltOnTheNextStep) {
   enum class How { Created, Enabled, Resized };
-  struct Case { How how; bool trigger; const char* expected; };
+  struct Case {
+    How how;
+    bool trigger;
+    const char* expected;
+  };
   for (const Case c : {Case{How::Created, true, "trigger enter zone"}, Case{How::Enabled, true, "trigger enter zone"},
                        Case{How::Resized, true, "trigger enter zone"}, Case{How::Enabled, false, "enter zone"},
                        Case{How::Created, false, "enter zone"}}) {

@@ -24,8 +24,10 @@ struct World {
 
   GameObject* object(const char* name, Vec2 at, GameObject* parent = nullptr) {
     GameObject* o = engine.createObject(name, parent);
-    if (parent) o->transform().setLocalPosition(at);
-    else o->transform().setPosition(at);
+    if (parent)
+      o->transform().setLocalPosition(at);
+    else
+      o->transform().setPosition(at);
     return o;
   }
   static BoxCollider2D* addBox(GameObject* o, Vec2 size, bool trigger = false) {
@@ -59,57 +61,75 @@ struct ColliderCase {
 // on it in the step it arrives; it is never moved, so only the moved collider can cause it.
 TEST(TransformSync, AColliderMovedByCodeReachesThePhysicsWorldByTheNextStep) {
   const ColliderCase cases[] = {
-      {"a collider with no body, moved", [](World& w) -> std::function<void()> {
+      {"a collider with no body, moved",
+       [](World& w) -> std::function<void()> {
          GameObject* wall = w.object("wall", {5, 0});
          World::addBox(wall, {1, 1});
          return [wall] { wall->transform().setPosition({0.5f, 0}); };
-       }, "enter wall"},
-      {"a static trigger, moved by its local position", [](World& w) -> std::function<void()> {
+       },
+       "enter wall"},
+      {"a static trigger, moved by its local position",
+       [](World& w) -> std::function<void()> {
          GameObject* zone = w.object("zone", {0, 5});
          World::addBox(zone, {1, 1}, true);
          return [zone] { zone->transform().setLocalPosition({0, 0.5f, 0}); };
-       }, "trigger enter zone"},
-      {"a collider with no body, turned", [](World& w) -> std::function<void()> {
+       },
+       "trigger enter zone"},
+      {"a collider with no body, turned",
+       [](World& w) -> std::function<void()> {
          GameObject* bar = w.object("bar", {0, 0});
          World::addBox(bar, {0.2f, 4});
          bar->transform().setPosition({1.5f, 0});
          return [bar] { bar->transform().setRotation(90); };
-       }, "enter bar"},
-      {"a child collider, moved through its parent", [](World& w) -> std::function<void()> {
+       },
+       "enter bar"},
+      {"a child collider, moved through its parent",
+       [](World& w) -> std::function<void()> {
          GameObject* holder = w.object("holder", {5, 5});
          World::addBox(w.object("child", {0, 0}, holder), {1, 1});
          return [holder] { holder->transform().setPosition({0.5f, 0}); };
-       }, "enter child"},
-      {"a child collider, grown through its parent's scale", [](World& w) -> std::function<void()> {
+       },
+       "enter child"},
+      {"a child collider, grown through its parent's scale",
+       [](World& w) -> std::function<void()> {
          GameObject* holder = w.object("holder", {1.5f, 0});
          World::addBox(w.object("child", {0, 0}, holder), {1, 1});
          return [holder] { holder->transform().setLocalScale({3, 3, 1}); };
-       }, "enter child"},
-      {"a child collider of a grandparent moved by code", [](World& w) -> std::function<void()> {
+       },
+       "enter child"},
+      {"a child collider of a grandparent moved by code",
+       [](World& w) -> std::function<void()> {
          GameObject* top = w.object("top", {5, 5});
          GameObject* middle = w.object("middle", {0, 0}, top);
          World::addBox(w.object("leaf", {0, 0}, middle), {1, 1}, true);
          return [top] { top->transform().translate({-4.5f, -5, 0}); };
-       }, "trigger enter leaf"},
-      {"a child collider of a static body, turned through the body", [](World& w) -> std::function<void()> {
+       },
+       "trigger enter leaf"},
+      {"a child collider of a static body, turned through the body",
+       [](World& w) -> std::function<void()> {
          GameObject* base = w.object("base", {0, -3});
          World::addBody(base, RigidbodyType2D::Static);
          World::addBox(w.object("arm", {3, 0}, base), {1, 1});
          return [base] { base->transform().setRotation(90); };
-       }, "enter base"},
-      {"a child collider of a kinematic body, moved by its own position", [](World& w) -> std::function<void()> {
+       },
+       "enter base"},
+      {"a child collider of a kinematic body, moved by its own position",
+       [](World& w) -> std::function<void()> {
          GameObject* carrier = w.object("carrier", {4, 0});
          World::addBody(carrier, RigidbodyType2D::Kinematic);
          GameObject* hook = w.object("hook", {0, 3}, carrier);
          World::addBox(hook, {1, 1}, true);
          return [hook] { hook->transform().setPosition({0.5f, 0}); };
-       }, "trigger enter hook"},
-      {"a collider put under a parent, keeping its local position", [](World& w) -> std::function<void()> {
+       },
+       "trigger enter hook"},
+      {"a collider put under a parent, keeping its local position",
+       [](World& w) -> std::function<void()> {
          GameObject* holder = w.object("holder", {-4.5f, -5});
          GameObject* loose = w.object("loose", {5, 5});
          World::addBox(loose, {1, 1});
          return [loose, holder] { loose->transform().setParent(holder, false); };
-       }, "enter loose"},
+       },
+       "enter loose"},
   };
   for (const ColliderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,7 +166,7 @@ TEST(TransformSync, ABodyMovedByCodeIsWhereCodePutItAfterTheNextStep) {
       };
     };
   };
-  auto underParent = [](std::function<void(GameObject* parent)> act) {
+  auto underParent = [](std::function<void(GameObject * parent)> act) {
     return [act](World& w, GameObject* body) -> std::function<void()> {
       GameObject* parent = w.object("parent", {0, 0});
       body->transform().setParent(parent, false);
@@ -158,27 +178,55 @@ TEST(TransformSync, ABodyMovedByCodeIsWhereCodePutItAfterTheNextStep) {
       {"a static body", RigidbodyType2D::Static, {}, moveTo({3, 4}, 30), {3, 4}, 30},
       {"a kinematic body", RigidbodyType2D::Kinematic, {}, moveTo({3, 4}, 30), {3, 4}, 30},
       {"a dynamic body", RigidbodyType2D::Dynamic, {}, moveTo({3, 4}, 30), {3, 4}, 30},
-      {"a static body, moved through its parent", RigidbodyType2D::Static, {},
-       underParent([](GameObject* p) { p->transform().setPosition({3, 4}); }), {4, 4}, 0},
-      {"a dynamic body, turned through its parent", RigidbodyType2D::Dynamic, {},
-       underParent([](GameObject* p) { p->transform().setRotation(90); }), {0, 1}, 90},
-      {"a kinematic body, carried by its parent's scale", RigidbodyType2D::Kinematic, {},
-       underParent([](GameObject* p) { p->transform().setLocalScale({2, 2, 1}); }), {2, 0}, 0},
-      {"a body put under a parent", RigidbodyType2D::Static, {},
+      {"a static body, moved through its parent",
+       RigidbodyType2D::Static,
+       {},
+       underParent([](GameObject* p) {
+         p->transform().setPosition({3, 4});
+       }),
+       {4, 4},
+       0},
+      {"a dynamic body, turned through its parent",
+       RigidbodyType2D::Dynamic,
+       {},
+       underParent([](GameObject* p) { p->transform().setRotation(90); }),
+       {0, 1},
+       90},
+      {"a kinematic body, carried by its parent's scale",
+       RigidbodyType2D::Kinematic,
+       {},
+       underParent([](GameObject* p) {
+         p->transform().setLocalScale({2, 2, 1});
+       }),
+       {2, 0},
+       0},
+      {"a body put under a parent",
+       RigidbodyType2D::Static,
+       {},
        [](World& w, GameObject* body) -> std::function<void()> {
          GameObject* parent = w.object("parent", {5, 5});
          return [body, parent] { body->transform().setParent(parent, false); };
-       }, {5, 5}, 0},
+       },
+       {5, 5},
+       0},
       // The step wrote the moving body back; code puts it again where it put it first.
-      {"a moving body, set again to where code last put it", RigidbodyType2D::Kinematic, {1, 0},
+      {"a moving body, set again to where code last put it",
+       RigidbodyType2D::Kinematic,
+       {1, 0},
        [](World&, GameObject* body) -> std::function<void()> {
          return [body] { body->transform().setPosition({0, 0}); };
-       }, {0.02f, 0}, 0},
+       },
+       {0.02f, 0},
+       0},
       // ... or where the step wrote it: it goes on from there.
-      {"a moving body, set to where the step wrote it", RigidbodyType2D::Kinematic, {1, 0},
+      {"a moving body, set to where the step wrote it",
+       RigidbodyType2D::Kinematic,
+       {1, 0},
        [](World&, GameObject* body) -> std::function<void()> {
          return [body] { body->transform().setPosition(body->transform().position()); };
-       }, {0.08f, 0}, 0},
+       },
+       {0.08f, 0},
+       0},
   };
   for (const BodyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,12 +275,24 @@ TEST(TransformSync, EveryWriteThatCanMoveAnObjectRaisesItsCountAndItsChildrens) 
     std::function<void(Transform&, GameObject* other)> write;
   };
   const Case cases[] = {
-      {"local position", [](Transform& t, GameObject*) { t.setLocalPosition({1, 2, 3}); }},
+      {"local position",
+       [](Transform& t, GameObject*) {
+         t.setLocalPosition({1, 2, 3});
+       }},
       {"local rotation", [](Transform& t, GameObject*) { t.setLocalRotation(10); }},
-      {"local scale", [](Transform& t, GameObject*) { t.setLocalScale({2, 2, 0}); }},
-      {"position", [](Transform& t, GameObject*) { t.setPosition({1, 2, 3}); }},
+      {"local scale",
+       [](Transform& t, GameObject*) {
+         t.setLocalScale({2, 2, 0});
+       }},
+      {"position",
+       [](Transform& t, GameObject*) {
+         t.setPosition({1, 2, 3});
+       }},
       {"rotation", [](Transform& t, GameObject*) { t.setRotation(10); }},
-      {"translate", [](Transform& t, GameObject*) { t.translate({1, 0, 0}); }},
+      {"translate",
+       [](Transform& t, GameObject*) {
+         t.translate({1, 0, 0});
+       }},
       {"the same position again", [](Transform& t, GameObject*) { t.setPosition(t.position()); }},
       {"a new parent", [](Transform& t, GameObject* other) { t.setParent(other); }},
       {"a new parent, keeping the local values", [](Transform& t, GameObject* other) { t.setParent(other, false); }},

@@ -32,9 +32,8 @@ class Animators : public ::testing::Test {
   }
   int logged(const std::string& text) const {
     const auto& lines = engine.log().lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(text) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
 
   eng::HeadlessDriver driver{core_test::quietConfig()};
@@ -133,8 +132,8 @@ TEST(AnimatorFiles, AMissingOrBrokenAnimatorFileIsLoggedAndItsStatesAreUnknown) 
     const char* error;
   };
   for (Case c : {Case{R"({"length": 1, "curves": [{"property": "colour", "keys": [[0, 1]]}]})", "colour"},
-                 Case{R"({"length": 1, "events": [{"time": 0}]})", "operation"},
-                 Case{R"({"length": -1})", "negative"}, Case{R"({"lenght": 1})", "lenght"}}) {
+                 Case{R"({"length": 1, "events": [{"time": 0}]})", "operation"}, Case{R"({"length": -1})", "negative"},
+                 Case{R"({"lenght": 1})", "lenght"}}) {
     eng::AnimationClip clip;
     std::string error = eng::parseAnimationClip(eng::Json::parse(c.json), clip);
     EXPECT_NE(error.find(c.error), std::string::npos) << c.json << " -> " << error;

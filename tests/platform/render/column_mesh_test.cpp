@@ -13,7 +13,8 @@ using render_test::PictureTest;
 
 // A row of `n` columns from x0 to x1 on the base y = bottom, tops given by height(x), laid out
 // as the water builds its mesh: tops 0..n, bottoms n+1..2n+1.
-std::vector<eng::Vec3> columnVertices(int n, float x0, float x1, float bottom, const std::function<float(float)>& height) {
+std::vector<eng::Vec3> columnVertices(int n, float x0, float x1, float bottom,
+                                      const std::function<float(float)>& height) {
   std::vector<eng::Vec3> v(static_cast<std::size_t>(2 * (n + 1)));
   for (int i = 0; i <= n; ++i) {
     float x = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(n);
@@ -50,7 +51,10 @@ TEST(ColumnMesh, ARowOfColumnsOnOneBaseIsFoundAndOtherMeshesAreNot) {
   const Case cases[] = {
       {"a slanted side", [](auto& v, auto&) { v[3].position.x += 0.5f; }},
       {"a step in the base", [](auto& v, auto&) { v[60].position.y -= 1; }},
-      {"two colours", [](auto& v, auto&) { v[7].color = {0, 1, 0, 1}; }},
+      {"two colours",
+       [](auto& v, auto&) {
+         v[7].color = {0, 1, 0, 1};
+       }},
       {"a column out of order", [](auto&, auto& t) { std::swap_ranges(t.begin(), t.begin() + 6, t.begin() + 12); }},
       {"a lone triangle", [](auto&, auto& t) { t.resize(t.size() - 3); }},
   };
@@ -69,7 +73,8 @@ TEST(ColumnMesh, ThinningKeepsEveryLeftOutPointWithinTheToleranceOfItsSegment) {
     wave.push_back({x, 300 + 20 * std::exp(-std::pow((x - 600) / 60, 2.0f)) * std::sin(x / 9)});
   }
   std::vector<std::size_t> kept;
-  eng::keepBends(wave, 0.25f, [](std::size_t) { return true; }, kept);
+  eng::keepBends(
+      wave, 0.25f, [](std::size_t) { return true; }, kept);
   ASSERT_GE(kept.size(), 2u);
   EXPECT_EQ(kept.front(), 0u);
   EXPECT_EQ(kept.back(), wave.size() - 1);
@@ -85,9 +90,11 @@ TEST(ColumnMesh, ThinningKeepsEveryLeftOutPointWithinTheToleranceOfItsSegment) {
   }
   // A straight line is its two ends; a point that may not go stays.
   std::vector<eng::Vec2> line{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
-  eng::keepBends(line, 0.25f, [](std::size_t) { return true; }, kept);
+  eng::keepBends(
+      line, 0.25f, [](std::size_t) { return true; }, kept);
   EXPECT_EQ(kept, (std::vector<std::size_t>{0, 4}));
-  eng::keepBends(line, 0.25f, [](std::size_t i) { return i != 2; }, kept);
+  eng::keepBends(
+      line, 0.25f, [](std::size_t i) { return i != 2; }, kept);
   EXPECT_EQ(kept, (std::vector<std::size_t>{0, 2, 4}));
 }
 
@@ -111,7 +118,8 @@ TEST_F(ColumnPicture, FlatAndWavyColumnsFillWhatTheirTrianglesCover) {
   EXPECT_EQ(count(*picture, isRed), 160 * 40);
   EXPECT_EQ(count(*picture, isRed, 20, 20, 180, 60), 160 * 40);
   // A wave: one unit up at the middle, falling off to flat; the top edge follows it.
-  filter->mesh.vertices = columnVertices(200, -8, 8, -3, [](float x) { return 1.0f + std::max(0.0f, 1 - std::abs(x)); });
+  filter->mesh.vertices =
+      columnVertices(200, -8, 8, -3, [](float x) { return 1.0f + std::max(0.0f, 1 - std::abs(x)); });
   picture = frame();
   for (int x : {25, 60, 95, 100, 105, 140, 175}) {
     float wx = (static_cast<float>(x) + 0.5f - 100) / 10;

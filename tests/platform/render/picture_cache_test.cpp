@@ -20,14 +20,16 @@ using eng::PictureCache;
 using eng::SurfacePtr;
 
 constexpr int kSide = 256;  // the smallest square that is kept
-const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
+const std::string kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
 
 // A picture whose every pixel differs from its neighbours, so a shifted row would show.
 SurfacePtr pattern(int width, int height, unsigned seed) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   for (int y = 0; y < height; ++y) {
     auto* row = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < width * 4; ++x) row[x] = static_cast<unsigned char>((static_cast<unsigned>(x * 7 + y * 13) + seed) & 0xff);
+    for (int x = 0; x < width * 4; ++x)
+      row[x] = static_cast<unsigned char>((static_cast<unsigned>(x * 7 + y * 13) + seed) & 0xff);
   }
   return s;
 }
@@ -85,25 +87,27 @@ TEST_P(DamagedPicture, IsNotServedAndIsMadeAgain) {
   EXPECT_TRUE(samePixels(*picture, *found));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedPicture,
-    ::testing::Values(Damage{"a pixel changed",
-                             [](const std::filesystem::path& f) {
-                               std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-                               io.seekp(1000);
-                               io.put('\x7f');
-                             }},
-                      Damage{"cut short",
-                             [](const std::filesystem::path& f) {
-                               std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
-                             }},
-                      Damage{"the header only",
-                             [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 24); }},
-                      Damage{"a folder in its place", [](const std::filesystem::path& f) {
-                               std::filesystem::remove(f);
-                               std::filesystem::create_directories(f / "x");
-                             },
-                             false}));
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPicture,
+                         ::testing::Values(Damage{"a pixel changed",
+                                                  [](const std::filesystem::path& f) {
+                                                    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+                                                    io.seekp(1000);
+                                                    io.put('\x7f');
+                                                  }},
+                                           Damage{"cut short",
+                                                  [](const std::filesystem::path& f) {
+                                                    std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
+                                                  }},
+                                           Damage{"the header only",
+                                                  [](const std::filesystem::path& f) {
+                                                    std::filesystem::resize_file(f, 24);
+                                                  }},
+                                           Damage{"a folder in its place",
+                                                  [](const std::filesystem::path& f) {
+                                                    std::filesystem::remove(f);
+                                                    std::filesystem::create_directories(f / "x");
+                                                  },
+                                                  false}));
 
 TEST(PictureCache, TheFolderKeepsToItsBoundDroppingWhatWasUsedLeastLately) {
   testing_support::TempDir folder;
@@ -127,8 +131,9 @@ TEST(PictureCache, TheFolderKeepsToItsBoundDroppingWhatWasUsedLeastLately) {
 TEST(PictureCache, ASecondStartDrawsTheSamePicture) {
   testing_support::TempDir data;
   auto shot = [&](const std::string& file) {
-    auto r = testing_support::runBrindle("--headless --data-dir " + data.path().string() +
-                                         " --scene StartScreen --screen 1280x720 --screenshot " + (data / file).string());
+    auto r =
+        testing_support::runBrindle("--headless --data-dir " + data.path().string() +
+                                    " --scene StartScreen --screen 1280x720 --screenshot " + (data / file).string());
     EXPECT_EQ(r.status, 0) << r.err;
     return testing_support::readAll(data / file);
   };
@@ -151,7 +156,8 @@ TEST(PictureCache, HoldingToItsBoundTouchesOnlyPicturesItNamed) {
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(100);
   const std::filesystem::path outside = folder / "video.mp4";
   std::ofstream(outside) << "v";
-  const std::string foreign[] = {"notes.txt", "0123456789abcdef.rgba.bak", "0123456789ABCDEF.rgba", "sub/0123456789abcdef.rgba"};
+  const std::string foreign[] = {"notes.txt", "0123456789abcdef.rgba.bak", "0123456789ABCDEF.rgba",
+                                 "sub/0123456789abcdef.rgba"};
   for (const std::string& name : foreign) {
     std::ofstream(pictures / name) << "n";
     std::filesystem::resize_file(pictures / name, 3 * onePicture);
@@ -164,7 +170,8 @@ TEST(PictureCache, HoldingToItsBoundTouchesOnlyPicturesItNamed) {
   cache.keep(a, *pattern(kSide, kSide, 4));
   cache.keep(b, *pattern(kSide, kSide, 5));
   cache.keep(c, *pattern(kSide, kSide, 6));
-  for (const std::string& name : foreign) EXPECT_EQ(std::filesystem::file_size(pictures / name), 3 * onePicture) << name;
+  for (const std::string& name : foreign)
+    EXPECT_EQ(std::filesystem::file_size(pictures / name), 3 * onePicture) << name;
   EXPECT_TRUE(std::filesystem::is_symlink(pictures / "00000000000000aa.rgba"));
   EXPECT_TRUE(std::filesystem::exists(outside));
   // Its own are held to the bound: the first kept is the first to go.
@@ -181,11 +188,15 @@ TEST(PictureCache, AFolderThatIsALinkOrNotAFolderTurnsTheCacheOffForTheRun) {
     const std::filesystem::path pictures = data / "pictures";
     std::filesystem::create_directories(elsewhere);
     std::ofstream(elsewhere / "holiday.mp4") << "video";
-    std::filesystem::last_write_time(elsewhere / "holiday.mp4", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(elsewhere / "holiday.mp4",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     const std::string k = kind;
-    if (k == "link to a folder") std::filesystem::create_directory_symlink(elsewhere, pictures);
-    else if (k == "file") std::ofstream(pictures) << "not a folder";
-    else std::filesystem::create_directory_symlink(data / "gone", pictures);
+    if (k == "link to a folder")
+      std::filesystem::create_directory_symlink(elsewhere, pictures);
+    else if (k == "file")
+      std::ofstream(pictures) << "not a folder";
+    else
+      std::filesystem::create_directory_symlink(data / "gone", pictures);
     testing::internal::CaptureStderr();
     PictureCache cache(pictures, 1);  // a bound any picture exceeds
     const std::string logged = testing::internal::GetCapturedStderr();

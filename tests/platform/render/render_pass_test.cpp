@@ -49,7 +49,8 @@ TEST_F(RenderPassPicture, PicturesAreMadeAtExactlyTheirDrawnSize) {
     return std::pair{w, h};
   };
   // A square SVG stretched twice as tall as wide, and an 8 x 8 PNG drawn larger.
-  for (int drawn : {7, 50, 333, 1000}) EXPECT_EQ(sizeOf(pictures.sprite("red", drawn, drawn * 2)), (std::pair{drawn, drawn * 2}));
+  for (int drawn : {7, 50, 333, 1000})
+    EXPECT_EQ(sizeOf(pictures.sprite("red", drawn, drawn * 2)), (std::pair{drawn, drawn * 2}));
   EXPECT_EQ(sizeOf(pictures.sprite("green", 300, 300)), (std::pair{300, 300}));
   // Every sprite of one picture and size shares one texture.
   EXPECT_EQ(pictures.sprite("red", 50, 100), pictures.sprite("red", 50, 100));

@@ -8,9 +8,9 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/headless_driver.h"
+#include "platform/core/test_components.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_pass.h"
-#include "platform/core/test_components.h"
 
 namespace render_test {
 

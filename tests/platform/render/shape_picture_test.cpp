@@ -21,11 +21,11 @@ TEST_F(ShapePicture, AMeshFillsItsTrianglesAndNothingElse) {
   o->AddComponent<eng::MeshRenderer>();
   auto picture = frame();
   // Screen: x 90..130, y 30..70; the right edge runs from (130, 30) to (110, 70).
-  EXPECT_EQ(count(*picture, isRed, 92, 32, 108, 68), 16 * 36);     // well inside
-  EXPECT_EQ(count(*picture, isRed, 121, 60, 130, 70), 0);          // the cut-off corner
-  EXPECT_EQ(count(*picture, isRed, 0, 0, 88, 100), 0);             // left of it
+  EXPECT_EQ(count(*picture, isRed, 92, 32, 108, 68), 16 * 36);  // well inside
+  EXPECT_EQ(count(*picture, isRed, 121, 60, 130, 70), 0);       // the cut-off corner
+  EXPECT_EQ(count(*picture, isRed, 0, 0, 88, 100), 0);          // left of it
   int area = count(*picture, isRed);
-  EXPECT_NEAR(area, 40 * 40 - 20 * 40 / 2, 40);                    // 1200 pixels, give or take the edge
+  EXPECT_NEAR(area, 40 * 40 - 20 * 40 / 2, 40);  // 1200 pixels, give or take the edge
 }
 
 TEST_F(ShapePicture, AMeshNamingAMissingVertexDrawsNothingAndSaysSoOnce) {

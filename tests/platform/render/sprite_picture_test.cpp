@@ -1,9 +1,8 @@
-#include "platform/render/sprite_renderer.h"
-
 #include <SDL_image.h>
 
 #include <algorithm>
 
+#include "platform/render/sprite_renderer.h"
 #include "render_test_support.h"
 #include "support/temp_dir.h"
 

@@ -71,7 +71,8 @@ TEST(PicturesMadeAhead, APictureMadeAheadButNotAskedForIsDroppedAndAMissingOneTo
   textures.makeAhead("no_such_picture", 500, 300);
   EXPECT_EQ(textures.sprite("no_such_picture", 500, 300), nullptr);
   int lines = 0;
-  for (const std::string& line : driver.engine().log().lines()) lines += line == "Sprite not found: \"no_such_picture\"";
+  for (const std::string& line : driver.engine().log().lines())
+    lines += line == "Sprite not found: \"no_such_picture\"";
   EXPECT_EQ(lines, 1);
   // Asked for in a later frame, it is made then, as if never made ahead.
   EXPECT_NE(textures.sprite("frame", 500, 300), nullptr);

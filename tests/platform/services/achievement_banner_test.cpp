@@ -1,10 +1,11 @@
 // The banner the local game service shows when it first records an achievement: over the
 // game for about three seconds, never again for a repeat, never in the way of a click.
+#include "platform/services/achievement_banner.h"
+
 #include <gtest/gtest.h>
 
 #include "../../progress/cloud_test_support.h"
 #include "../ui/ui_test_support.h"
-#include "platform/services/achievement_banner.h"
 #include "platform/services/service_screen.h"
 #include "platform/storage/system_language.h"
 #include "platform/ui/canvas.h"
@@ -37,11 +38,13 @@ TEST(AchievementBanner, TheFirstRecordShowsNameAndBadgeOverTheGameForAboutThreeS
   EXPECT_EQ(banner->transform().find("Strip/Badge")->GetComponent<eng::Image>()->sprite, "badge_tutorial");
   for (eng::Canvas* canvas : run.engine().findObjectsOfType<eng::Canvas>())
     if (&canvas->gameObject() != &banner->gameObject()) {
-      EXPECT_LT(canvas->sortingOrder, banner->gameObject().GetComponent<eng::Canvas>()->sortingOrder) << canvas->gameObject().name;
+      EXPECT_LT(canvas->sortingOrder, banner->gameObject().GetComponent<eng::Canvas>()->sortingOrder)
+          << canvas->gameObject().name;
     }
   // It slides down into place and stays there.
   run.driver().stepSeconds(0.5);
-  EXPECT_FLOAT_EQ(banner->transform().find("Strip")->transform().localPosition().y, -eng::AchievementBanner::kTopMargin);
+  EXPECT_FLOAT_EQ(banner->transform().find("Strip")->transform().localPosition().y,
+                  -eng::AchievementBanner::kTopMargin);
 
   const std::string tutorial = service().achievementTutorialCompleted;
   service().UnlockAchievment(tutorial);

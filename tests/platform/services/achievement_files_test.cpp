@@ -133,10 +133,7 @@ TEST(AchievementFiles, ADamagedFileKeepsItsCompleteEntriesBesideTheNewUnlockAndI
   struct Row {
     const char* kind;
     eng::Unlocks kept;  // besides the new unlock
-  } rows[] = {{"cut short", {{"brindle-achieve-01", 100}}},
-              {"pipe", {}},
-              {"endless device", {}},
-              {"too long", {}}};
+  } rows[] = {{"cut short", {{"brindle-achieve-01", 100}}}, {"pipe", {}}, {"endless device", {}}, {"too long", {}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
     CloudRun run;
@@ -171,12 +168,14 @@ TEST(AchievementFiles, ADamagedFileKeepsItsCompleteEntriesBesideTheNewUnlockAndI
 
 TEST(AchievementFiles, UnlocksOfTwoMachinesApartAreMergedAtTheirEarliestTimeAndTheCopiesRemoved) {
   CloudRun run;
-  writeText(run.file(), R"({"brindle-achieve-01":{"unlockedUnixSeconds":100},"brindle-achieve-02":{"unlockedUnixSeconds":200}})");
+  writeText(run.file(),
+            R"({"brindle-achieve-01":{"unlockedUnixSeconds":100},"brindle-achieve-02":{"unlockedUnixSeconds":200}})");
   const std::filesystem::path syncthing = run.cloud() / "achievements.sync-conflict-20261225-101500-ABC1234.json";
   const std::filesystem::path dropbox = run.cloud() / "achievements (Anna's conflicted copy 2026-12-25).json";
   const std::filesystem::path other = run.cloud() / "achievements_conflict-20261225-101500.json";
   const std::filesystem::path cutShort = run.cloud() / "achievements_conflict-20261226-090000.json";
-  writeText(syncthing, R"({"brindle-achieve-02":{"unlockedUnixSeconds":150},"brindle-achieve-03":{"unlockedUnixSeconds":300}})");
+  writeText(syncthing,
+            R"({"brindle-achieve-02":{"unlockedUnixSeconds":150},"brindle-achieve-03":{"unlockedUnixSeconds":300}})");
   writeText(dropbox, R"({"brindle-achieve-04":{"unlockedUnixSeconds":50}})");
   writeText(other, R"({"brindle-achieve-01":{"unlockedUnixSeconds":90}})");
   writeText(cutShort, R"({"brindle-achieve-05":{"unlockedUnixSeconds":70},"brindle-achieve-06":{"unl)");

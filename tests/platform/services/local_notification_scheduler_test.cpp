@@ -4,14 +4,13 @@
 #include "platform/services/local_notification_scheduler.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/core/headless_driver.h"
@@ -232,9 +231,12 @@ TEST(NotificationPlan, APlanThatIsNotARegularFileOrTooLongIsNotReadButSetAside) 
     TempDir data;
     const std::filesystem::path file = data / eng::LocalNotificationScheduler::kPlanFile;
     const std::string k = kind;
-    if (k == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    else if (k == "endless device") std::filesystem::create_symlink("/dev/zero", file);
-    else writeText(file, R"({"channels":[{"id":"7"}]})" + std::string(eng::LocalNotificationScheduler::kLargestPlan, ' '));
+    if (k == "pipe")
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else if (k == "endless device")
+      std::filesystem::create_symlink("/dev/zero", file);
+    else
+      writeText(file, R"({"channels":[{"id":"7"}]})" + std::string(eng::LocalNotificationScheduler::kLargestPlan, ' '));
     Start start(data.path());
     EXPECT_TRUE(start.scheduler().channels().empty());
     EXPECT_EQ(linesStartingWith(start, "notifications: damaged plan " + file.string() + " (cannot be read: "), 1);

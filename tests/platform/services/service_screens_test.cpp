@@ -32,7 +32,10 @@ eng::GameObject* childAt(eng::GameObject* from, std::string path) {
     path = slash == std::string::npos ? "" : path.substr(slash + 1);
     eng::GameObject* next = nullptr;
     for (eng::GameObject* child : from->transform().children())
-      if (child->name == name) { next = child; break; }
+      if (child->name == name) {
+        next = child;
+        break;
+      }
     from = next;
   }
   return from;
@@ -56,7 +59,9 @@ void press(eng::ServiceScreen* screen, const char* path) {
 }
 
 void putCopy(const std::filesystem::path& cloud, const std::string& suffix, double played, const std::string& about) {
-  ASSERT_EQ(eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData())), "");
+  ASSERT_EQ(
+      eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData())),
+      "");
   ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", suffix), {played, about, 1798192800}), "");
 }
 
@@ -99,7 +104,8 @@ TEST(SavedGameScreen, ShowsAtMostFiveVersionsAndAnswersAPickTheCloseAndADelete) 
   const std::filesystem::path cloud = run.dataDir() / "cloud";
   std::filesystem::create_directories(cloud);
   putCopy(cloud, "", 3720, "Saved game at 12/24/2026 9:00:00 PM");
-  for (int i = 1; i <= 6; ++i) putCopy(cloud, ".sync-conflict-2026122" + std::to_string(i) + "-101500-ABC", 60.0 * i, "");
+  for (int i = 1; i <= 6; ++i)
+    putCopy(cloud, ".sync-conflict-2026122" + std::to_string(i) + "-101500-ABC", 60.0 * i, "");
   run.load("Level_1");
   run.driver().step(2);
 
@@ -228,8 +234,8 @@ TEST(SavedGameScreen, NoStripeOfTheRowsPlateRunsThroughItsText) {
         }
         if (letters == 0) continue;  // a line of the plate above, below or between the texts
         ++textLines;
-        EXPECT_LT(stripe, (right - left) / 2) << "a stripe through the text at " << y - static_cast<int>(r.y)
-                                              << " px from the row's bottom";
+        EXPECT_LT(stripe, (right - left) / 2)
+            << "a stripe through the text at " << y - static_cast<int>(r.y) << " px from the row's bottom";
       }
       EXPECT_GT(textLines, 10);
     }

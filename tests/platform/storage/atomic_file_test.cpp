@@ -159,11 +159,16 @@ TEST(AtomicFile, ReadRegularFileTakesOnlyRegularFilesUpToTheirLimit) {
   std::filesystem::create_symlink("/dev/zero", folder / "endless");
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
   std::filesystem::create_directory(folder / "folder");
-  struct Case { const char* name; std::optional<std::string> bytes; const char* error; };
-  for (const Case& c : {Case{"small", "12345", ""}, Case{"large", std::nullopt, "it is 11 bytes long, more than the 10 allowed"},
-                        Case{"endless", std::nullopt, "not a regular file"}, Case{"pipe", std::nullopt, "not a regular file"},
-                        Case{"folder", std::nullopt, "not a regular file"},
-                        Case{"missing", std::nullopt, "No such file or directory"}}) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"small", "12345", ""}, Case{"large", std::nullopt, "it is 11 bytes long, more than the 10 allowed"},
+        Case{"endless", std::nullopt, "not a regular file"}, Case{"pipe", std::nullopt, "not a regular file"},
+        Case{"folder", std::nullopt, "not a regular file"},
+        Case{"missing", std::nullopt, "No such file or directory"}}) {
     SCOPED_TRACE(c.name);
     std::string error;
     EXPECT_EQ(eng::readRegularFile(folder / c.name, 10, error), c.bytes);
@@ -179,9 +184,10 @@ TEST(AtomicFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse) {
   const std::string mine = std::to_string(::getpid());
   const std::vector<std::string> leftovers = {".GameSav120.dat.tmp." + gone + ".0", ".prefs.json.tmp." + gone + ".17",
                                               "cloud/.slot1.tmp." + gone + ".3"};
-  const std::vector<std::string> kept = {"GameSav120.dat", ".GameSav120.dat.tmp." + mine + ".0",
+  const std::vector<std::string> kept = {"GameSav120.dat",          ".GameSav120.dat.tmp." + mine + ".0",
                                          ".GameSav120.dat.tmp.x.0", "GameSav120.dat.tmp." + gone + ".0",
-                                         ".tmp." + gone + ".0", ".notes.tmp", ".late.tmp." + gone + ".1"};
+                                         ".tmp." + gone + ".0",     ".notes.tmp",
+                                         ".late.tmp." + gone + ".1"};
   for (const auto& name : leftovers) writePlain(folder / name, "part");
   for (const auto& name : kept) writePlain(folder / name, "keep");
   const auto startedAt = std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5);

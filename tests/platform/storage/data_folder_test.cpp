@@ -13,7 +13,11 @@ using testing_support::ScopedEnvironment;
 using testing_support::TempDir;
 
 TEST(DataFolder, FollowsXdgDataHomeThenHome) {
-  struct Case { const char* xdg; const char* home; const char* expected; };
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
   const Case cases[] = {
       {"/x/data", "/home/ann", "/x/data/brindle"},
       {"", "/home/ann", "/home/ann/.local/share/brindle"},

@@ -43,8 +43,8 @@ TEST(Preferences, EveryChangeIsInTheFileAtOnce) {
   prefs.setInt("SoundOn", 1);
   prefs.setInt("Negative", -2147483647 - 1);
   prefs.setString("Player1", "Zoë \"Z\" \n");
-  EXPECT_EQ(fileAsJson(file), (nlohmann::json{{"SoundOn", 1}, {"Negative", -2147483647 - 1},
-                                              {"Player1", "Zoë \"Z\" \n"}}));
+  EXPECT_EQ(fileAsJson(file),
+            (nlohmann::json{{"SoundOn", 1}, {"Negative", -2147483647 - 1}, {"Player1", "Zoë \"Z\" \n"}}));
   prefs.deleteKey("SoundOn");
   EXPECT_FALSE(fileAsJson(file).contains("SoundOn"));
 
@@ -60,12 +60,12 @@ TEST(Preferences, EveryChangeIsInTheFileAtOnce) {
 
 TEST(Preferences, DamagedFileIsSetAsideAndReadsFallBackToDefaults) {
   const std::vector<std::string> damagedContents = {
-      "",                          // empty
-      "{\"Language\": 14",         // cut off
+      "",                   // empty
+      "{\"Language\": 14",  // cut off
       "not json at all",
-      "[1, 2, 3]",                 // not an object
+      "[1, 2, 3]",  // not an object
       "\"Language\"",
-      "{\"Language\": 14.5}",      // not an integer
+      "{\"Language\": 14.5}",  // not an integer
       "{\"Language\": [14]}",
       "{\"Language\": null}",
       "{\"Language\": true}",
@@ -101,8 +101,10 @@ TEST(Preferences, AFileThatIsNotARegularFileIsSetAsideUnread) {
     SCOPED_TRACE(kind);
     TempDir folder;
     auto file = folder / "prefs.json";
-    if (std::string(kind) == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    else std::filesystem::create_symlink("/dev/zero", file);
+    if (std::string(kind) == "pipe")
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", file);
     testing::internal::CaptureStderr();
     eng::Preferences prefs(file);
     std::string logged = testing::internal::GetCapturedStderr();
@@ -141,8 +143,9 @@ TEST(Preferences, ARefusedFileIsLeftAsItIsAndThisRunsChangesAreLaidOverItOnceItR
   testing::internal::GetCapturedStderr();
   EXPECT_FALSE(prefs.fileRefused());
   EXPECT_EQ(prefs.getString("Player1Name"), "Ann");
-  EXPECT_EQ(fileAsJson(file), (nlohmann::json{{"Language", 15}, {"Player1Name", "Ann"}, {"Player2Name", "Bo"},
-                                              {"SoundOn", 1}, {"ControlOn", 1}}));
+  EXPECT_EQ(fileAsJson(file),
+            (nlohmann::json{
+                {"Language", 15}, {"Player1Name", "Ann"}, {"Player2Name", "Bo"}, {"SoundOn", 1}, {"ControlOn", 1}}));
 }
 
 TEST(Preferences, FileThatCannotBeWrittenKeepsValuesInMemory) {
@@ -160,11 +163,18 @@ TEST(Preferences, BrokenUtf8TextIsStoredWithReplacementCharacters) {
   TempDir folder;
   auto file = folder / "prefs.json";
   eng::Preferences prefs(file);
-  prefs.setString("Player1", "A\xff" "B");
+  prefs.setString("Player1",
+                  "A\xff"
+                  "B");
   prefs.setInt("After", 1);
-  EXPECT_EQ(prefs.getString("Player1"), "A\xff" "B") << "memory keeps what was set";
+  EXPECT_EQ(prefs.getString("Player1"),
+            "A\xff"
+            "B")
+      << "memory keeps what was set";
   eng::Preferences reopened(file);
-  EXPECT_EQ(reopened.getString("Player1"), "A\xEF\xBF\xBD" "B");
+  EXPECT_EQ(reopened.getString("Player1"),
+            "A\xEF\xBF\xBD"
+            "B");
   EXPECT_EQ(reopened.getInt("After"), 1);
 }
 

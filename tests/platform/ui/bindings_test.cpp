@@ -20,10 +20,11 @@ TEST_P(BindingErrors, ABadCallRefusesTheSceneWithItsPlace) {
   eng::HeadlessDriver driver{ui_test::quietConfig()};
   std::string text = R"({ "objects": [
     { "name": "Calls", "components": [ { "kind": "UiProbe" } ] },
-    { "name": "Go", "components": [ { "kind": "Button", "onClick": [ )" + std::string(GetParam().call) + R"( ] } ] } ] })";
+    { "name": "Go", "components": [ { "kind": "Button", "onClick": [ )" +
+                     std::string(GetParam().call) + R"( ] } ] } ] })";
   eng::PreparedScene out;
-  std::string error = eng::loadSceneJson(eng::Json::parse(text), "Bad.json", driver.engine().prefabs(),
-                                         driver.engine().layers(), out);
+  std::string error =
+      eng::loadSceneJson(eng::Json::parse(text), "Bad.json", driver.engine().prefabs(), driver.engine().layers(), out);
   EXPECT_NE(error.find("Bad.json: object \"Go\": component Button: field \"onClick\""), std::string::npos) << error;
   EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
 }
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadBinding{R"({ "target": "Calls", "operation": "Nope" })", "has no component with the operation \"Nope\""},
         BadBinding{R"({ "target": "Nowhere", "operation": "Ping" })", "no object at the path \"Nowhere\""},
-        BadBinding{R"({ "target": "Calls", "kind": "UiProbe", "operation": "Nope" })", "UiProbe has no operation \"Nope\""},
+        BadBinding{R"({ "target": "Calls", "kind": "UiProbe", "operation": "Nope" })",
+                   "UiProbe has no operation \"Nope\""},
         BadBinding{R"({ "target": "Calls", "kind": "Image", "operation": "Ping" })", "Image has no operation \"Ping\""},
         BadBinding{R"({ "target": "Calls", "operation": "Note", "argument": [1] })", "an argument must be"},
         BadBinding{R"({ "target": "Calls", "operation": "Ping", "when": 1 })", "unknown key \"when\""},
@@ -59,7 +61,9 @@ TEST(Bindings, ACopiedControlCallsIntoTheCopyOfItsTemplate) {
     { "name": "Calls", "components": [ { "kind": "UiProbe" } ] },
     { "name": "Go", "components": [ { "kind": "Button", "onClick": [ { "target": "Row/Calls", "operation": "Ping" } ] } ] } ] } ] })";
   eng::PreparedScene out;
-  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(text), "Row.json", driver.engine().prefabs(), driver.engine().layers(), out), "");
+  ASSERT_EQ(
+      eng::loadSceneJson(eng::Json::parse(text), "Row.json", driver.engine().prefabs(), driver.engine().layers(), out),
+      "");
   driver.engine().adoptRoots(std::move(out.owned), out.roots);
   eng::GameObject* copy = driver.engine().instantiate(*driver.engine().find("Row"));
   auto* button = copy->transform().find("Go")->GetComponent<eng::Button>();

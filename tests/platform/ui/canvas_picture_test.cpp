@@ -86,7 +86,8 @@ struct Fill {
 };
 
 void PrintTo(const Fill& f, std::ostream* os) {
-  *os << (f.method == eng::FillMethod::Horizontal ? "horizontal" : "vertical") << " from " << f.origin << " by " << f.amount;
+  *os << (f.method == eng::FillMethod::Horizontal ? "horizontal" : "vertical") << " from " << f.origin << " by "
+      << f.amount;
 }
 
 class FillParts : public Pictures, public ::testing::WithParamInterface<Fill> {};
@@ -105,13 +106,12 @@ TEST_P(FillParts, TheFilledPartFollowsMethodOriginAndAmount) {
   EXPECT_EQ(count(*pic, f.x0, f.y0, f.x1, f.y1, 255, 255, 255), filled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, FillParts,
-    ::testing::Values(Fill{eng::FillMethod::Horizontal, 1, 0.25f, 740, 110, 840, 210},
-                      Fill{eng::FillMethod::Vertical, 0, 0.5f, 440, 110, 840, 160},
-                      Fill{eng::FillMethod::Vertical, 1, 0.3f, 440, 180, 840, 210},
-                      Fill{eng::FillMethod::Horizontal, 0, 0.0f, 440, 110, 440, 110},
-                      Fill{eng::FillMethod::Horizontal, 0, 1.5f, 440, 110, 840, 210}));
+INSTANTIATE_TEST_SUITE_P(Parts, FillParts,
+                         ::testing::Values(Fill{eng::FillMethod::Horizontal, 1, 0.25f, 740, 110, 840, 210},
+                                           Fill{eng::FillMethod::Vertical, 0, 0.5f, 440, 110, 840, 160},
+                                           Fill{eng::FillMethod::Vertical, 1, 0.3f, 440, 180, 840, 210},
+                                           Fill{eng::FillMethod::Horizontal, 0, 0.0f, 440, 110, 440, 110},
+                                           Fill{eng::FillMethod::Horizontal, 0, 1.5f, 440, 110, 840, 210}));
 
 TEST_F(Pictures, ADisabledCanvasDrawsNothing) {
   show(1280, 720);
@@ -136,7 +136,11 @@ TEST_F(Pictures, AHorizontalLayoutGroupLinesUpItsActiveChildren) {
 TEST(CanvasScale, TheMatchRuleBlendsWidthAndHeightRatios) {
   eng::Canvas canvas;
   canvas.referenceResolution = {1280, 720};
-  struct Case { float match; int w, h; float scale; };
+  struct Case {
+    float match;
+    int w, h;
+    float scale;
+  };
   for (Case c : {Case{0, 2560, 720, 2}, Case{1, 2560, 720, 1}, Case{0.5f, 2560, 720, 1.41421f},
                  Case{0.5f, 1280, 720, 1}, Case{1, 960, 720, 1}, Case{0, 960, 720, 0.75f}}) {
     canvas.matchWidthOrHeight = c.match;

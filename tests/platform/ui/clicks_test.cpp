@@ -86,8 +86,10 @@ TEST_F(Clicks, AMousePressOnAnyWidgetIsTheInterfacesAndOneBesideThemTheLevels) {
     eng::Vec2 at;
     bool claimed;
   };
-  const Case cases[] = {{"a button", {500, 360}, true},   {"a plain picture", {190, 360}, true},
-                        {"a see-through picture", {640, 610}, false}, {"nothing", {20, 20}, false}};
+  const Case cases[] = {{"a button", {500, 360}, true},
+                        {"a plain picture", {190, 360}, true},
+                        {"a see-through picture", {640, 610}, false},
+                        {"nothing", {20, 20}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     eng::Input& input = engine().input();
@@ -220,7 +222,8 @@ TEST_F(Clicks, TypingDropsControlCharactersAndTextSetFromCodeIsHeldAsItIs) {
   struct Case {
     std::string typed, kept;
   };
-  for (const Case& c : {Case{"A\tb", "Ab"}, Case{"\x1b[1m", "[1m"}, Case{"\n\r\x7f", ""}, Case{"\xc3\xa9", "\xc3\xa9"}}) {
+  for (const Case& c :
+       {Case{"A\tb", "Ab"}, Case{"\x1b[1m", "[1m"}, Case{"\n\r\x7f", ""}, Case{"\xc3\xa9", "\xc3\xa9"}}) {
     field->SetText("");
     engine().input().queueText(c.typed);
     driver.step();

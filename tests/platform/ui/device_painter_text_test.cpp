@@ -94,7 +94,7 @@ TEST(PainterTexts, AFramesCallsReachTheDeviceAtItsEndInTheirOrder) {
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth / 2; ++x) {
         SDL_Color c = eng::pixelAt(*pixels, x, y);
-        bool isBlue = c.b > 200 && c.r < 30 && c.g < 30, isRed = c.r > 200 && c.g < 30 && c.b < 30;
+        bool isBlue = c.b > 200 && c.r < 30 && c.g<30, isRed = c.r> 200 && c.g < 30 && c.b < 30;
         bool isBlack = c.r + c.g + c.b < 30;
         covered += isBlue || isRed;
         text += !isBlue && !isRed && !isBlack;
@@ -112,9 +112,12 @@ TEST(PainterTexts, AFramesCallsReachTheDeviceAtItsEndInTheirOrder) {
     device->clear({0, 0, 0, 1});
     painter.beginFrame(textures);
     for (const char* call = c.calls; *call; ++call) {
-      if (*call == 'f') painter.fillRect(left, {0, 0, 1, 1});
-      else if (*call == 's') painter.drawSprite("red", {0, 0, 1, 1}, left, {1, 1, 1, 1});
-      else painter.drawText(runOf(fonts.resolve(eng::kTreeFont), "Brindle " + std::to_string(++frame), 60, 4));
+      if (*call == 'f')
+        painter.fillRect(left, {0, 0, 1, 1});
+      else if (*call == 's')
+        painter.drawSprite("red", {0, 0, 1, 1}, left, {1, 1, 1, 1});
+      else
+        painter.drawText(runOf(fonts.resolve(eng::kTreeFont), "Brindle " + std::to_string(++frame), 60, 4));
     }
     int covered = 0, text = 0;
     leftHalf(covered, text);

@@ -1,11 +1,12 @@
 // Menus without a pointer: the arrow keys move a focus frame between the controls a click
 // could reach, Return clicks the focused one.
+#include "platform/ui/menu_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/menu_navigation.h"
 #include "platform/ui/user_interface.h"
 #include "ui_test_support.h"
 
@@ -22,9 +23,11 @@ struct Dummy : eng::Selectable {
 TEST(MenuNavigationRule, ArrowsLeadToTheNearestControlThatWay) {
   Dummy a, b, c, d, wide;
   // A 2×2 grid (b a little higher than a) and a wide control under it.
-  const std::vector<eng::MenuNavigation::Place> places{
-      {&a, {100, 400, 200, 100}}, {&b, {400, 420, 200, 100}}, {&c, {100, 200, 200, 100}},
-      {&d, {400, 200, 200, 100}}, {&wide, {100, 20, 500, 80}}};
+  const std::vector<eng::MenuNavigation::Place> places{{&a, {100, 400, 200, 100}},
+                                                       {&b, {400, 420, 200, 100}},
+                                                       {&c, {100, 200, 200, 100}},
+                                                       {&d, {400, 200, 200, 100}},
+                                                       {&wide, {100, 20, 500, 80}}};
   EXPECT_EQ(eng::MenuNavigation::first(places), &a) << "b is higher, but in a's row, which reads from the left";
   struct Case {
     const char* what;
@@ -32,11 +35,10 @@ TEST(MenuNavigationRule, ArrowsLeadToTheNearestControlThatWay) {
     eng::Vec2 direction;
     eng::Selectable* to;
   };
-  const Case cases[] = {
-      {"right along a row", &a, {1, 0}, &b},        {"down a column", &a, {0, -1}, &c},
-      {"left along a row", &d, {-1, 0}, &c},       {"up a column", &d, {0, 1}, &b},
-      {"down past the grid", &d, {0, -1}, &wide},  {"nothing that way", &b, {1, 0}, nullptr},
-      {"nothing above the top", &a, {0, 1}, nullptr}};
+  const Case cases[] = {{"right along a row", &a, {1, 0}, &b},         {"down a column", &a, {0, -1}, &c},
+                        {"left along a row", &d, {-1, 0}, &c},         {"up a column", &d, {0, 1}, &b},
+                        {"down past the grid", &d, {0, -1}, &wide},    {"nothing that way", &b, {1, 0}, nullptr},
+                        {"nothing above the top", &a, {0, 1}, nullptr}};
   for (const Case& k : cases) {
     const eng::UiRect* from = nullptr;
     for (const auto& p : places)

@@ -1,13 +1,14 @@
 // One line of text cut to a width with "…": what fits stays whole, a cut falls between
 // characters (never inside a UTF-8 sequence), control characters show as spaces, and a
 // very long text is measured only as far as could fit.
+#include "platform/ui/text_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/ui/input_field.h"
-#include "platform/ui/text_fit.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST(TextFit, CutsBetweenCharactersWithAnEllipsisOnlyWhenTooWide) {
     bool cut;
   };
   const std::string e = "\xE2\x80\xA6";
-  for (const Case& c : {Case{"Ann", 30, "Ann", 3, false}, Case{"Annabel", 50, "Anna" + e, 4, true},
-                        Case{"Ann\tLee\nX", 200, "Ann Lee X", 9, false}, Case{"Ann Lee", 50, "Ann" + e, 4, true},
-                        Case{"J\xC3\xB6rgen", 40, "J\xC3\xB6r" + e, 3, true}, Case{"Bo", 5, e, 0, true},
-                        Case{"", 50, "", 0, false}}) {
+  for (const Case& c :
+       {Case{"Ann", 30, "Ann", 3, false}, Case{"Annabel", 50, "Anna" + e, 4, true},
+        Case{"Ann\tLee\nX", 200, "Ann Lee X", 9, false}, Case{"Ann Lee", 50, "Ann" + e, 4, true},
+        Case{"J\xC3\xB6rgen", 40, "J\xC3\xB6r" + e, 3, true}, Case{"Bo", 5, e, 0, true}, Case{"", 50, "", 0, false}}) {
     FixedWidthPainter painter;
     const eng::FittedLine line = eng::fitOneLine(painter, "font", 20, c.text, c.width);
     EXPECT_EQ(line.shown, c.shown) << c.text;

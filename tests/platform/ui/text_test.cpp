@@ -1,3 +1,5 @@
+#include "platform/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,10 +7,9 @@
 #include "platform/core/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -25,7 +26,8 @@ TEST(Fonts, AnUnknownFontFallsBackToTheBuiltInOneWithOneLine) {
   EXPECT_EQ(fonts.resolve("NoSuchFont.ttf"), fonts.resolve("Arial.ttf"));
   fonts.resolve("NoSuchFont.ttf");
   int lines = 0;
-  for (const auto& line : driver.engine().log().lines()) lines += line == "Font \"NoSuchFont.ttf\" not found; using Arial.ttf";
+  for (const auto& line : driver.engine().log().lines())
+    lines += line == "Font \"NoSuchFont.ttf\" not found; using Arial.ttf";
   EXPECT_EQ(lines, 1);
 }
 

@@ -51,17 +51,16 @@ TEST_P(BrokenFfmpeg, IsNamedInTheErrorAndGivesNoFunctions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenFfmpeg,
-    ::testing::Values(
-        Broken{"a library missing",
-               [](FfmpegLibrary::Files& f) {
-                 f.avcodec = "libavcodec.so.0-not-installed";
-                 return std::string("libavcodec.so.0-not-installed cannot be opened: ");
-               }},
-        // Another library in the place of libswresample: it opens, but has none of its functions.
-        Broken{"a function missing", [](FfmpegLibrary::Files& f) {
-                 f.swresample = f.avutil;
-                 return f.avutil + " has no function swr_alloc_set_opts2";
-               }}));
+    ::testing::Values(Broken{"a library missing",
+                             [](FfmpegLibrary::Files& f) {
+                               f.avcodec = "libavcodec.so.0-not-installed";
+                               return std::string("libavcodec.so.0-not-installed cannot be opened: ");
+                             }},
+                      // Another library in the place of libswresample: it opens, but has none of its functions.
+                      Broken{"a function missing", [](FfmpegLibrary::Files& f) {
+                               f.swresample = f.avutil;
+                               return f.avutil + " has no function swr_alloc_set_opts2";
+                             }}));
 
 // The point of opening FFmpeg late: a start that shows no video loads none of it.
 TEST(FfmpegLibrary, IsLoadedByTheGameOnlyWhenAVideoPlays) {

@@ -1,9 +1,10 @@
+#include "platform/video/video_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/core/headless_driver.h"
-#include "platform/video/video_player.h"
 #include "support/quiet_config.h"
 #include "support/scoped_environment.h"
 
@@ -147,7 +148,8 @@ TEST(VideoWithSound, PlaysItsSoundThroughTheMixerAndEndsOnTheGameClock) {
     EXPECT_TRUE(player->isPlaying());
     driver.stepSeconds(0.6);
     EXPECT_EQ(ends, 1);
-    for (const auto& line : driver.engine().log().lines()) EXPECT_EQ(line.rfind("Audio:", 0), std::string::npos) << line;
+    for (const auto& line : driver.engine().log().lines())
+      EXPECT_EQ(line.rfind("Audio:", 0), std::string::npos) << line;
   }
 }
 
