@@ -18,6 +18,8 @@ bash tools/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if $checks; then
+  # One format for every C++ file (clang-format 14, installed by tools/setup.sh).
+  bash tools/check_format.sh
   # The Debian package: lintian without errors, and the files it holds.
   bash tools/package.sh
   # Warnings are already errors in the plain build; with the sanitizers GCC 12 adds false
