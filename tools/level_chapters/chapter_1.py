@@ -226,8 +226,8 @@ def level_15():
 # Scenery that answers the creature without changing its flight (every one of these is a
 # trigger area): flowers, bushes to see through, leaf piles, lights.
 SCENERY = {
-    4: [prefab("GrowFlower", "Flower", -7.6, -2.75), prefab("LeavePile", "Leaves", -3.5, -3.1)],
-    5: [prefab("GrowFlower", "Flower", -4.5, -2.75), prefab("FadeAway", "Bush", 8, -0.75)],
-    6: [prefab("GrowFlower", "Flower", -3.2, -2.75)],
+    4: [prefab("GrowFlower", "Flower", -7.6, -3.275), prefab("LeavePile", "Leaves", -3.5, -3.1)],
+    5: [prefab("GrowFlower", "Flower", -4.5, -3.275), prefab("FadeAway", "Bush", 8, -0.75)],
+    6: [prefab("GrowFlower", "Flower", -3.2, -3.275)],
     7: flower_on_arrival((-5.5, 1.8), (-4, 1.55)),
 }
