@@ -42,6 +42,15 @@ def block(name, x, y, width, height):
             "children": tiles(width, height)}
 
 
+def lever_post(name, x, lever_y, drop):
+    """A wooden post the lever at x, lever_y stands on, reaching `drop` units down from the
+    lever's foot to the surface below. Drawn only: the creature passes in front of it."""
+    foot = lever_y - 0.4  # the lever's picture is 0.8 tall
+    return {"name": name, "tag": "Ground", "position": [x, round(foot - drop / 2, 3)],
+            "components": [{"kind": "SpriteRenderer", "sprite": "lever_post", "size": [0.22, drop],
+                            "sortingOrder": 4}]}
+
+
 def shelf(name, x, y, width, height=0.6):
     """A wooden shelf in the air."""
     return {"name": name, "tag": "Ground", "position": [x, y],

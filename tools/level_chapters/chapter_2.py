@@ -31,6 +31,7 @@ def level_17():
     return room(17, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -4.8, -1, components=[component("LaserButton", door="GateLaser")]),
+        lever_post("LeverPost", -4.8, -1, 2.1),
         prefab("PatrolTarget", "PatrolLeft", -2.5, -3),
         prefab("PatrolTarget", "PatrolRight", 1.5, -3),
         prefab("PatrolEnemy", "Patrol", -0.5, -3.05, components=[component("PatrolEnemy", firstTarget="PatrolLeft", secondTarget="PatrolRight", speed=3)]),
@@ -47,6 +48,7 @@ def level_18():
     return room(18, 2, [
         block("Ground", 0, -4, 18, 1),
         prefab("LaserButton", "Lever", -4.5, -0.5, components=[component("LaserButton", door="ShelfLaser")]),
+        lever_post("LeverPost", -4.5, -0.5, 2.2),
         thorns("ThornsLeft", -2.6, -3.3, 3.8),
         thorns("ThornsRight", 1.85, -3.3, 2.3),
         prefab("Portal", "PortalA", 0, -3, components=[component("Portal", destinationPortal="PortalB", playerController="Player")]),

@@ -160,6 +160,7 @@ def level_54():
         block("Ground", 0, -4, 18, 1),
         block("StartTower", -7, -2, 3.8, 3),
         prefab("LaserButton", "Lever", -5.1, 1.3, components=[component("LaserButton", door="ShelfLaser")]),
+        lever_post("LeverPost", -5.1, 1.3, 1.4),
         thorns("Thorns", 0.2, -3.3, 10),
         prefab("Cambino", "Crate", 1.8, 3.6),
         *blinking_laser("LaserOne", -2, 1.0, 1.5),
