@@ -30,8 +30,6 @@ constexpr float kPadPointerReach = 200;
 // left or falling passes at any speed.
 constexpr double kRestingSpeed = 0.3;
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 }  // namespace
 
 void PlayerController::Awake() {
@@ -46,15 +44,17 @@ void PlayerController::Start() {
   SetDefaultValues();
   SetPlayerColor();
   SetPlayerTrailColor();
-  multiplayerManager = engine().findObjectOfType<MultiplayerManager>();
-  shotHold_.setExtraKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Shoot));
+  multiplayerManager = eng::Engine::current().findObjectOfType<MultiplayerManager>();
+  shotHold_.setExtraKey(storedExtraKey(eng::Engine::current().prefs(), ExtraKeyRole::Shoot));
 }
 
 bool PlayerController::GetControlOption() const {
-  return pref::read(engine().prefs(), pref::shot_control::ControlOn) != 0;
+  return pref::read(eng::Engine::current().prefs(), pref::shot_control::ControlOn) != 0;
 }
 
-bool PlayerController::GetSoundOption() const { return pref::read(engine().prefs(), pref::shot_control::SoundOn) == 1; }
+bool PlayerController::GetSoundOption() const {
+  return pref::read(eng::Engine::current().prefs(), pref::shot_control::SoundOn) == 1;
+}
 
 void PlayerController::SetDefaultValues() {
   isShootBlocked = false;
@@ -62,7 +62,7 @@ void PlayerController::SetDefaultValues() {
   inAir = false;
   arrowAngle = 0;
   // At least one pixel, so the force never divides by zero on a tiny screen.
-  maxSwipeLengthPixel = static_cast<float>(std::max(1, engine().screenHeight() / 3));
+  maxSwipeLengthPixel = static_cast<float>(std::max(1, eng::Engine::current().screenHeight() / 3));
   jumpForce = 0;
   setArrowVisible(false);
 }
@@ -70,10 +70,10 @@ void PlayerController::SetDefaultValues() {
 void PlayerController::Update() {
   if (isShootBlocked) return;
   // While the creature can be aimed, the stick is the aim and not a menu's.
-  engine().input().claimStickForAiming();
+  eng::Engine::current().input().claimStickForAiming();
   inAir = GetPlayerInAir();
   if (inAir) return;
-  if (engine().input().isMobile()) {
+  if (eng::Engine::current().input().isMobile()) {
     HandleTouchInput();
     return;
   }
@@ -85,7 +85,7 @@ void PlayerController::Update() {
 }
 
 bool PlayerController::GetPlayerInAir() {
-  backupTime -= engine().time().deltaTime;
+  backupTime -= eng::Engine::current().time().deltaTime;
   if (!isGrounded) return true;
   eng::Vec2 velocity = rBodyPlayer ? rBodyPlayer->velocity() : eng::Vec2{};
   const bool slow =
@@ -94,7 +94,7 @@ bool PlayerController::GetPlayerInAir() {
 }
 
 void PlayerController::HandleTouchInput() {
-  eng::Input& input = engine().input();
+  eng::Input& input = eng::Engine::current().input();
   if (input.touchCount() == 0) return;
   const eng::Touch touch = input.GetTouch(0);
   switch (touch.phase) {
@@ -127,11 +127,11 @@ eng::GameObject* PlayerController::CreateTouchMarker(const eng::Touch& touch) {
   if (!marker || !camera) return nullptr;
   eng::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
   world.z += 1;
-  return engine().instantiate(*marker, world, 0);
+  return eng::Engine::current().instantiate(*marker, world, 0);
 }
 
 void PlayerController::destroyTouchMarker() {
-  if (eng::GameObject* marker = fingerTouchInst.get()) engine().destroy(marker);
+  if (eng::GameObject* marker = fingerTouchInst.get()) eng::Engine::current().destroy(marker);
   fingerTouchInst.reset();
 }
 
@@ -152,7 +152,7 @@ void PlayerController::ChangeDirectionArrow(float swipeLength) {
 
 void PlayerController::CalculateAngle() {
   if (!inAir) setArrowVisible(true);
-  eng::Input& input = engine().input();
+  eng::Input& input = eng::Engine::current().input();
   if (input.isMobile()) {
     if (input.touchCount() > 0) {
       const eng::Touch current = input.GetTouch(0);
@@ -230,7 +230,7 @@ void PlayerController::AdjustAngleInverted() {
 }
 
 void PlayerController::SetPlayerPositionForKeyboard() {
-  const eng::Input& input = engine().input();
+  const eng::Input& input = eng::Engine::current().input();
   playerPositionWorld = transform().position();
   if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
   const eng::Vec2 pointer = aimPointer(input, {playerPositionScreen.x, playerPositionScreen.y});
@@ -251,8 +251,8 @@ float PlayerController::forceForHold(float heldSeconds) {
 // the minimum force, as a touch does, so a plain click never shoots. A right-click while
 // either is held cancels the aim.
 void PlayerController::KeyboardControls() {
-  eng::Input& input = engine().input();
-  const float now = static_cast<float>(engine().time().time);
+  eng::Input& input = eng::Engine::current().input();
+  const float now = static_cast<float>(eng::Engine::current().time().time);
   const HoldChange hold = shotHold_.update(input);
   if (hold.began) {
     shootPressed = true;
@@ -292,7 +292,7 @@ void PlayerController::Shoot() {
     if (eng::AudioSource* sound = audioData.get(); sound && isSoundActive) sound->Play();
   }
   if (!multiplayerManager) {
-    if (StarsBroken* stars = engine().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
+    if (StarsBroken* stars = eng::Engine::current().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
   } else {
     Invoke("multiplayerTurn", 0.5f);
   }
