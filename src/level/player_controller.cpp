@@ -1,8 +1,8 @@
 #include "level/player_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "level/aim.h"
 #include "level/extra_keys.h"
 #include "level/game_manager.h"
 #include "level/stars_broken.h"
@@ -135,13 +135,15 @@ void PlayerController::destroyTouchMarker() {
   fingerTouchInst.reset();
 }
 
+// The aim vector (`deltaX`, `deltaY`) runs from the current touch to where the finger went
+// down; the aim that follows takes it from here, so a frame reads its touch once.
 void PlayerController::CalculateShootForce(const eng::Touch& touch) {
-  deltaX = touchBegan.position.x - touch.position.x;
-  deltaY = touchBegan.position.y - touch.position.y;
-  const float length = std::sqrt(deltaX * deltaX + deltaY * deltaY);
-  const float swipe = length >= maxSwipeLengthPixel ? maxSwipeLengthPixel : length;
-  jumpForce = maximumJumpForce * swipe / maxSwipeLengthPixel;
-  ChangeDirectionArrow(swipe);
+  const eng::Vec2 drag = touchBegan.position - touch.position;
+  deltaX = drag.x;
+  deltaY = drag.y;
+  const SwipeForce swipe = swipeForce(drag, maxSwipeLengthPixel, maximumJumpForce);
+  jumpForce = swipe.force;
+  ChangeDirectionArrow(swipe.swipe);
 }
 
 void PlayerController::ChangeDirectionArrow(float swipeLength) {
@@ -150,83 +152,22 @@ void PlayerController::ChangeDirectionArrow(float swipeLength) {
   setArrowHeight(jumpForce / maximumJumpForce);
 }
 
+// On a phone the aim vector is the one the force step has just taken from the touch;
+// elsewhere it runs from the pointer to the creature's projected position.
 void PlayerController::CalculateAngle() {
   if (!inAir) setArrowVisible(true);
-  eng::Input& input = eng::Engine::current().input();
-  if (input.isMobile()) {
-    if (input.touchCount() > 0) {
-      const eng::Touch current = input.GetTouch(0);
-      deltaX = touchBegan.position.x - current.position.x;
-      deltaY = touchBegan.position.y - current.position.y;
-    }
-  } else {
+  if (!eng::Engine::current().input().isMobile()) {
     deltaX = playerPositionScreen.x - mousePosition.x;
     deltaY = playerPositionScreen.y - mousePosition.y;
   }
-
-  if (deltaX == 0 && deltaY == 0) {
-    // No direction: no launch velocity, and the arrow keeps its angle.
-    velocityX = 0;
-    velocityY = 0;
-    alpha = 0;
-  } else {
-    const float a = std::atan(deltaY / deltaX);
-    velocityY = std::fabs(jumpForce * std::sin(a));
-    velocityX = std::fabs(jumpForce * std::cos(a));
-    alpha = std::fabs(a * eng::kRadToDeg);
-    if (invertControl)
-      AdjustAngleInverted();
-    else
-      AdjustAngle();
-  }
-
-  // The angle is the launch direction in the world: the arrow rides on the creature but
+  const Aim aim = aimAlong({deltaX, deltaY}, jumpForce, invertControl, arrowAngle);
+  alpha = aim.alpha;
+  velocityX = aim.velocity.x;
+  velocityY = aim.velocity.y;
+  arrowAngle = aim.arrowAngle;
+  // The rotation is the launch direction in the world: the arrow rides on the creature but
   // must not turn with it, or a creature resting on its side would aim into the wall.
-  eng::GameObject* arrow = directionArrow.get();
-  if (!invertControl) {
-    if (arrow) arrow->transform().setRotation(arrowAngle);
-  } else {
-    if (arrow) arrow->transform().setRotation(-arrowAngle);
-    velocityX = -velocityX;
-    velocityY = -velocityY;
-  }
-}
-
-// The creature flies the way the finger moved, or towards the pointer; the arrow, drawn
-// pointing up at rotation 0, points along the launch velocity. An aim exactly along an
-// axis matches no row: the signs stay positive and the arrow keeps its angle.
-void PlayerController::AdjustAngle() {
-  if (deltaX < 0 && deltaY < 0) {
-    arrowAngle = alpha - 90;
-  } else if (deltaX > 0 && deltaY < 0) {
-    velocityX = -velocityX;
-    arrowAngle = 90 - alpha;
-  } else if (deltaX > 0 && deltaY > 0) {
-    velocityX = -velocityX;
-    velocityY = -velocityY;
-    arrowAngle = alpha + 90;
-  } else if (deltaX < 0 && deltaY > 0) {
-    velocityY = -velocityY;
-    arrowAngle = 270 - alpha;
-  }
-}
-
-// The same signs before the caller negates the velocity, so the creature flies away from
-// the drag as if pulled back from a slingshot; the arrow angle is then applied negated.
-void PlayerController::AdjustAngleInverted() {
-  if (deltaX < 0 && deltaY < 0) {
-    arrowAngle = 270 - alpha;
-  } else if (deltaX > 0 && deltaY < 0) {
-    velocityX = -velocityX;
-    arrowAngle = alpha + 90;
-  } else if (deltaX > 0 && deltaY > 0) {
-    velocityX = -velocityX;
-    velocityY = -velocityY;
-    arrowAngle = 90 - alpha;
-  } else if (deltaX < 0 && deltaY > 0) {
-    velocityY = -velocityY;
-    arrowAngle = alpha + 270;
-  }
+  if (eng::GameObject* arrow = directionArrow.get()) arrow->transform().setRotation(aim.arrowRotation);
 }
 
 void PlayerController::SetPlayerPositionForKeyboard() {

@@ -85,8 +85,6 @@ class PlayerController : public eng::Component {
   bool GetControlOption() const;
   bool GetSoundOption() const;
   void SetPlayerTrailColor();
-  void AdjustAngle();
-  void AdjustAngleInverted();
   void SetPlayerPositionForKeyboard();
   void KeyboardControls();
   void SetDefaultValues();
