@@ -1,8 +1,8 @@
 #include "level/player_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "level/aim.h"
 #include "level/extra_keys.h"
 #include "level/game_manager.h"
 #include "level/stars_broken.h"
@@ -30,8 +30,6 @@ constexpr float kPadPointerReach = 200;
 // left or falling passes at any speed.
 constexpr double kRestingSpeed = 0.3;
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 }  // namespace
 
 void PlayerController::Awake() {
@@ -46,15 +44,17 @@ void PlayerController::Start() {
   SetDefaultValues();
   SetPlayerColor();
   SetPlayerTrailColor();
-  multiplayerManager = engine().findObjectOfType<MultiplayerManager>();
-  shotHold_.setExtraKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Shoot));
+  multiplayerManager = eng::Engine::current().findObjectOfType<MultiplayerManager>();
+  shotHold_.setExtraKey(storedExtraKey(eng::Engine::current().prefs(), ExtraKeyRole::Shoot));
 }
 
 bool PlayerController::GetControlOption() const {
-  return pref::read(engine().prefs(), pref::shot_control::ControlOn) != 0;
+  return pref::read(eng::Engine::current().prefs(), pref::shot_control::ControlOn) != 0;
 }
 
-bool PlayerController::GetSoundOption() const { return pref::read(engine().prefs(), pref::shot_control::SoundOn) == 1; }
+bool PlayerController::GetSoundOption() const {
+  return pref::read(eng::Engine::current().prefs(), pref::shot_control::SoundOn) == 1;
+}
 
 void PlayerController::SetDefaultValues() {
   isShootBlocked = false;
@@ -62,7 +62,7 @@ void PlayerController::SetDefaultValues() {
   inAir = false;
   arrowAngle = 0;
   // At least one pixel, so the force never divides by zero on a tiny screen.
-  maxSwipeLengthPixel = static_cast<float>(std::max(1, engine().screenHeight() / 3));
+  maxSwipeLengthPixel = static_cast<float>(std::max(1, eng::Engine::current().screenHeight() / 3));
   jumpForce = 0;
   setArrowVisible(false);
 }
@@ -70,10 +70,10 @@ void PlayerController::SetDefaultValues() {
 void PlayerController::Update() {
   if (isShootBlocked) return;
   // While the creature can be aimed, the stick is the aim and not a menu's.
-  engine().input().claimStickForAiming();
+  eng::Engine::current().input().claimStickForAiming();
   inAir = GetPlayerInAir();
   if (inAir) return;
-  if (engine().input().isMobile()) {
+  if (eng::Engine::current().input().isMobile()) {
     HandleTouchInput();
     return;
   }
@@ -85,7 +85,7 @@ void PlayerController::Update() {
 }
 
 bool PlayerController::GetPlayerInAir() {
-  backupTime -= engine().time().deltaTime;
+  backupTime -= eng::Engine::current().time().deltaTime;
   if (!isGrounded) return true;
   eng::Vec2 velocity = rBodyPlayer ? rBodyPlayer->velocity() : eng::Vec2{};
   const bool slow =
@@ -94,7 +94,7 @@ bool PlayerController::GetPlayerInAir() {
 }
 
 void PlayerController::HandleTouchInput() {
-  eng::Input& input = engine().input();
+  eng::Input& input = eng::Engine::current().input();
   if (input.touchCount() == 0) return;
   const eng::Touch touch = input.GetTouch(0);
   switch (touch.phase) {
@@ -127,21 +127,23 @@ eng::GameObject* PlayerController::CreateTouchMarker(const eng::Touch& touch) {
   if (!marker || !camera) return nullptr;
   eng::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
   world.z += 1;
-  return engine().instantiate(*marker, world, 0);
+  return eng::Engine::current().instantiate(*marker, world, 0);
 }
 
 void PlayerController::destroyTouchMarker() {
-  if (eng::GameObject* marker = fingerTouchInst.get()) engine().destroy(marker);
+  if (eng::GameObject* marker = fingerTouchInst.get()) eng::Engine::current().destroy(marker);
   fingerTouchInst.reset();
 }
 
+// The aim vector (`deltaX`, `deltaY`) runs from the current touch to where the finger went
+// down; the aim that follows takes it from here, so a frame reads its touch once.
 void PlayerController::CalculateShootForce(const eng::Touch& touch) {
-  deltaX = touchBegan.position.x - touch.position.x;
-  deltaY = touchBegan.position.y - touch.position.y;
-  const float length = std::sqrt(deltaX * deltaX + deltaY * deltaY);
-  const float swipe = length >= maxSwipeLengthPixel ? maxSwipeLengthPixel : length;
-  jumpForce = maximumJumpForce * swipe / maxSwipeLengthPixel;
-  ChangeDirectionArrow(swipe);
+  const eng::Vec2 drag = touchBegan.position - touch.position;
+  deltaX = drag.x;
+  deltaY = drag.y;
+  const SwipeForce swipe = swipeForce(drag, maxSwipeLengthPixel, maximumJumpForce);
+  jumpForce = swipe.force;
+  ChangeDirectionArrow(swipe.swipe);
 }
 
 void PlayerController::ChangeDirectionArrow(float swipeLength) {
@@ -150,87 +152,26 @@ void PlayerController::ChangeDirectionArrow(float swipeLength) {
   setArrowHeight(jumpForce / maximumJumpForce);
 }
 
+// On a phone the aim vector is the one the force step has just taken from the touch;
+// elsewhere it runs from the pointer to the creature's projected position.
 void PlayerController::CalculateAngle() {
   if (!inAir) setArrowVisible(true);
-  eng::Input& input = engine().input();
-  if (input.isMobile()) {
-    if (input.touchCount() > 0) {
-      const eng::Touch current = input.GetTouch(0);
-      deltaX = touchBegan.position.x - current.position.x;
-      deltaY = touchBegan.position.y - current.position.y;
-    }
-  } else {
+  if (!eng::Engine::current().input().isMobile()) {
     deltaX = playerPositionScreen.x - mousePosition.x;
     deltaY = playerPositionScreen.y - mousePosition.y;
   }
-
-  if (deltaX == 0 && deltaY == 0) {
-    // No direction: no launch velocity, and the arrow keeps its angle.
-    velocityX = 0;
-    velocityY = 0;
-    alpha = 0;
-  } else {
-    const float a = std::atan(deltaY / deltaX);
-    velocityY = std::fabs(jumpForce * std::sin(a));
-    velocityX = std::fabs(jumpForce * std::cos(a));
-    alpha = std::fabs(a * eng::kRadToDeg);
-    if (invertControl)
-      AdjustAngleInverted();
-    else
-      AdjustAngle();
-  }
-
-  // The angle is the launch direction in the world: the arrow rides on the creature but
+  const Aim aim = aimAlong({deltaX, deltaY}, jumpForce, invertControl, arrowAngle);
+  alpha = aim.alpha;
+  velocityX = aim.velocity.x;
+  velocityY = aim.velocity.y;
+  arrowAngle = aim.arrowAngle;
+  // The rotation is the launch direction in the world: the arrow rides on the creature but
   // must not turn with it, or a creature resting on its side would aim into the wall.
-  eng::GameObject* arrow = directionArrow.get();
-  if (!invertControl) {
-    if (arrow) arrow->transform().setRotation(arrowAngle);
-  } else {
-    if (arrow) arrow->transform().setRotation(-arrowAngle);
-    velocityX = -velocityX;
-    velocityY = -velocityY;
-  }
-}
-
-// The creature flies the way the finger moved, or towards the pointer; the arrow, drawn
-// pointing up at rotation 0, points along the launch velocity. An aim exactly along an
-// axis matches no row: the signs stay positive and the arrow keeps its angle.
-void PlayerController::AdjustAngle() {
-  if (deltaX < 0 && deltaY < 0) {
-    arrowAngle = alpha - 90;
-  } else if (deltaX > 0 && deltaY < 0) {
-    velocityX = -velocityX;
-    arrowAngle = 90 - alpha;
-  } else if (deltaX > 0 && deltaY > 0) {
-    velocityX = -velocityX;
-    velocityY = -velocityY;
-    arrowAngle = alpha + 90;
-  } else if (deltaX < 0 && deltaY > 0) {
-    velocityY = -velocityY;
-    arrowAngle = 270 - alpha;
-  }
-}
-
-// The same signs before the caller negates the velocity, so the creature flies away from
-// the drag as if pulled back from a slingshot; the arrow angle is then applied negated.
-void PlayerController::AdjustAngleInverted() {
-  if (deltaX < 0 && deltaY < 0) {
-    arrowAngle = 270 - alpha;
-  } else if (deltaX > 0 && deltaY < 0) {
-    velocityX = -velocityX;
-    arrowAngle = alpha + 90;
-  } else if (deltaX > 0 && deltaY > 0) {
-    velocityX = -velocityX;
-    velocityY = -velocityY;
-    arrowAngle = 90 - alpha;
-  } else if (deltaX < 0 && deltaY > 0) {
-    velocityY = -velocityY;
-    arrowAngle = alpha + 270;
-  }
+  if (eng::GameObject* arrow = directionArrow.get()) arrow->transform().setRotation(aim.arrowRotation);
 }
 
 void PlayerController::SetPlayerPositionForKeyboard() {
-  const eng::Input& input = engine().input();
+  const eng::Input& input = eng::Engine::current().input();
   playerPositionWorld = transform().position();
   if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
   const eng::Vec2 pointer = aimPointer(input, {playerPositionScreen.x, playerPositionScreen.y});
@@ -251,8 +192,8 @@ float PlayerController::forceForHold(float heldSeconds) {
 // the minimum force, as a touch does, so a plain click never shoots. A right-click while
 // either is held cancels the aim.
 void PlayerController::KeyboardControls() {
-  eng::Input& input = engine().input();
-  const float now = static_cast<float>(engine().time().time);
+  eng::Input& input = eng::Engine::current().input();
+  const float now = static_cast<float>(eng::Engine::current().time().time);
   const HoldChange hold = shotHold_.update(input);
   if (hold.began) {
     shootPressed = true;
@@ -292,7 +233,7 @@ void PlayerController::Shoot() {
     if (eng::AudioSource* sound = audioData.get(); sound && isSoundActive) sound->Play();
   }
   if (!multiplayerManager) {
-    if (StarsBroken* stars = engine().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
+    if (StarsBroken* stars = eng::Engine::current().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
   } else {
     Invoke("multiplayerTurn", 0.5f);
   }

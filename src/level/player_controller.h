@@ -37,6 +37,8 @@ class PlayerController : public eng::Component {
   float maxSwipeLengthPixel = 0;
   // Read by the multiplayer turn manager.
   bool multiplayerWinner = false;
+  // The last aim (level/aim.h): its drag, angle and launch velocity; a shot fires with the
+  // velocity, and the next aim starts from the arrow angle.
   float deltaX = 0;
   float deltaY = 0;
   float alpha = 0;
@@ -85,8 +87,6 @@ class PlayerController : public eng::Component {
   bool GetControlOption() const;
   bool GetSoundOption() const;
   void SetPlayerTrailColor();
-  void AdjustAngle();
-  void AdjustAngleInverted();
   void SetPlayerPositionForKeyboard();
   void KeyboardControls();
   void SetDefaultValues();
