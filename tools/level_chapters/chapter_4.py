@@ -74,8 +74,8 @@ def level_49():
     return room(49, 2, [
         block("Ground", 0, -4, 18, 1),
         block("StartDeck", -7, -2.25, 3.8, 2.5),
-        *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5),
-        *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2),
+        *stamp("PressLeft", -1.5, 2.5, -2.5, speed=1.5, roof=3.4),
+        *stamp("PressRight", 2.5, 2.5, -2.5, speed=2.2, roof=3.4),
         block("Roof", 0.5, 4.5, 7, 2.2),
         drip("Pipe", 5, "ToxicDrop", 1.2, 0.2),
         thorns("Thorns", 5, -3.3, 1.5),
