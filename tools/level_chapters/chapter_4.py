@@ -256,7 +256,7 @@ def level_59():
         block("Floor", 0, -4, 18, 1),
         block("StartLedge", -7, -2, 3.8, 3),
         *torch(-6.2, -0.5, pillar=False),
-        slope("Chute", -5.1, -1.6, -3.5, 3, rising=False),
+        slope("Chute", -5.1, -2.7, -3.5, 3, rising=False),
         prefab("BurningEnemy", "Barrel", -0.55, -3.05, components=[component("BurningEnemy", player="Player"),
                                                                      component("BoxCollider2D", friction=0.2),
                                                                       component("Rigidbody2D", mass=0.2)]),
