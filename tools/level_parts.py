@@ -30,13 +30,19 @@ def tiles(width, height):
     return children
 
 
+# The top of the floor every level has, and how high something reaching the ceiling goes on:
+# past the top of the tallest screen shape, so none shows a gap above it.
+FLOOR = -3.5
+CEILING_REACH, PAST_CEILING = 5.4, 7.2
+
+
 def block(name, x, y, width, height):
     """A solid piece of ground, its centre at x, y. One reaching the ceiling goes on above it,
     so a tall screen does not show a gap over a wall the creature cannot pass."""
     top = y + height / 2
-    if top >= 5.4:
-        height += 7.2 - top
-        y += (7.2 - top) / 2
+    if top >= CEILING_REACH:
+        height += PAST_CEILING - top
+        y += (PAST_CEILING - top) / 2
     return {"name": name, "tag": "Ground", "position": [x, y],
             "components": [{"kind": "BoxCollider2D", "size": [width, height], "friction": 1.0}],
             "children": tiles(width, height)}
@@ -49,6 +55,60 @@ def lever_post(name, x, lever_y, drop):
     return {"name": name, "tag": "Ground", "position": [x, round(foot - drop / 2, 3)],
             "components": [{"kind": "SpriteRenderer", "sprite": "lever_post", "size": [0.22, drop],
                             "sortingOrder": 4}]}
+
+
+RAIL_PLATE = 0.16  # the thickness of a rail's end plate
+
+
+def rail(name, x, low, high, foot, width=0.24):
+    """The track at x that a saw or a press runs up and down on, from `low` to `high` (one
+    reaching the ceiling goes on past it); drawn only, so the creature passes in front of it.
+    It is laid in two lengths that meet at `foot`, the lowest point of what runs on it as the
+    level starts, which is seen resting on the lower length there. An end within the room
+    has a bolted plate: on the floor, under a roof, or as the stop of a track that hangs."""
+    high = PAST_CEILING if high >= CEILING_REACH else high
+    plate = [round(width + 0.3, 3), RAIL_PLATE]
+
+    def length(part, bottom, top):
+        return {"name": part, "position": [0, round((bottom + top) / 2, 3)],
+                "components": [{"kind": "SpriteRenderer", "sprite": TILES["rail"],
+                                "size": [width, round(top - bottom, 3)], "sortingOrder": 1}]}
+
+    def end(part, y):
+        return {"name": part, "position": [0, round(y, 3)],
+                "components": [{"kind": "SpriteRenderer", "sprite": "rail_plate", "size": plate, "sortingOrder": 1}]}
+
+    # The upper length reaches a hair below the joint, as the tiles of a block overlap, so no
+    # seam shows between the two.
+    children = [length("LowerLength", low, foot), length("UpperLength", foot - 0.01, high), end("BottomPlate", low + RAIL_PLATE / 2)]
+    if high < CEILING_REACH:
+        children.append(end("TopPlate", high - RAIL_PLATE / 2))
+    return {"name": name, "tag": "Ground", "position": [x, 0], "children": children}
+
+
+# The saw's picture is 1.2 across.
+SAW_RADIUS = 0.6
+
+
+def saw(name, x, y, top, bottom, speed, track=(FLOOR, PAST_CEILING)):
+    """A saw rolling up and down between top and bottom from x, y, on a rail from track[0] to
+    track[1]."""
+    return [
+        prefab("PatrolTarget", f"{name}Top", x, top),
+        prefab("PatrolTarget", f"{name}Bottom", x, bottom),
+        prefab("Sawmill", name, x, y, components=[component("Sawmill", firstTarget=f"{name}Top", secondTarget=f"{name}Bottom",
+                                                            speed=speed)]),
+        rail(f"{name}Rail", x, *track, y - SAW_RADIUS),
+    ]
+
+
+def bar_bracket(name, wall_x, top, side):
+    """An iron bracket on the face of a wall at wall_x, its ledge at `top`, sticking out to the
+    right of it (side 1) or to the left (side -1): what bars lying over a pit rest their ends
+    on. Drawn only."""
+    return {"name": name, "tag": "Ground", "position": [round(wall_x + side * 0.15, 3), round(top - 0.15, 3)],
+            **({} if side > 0 else {"scale": [-1, 1]}),
+            "components": [{"kind": "SpriteRenderer", "sprite": "bar_bracket", "size": [0.3, 0.3], "sortingOrder": 1}]}
 
 
 def shelf(name, x, y, width, height=0.6):
@@ -180,6 +240,10 @@ def component(kind, **values):
     return {"kind": kind, **values}
 
 
+# How far the god's feet are drawn above the VisibleGod's own place (prefab VisibleGod).
+GOD_FEET = 1.0
+
+
 def god_cell(jail_x, floor_top, finish_x, finish_width, key_at, finish_top=None):
     """A forest god's cell: iron bars standing on floor_top at jail_x with rock above them to the
     ceiling, the key hanging at key_at, and the finish in the cell. The god comes into view
@@ -191,7 +255,8 @@ def god_cell(jail_x, floor_top, finish_x, finish_width, key_at, finish_top=None)
         prefab("Jail", "Jail", jail_x, floor_top + 2.1, scale=[1, 1.4]),
         block("JailWall", jail_x, (jail_top + 5.6) / 2, 1, 5.6 - jail_top),
         finish(finish_x, finish_top + 0.5, finish_width),
-        prefab("VisibleGod", "God", finish_x, finish_top + 0.6),
+        # The god stands on the cell's floor; its area stays where the creature lands.
+        prefab("VisibleGod", "God", finish_x, finish_top - GOD_FEET, components=[component("BoxCollider2D", offset=[0, GOD_FEET + 0.6])]),
     ]
 
 
@@ -206,15 +271,22 @@ def drip(name, x, template, respawn, start, y=4.7):
                                                                         respawnTime=respawn, startTime=start)])
 
 
-def stamp(name, x, top, bottom, speed=2):
-    """A press that stamps down fast and rises slowly between top and bottom."""
+# The press's picture is 1 x 1, drawn at this scale.
+PRESS_SCALE = [0.8, 1.6]
+
+
+def stamp(name, x, top, bottom, speed=2, roof=PAST_CEILING):
+    """A press that stamps down fast and rises slowly between top and bottom, sliding on a
+    steel column from the floor up to `roof`."""
+    centre = (top + bottom) / 2
     return [
         prefab("PatrolTarget", f"{name}Top", x, top),
         prefab("PatrolTarget", f"{name}Bottom", x, bottom),
-        prefab("PatrolEnemy", name, x, (top + bottom) / 2, scale=[0.8, 1.6],
+        prefab("PatrolEnemy", name, x, centre, scale=PRESS_SCALE,
                components=[component("PatrolEnemy", firstTarget=f"{name}Top", secondTarget=f"{name}Bottom",
                                      speed=speed, fastDownMovement=True)]),
         prefab("StampParticel", f"{name}Dust", x, -3.3),
+        rail(f"{name}Column", x, FLOOR, roof, centre - PRESS_SCALE[1] / 2, width=0.36),
     ]
 
 
@@ -256,7 +328,7 @@ def chapter_of(number):
 
 
 # The tiles of solid blocks: the chapter of the level being written picks them.
-TILES = {"top": "ground", "below": "earth", "slope": "slope", "shelf": "shelf_1"}
+TILES = {"top": "ground", "below": "earth", "slope": "slope", "shelf": "shelf_1", "rail": "rail_1"}
 
 
 def use_chapter(number):
@@ -265,6 +337,7 @@ def use_chapter(number):
     TILES["below"] = "earth" if chapter == 1 else f"earth_{chapter}"
     TILES["slope"] = "slope" if chapter == 1 else f"slope_{chapter}"
     TILES["shelf"] = f"shelf_{chapter}"
+    TILES["rail"] = f"rail_{chapter}"
 
 
 # The levels are laid out for a camera of size 5 at the origin (an 17.8 x 10 view at 16:9);

@@ -11,6 +11,8 @@ For chapter N (1 forest by day, 2 hills at dusk, 3 caves at night, 4 the factory
   ground_N.svg, earth_N.svg 1 x 1: the tiles of the level's solid blocks (top row, rows below)
   slope_N.svg      1 x 1: a ramp rising to the right in the chapter's ground
   shelf_N.svg      1 x 0.6: a shelf in the air, stretched to its size
+  rail_N.svg       0.4 x 1: a length of the track a saw or a press runs up and down on (timber
+                   with an iron slot, steel in the factory), stretched to its size
   (chapter 1's tiles are ground.svg, earth.svg and slope.svg)
   BackdropScenery_N.json (prefab, chapters 2 to 4) and its pictures: the backdrop's larger
                    shapes (rivers, the cave's ceiling with its stalactites and glow-worms,
@@ -37,18 +39,18 @@ FLOOR = HEIGHT // 2 + int(3.5 * UNIT)  # y of the floor line in the backdrop, fr
 CHAPTERS = {
     1: {"sky": ("#9fd8e8", "#e8f4e0"), "far": "#b7d6ae", "near": "#a5cc9d", "cloud": "#ffffff",
         "earth": "#5a3f28", "dot": "#46311f", "top": "#2f5a1c", "top_shade": "#1f3d12", "top_light": "#386220",
-        "shelf": "#4a3320", "shelf_line": "#5e4129"},
+        "shelf": "#4a3320", "shelf_line": "#5e4129", "rail": ("#7d5230", "#4a3320", "#a8743f")},
     2: {"sky": ("#f3b37a", "#f7e3c4"), "far": "#d9c3b1", "near": "#cdb39f", "water": "#a9d2ea", "water_line": "#e2f3fc",
         "reed": "#d8c79a",
         "earth": "#5a3f28", "dot": "#46311f", "top": "#4f4a1f", "top_shade": "#36320f", "top_light": "#5a5424",
-        "shelf": "#4a3320", "shelf_line": "#5e4129"},
+        "shelf": "#4a3320", "shelf_line": "#5e4129", "rail": ("#7d5230", "#4a3320", "#a8743f")},
     3: {"sky": ("#1e1c28", "#2c2a3a"), "far": "#343244", "near": "#252331", "glow": "#d8f0a0", "ceiling": "#191822",
         "earth": "#9d99b0", "dot": "#8a86a0", "top": "#9cc46a", "top_shade": "#b4d884", "top_light": "#c2e391",
-        "shelf": "#a6a2b8", "shelf_line": "#8f8ba3"},
+        "shelf": "#a6a2b8", "shelf_line": "#8f8ba3", "rail": ("#8a6a48", "#5a4330", "#b08a60")},
     4: {"sky": ("#b8b4ae", "#d6d0c5"), "far": "#c2bcb3", "near": "#c9c2b6", "rust": "#dcae92", "lamp": "#f2a99b",
         "window": "#f0d896", "smoke": "#d3cdc4",
         "earth": "#3d4148", "dot": "#2b2e33", "top": "#4a4f57", "top_shade": "#2a2d32", "top_light": "#555b64",
-        "shelf": "#3d4148", "shelf_line": "#2b2e33"},
+        "shelf": "#3d4148", "shelf_line": "#2b2e33", "rail": ("#555b64", "#2a2d32", "#7a818b")},
 }
 # The levels' floor line in world units (the backdrop's centre is the world's origin).
 FLOOR_Y = -3.5
@@ -165,6 +167,20 @@ def shelf_tile(c):
     return svg(100, 60,
                f'<rect x="0" y="0" width="100" height="60" fill="{c["shelf"]}"/>\n'
                f'<rect x="8" y="26" width="84" height="4" rx="2" fill="{c["shelf_line"]}"/>\n')
+
+
+def rail_tile(c):
+    """A length of track: everything in it runs along its length, so it stretches to any length
+    without a bolt or an edge going out of shape. The iron slot down its middle is what a saw's
+    axle or a press's slide runs in."""
+    body, edge, light = c["rail"]
+    return svg(40, 100,
+               f'<rect x="0" y="0" width="40" height="100" fill="{edge}"/>\n'
+               f'<rect x="4" y="0" width="32" height="100" fill="{body}"/>\n'
+               f'<rect x="8" y="0" width="3" height="100" fill="{light}"/>\n'
+               f'<rect x="14" y="0" width="12" height="100" fill="#5d6066"/>\n'
+               f'<rect x="17" y="0" width="6" height="100" fill="#45474c"/>\n'
+               f'<rect x="15.5" y="0" width="1.5" height="100" fill="#c9ccd1"/>\n')
 
 
 def underground(number):
@@ -284,6 +300,7 @@ def main():
         (SPRITES / f"{tiles[1]}.svg").write_text(ground_tile(c, top=False))
         (SPRITES / f"{tiles[2]}.svg").write_text(slope_tile(c))
         (SPRITES / f"shelf_{number}.svg").write_text(shelf_tile(c))
+        (SPRITES / f"rail_{number}.svg").write_text(rail_tile(c))
         if number > 1:
             pictures, prefab = scenery(number)
             for name, text in pictures.items():

@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 # The parts a level is made of come from the single-player level script.
-from level_parts import block, component, finish, hill, prefab, thorns, wall  # noqa: E402
+from level_parts import block, component, finish, hill, prefab, saw, thorns, wall  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -357,9 +357,7 @@ def level_0():
     return multiplayer_level([
         floor(),
         thorns("Thorns", 0.75, -3.3, 5.5),
-        prefab("PatrolTarget", "SawTop", 0.5, 3),
-        prefab("PatrolTarget", "SawBottom", 0.5, -1.5),
-        prefab("Sawmill", "Saw", 0.5, 0.5, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.04)]),
+        *saw("Saw", 0.5, 0.5, 3, -1.5, speed=0.04),
         finish(6.2, -3),
     ], GROUND_STARTS)
 

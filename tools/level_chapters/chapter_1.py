@@ -147,9 +147,7 @@ def level_11():
     return room(11, 2, [
         block("Ground", 0, -4, 18, 1),
         thorns("Thorns", 2, -3.3, 5),
-        prefab("PatrolTarget", "SawTop", 1, 2.5),
-        prefab("PatrolTarget", "SawBottom", 1, -2.5),
-        prefab("Sawmill", "Saw", 1, 0, components=[component("Sawmill", firstTarget="SawTop", secondTarget="SawBottom", speed=0.06)]),
+        *saw("Saw", 1, 0, 2.5, -2.5, speed=0.06),
         block("Step", 6.5, -2, 4, 3),
         *god_cell(5, -0.5, 7, 1.6, (-2, 2)),
     ])

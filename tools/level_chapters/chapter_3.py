@@ -24,6 +24,8 @@ def level_31():
         block("HillLeft", 4.5, -2.5, 2, 2),
         block("HillRight", 8.25, -2.5, 1.5, 2),
         prefab("Jail", "Jail", 6.5, -1.5, rotation=90, scale=[1, 0.75]),
+        bar_bracket("JailRestLeft", 5.5, -2.0, 1),
+        bar_bracket("JailRestRight", 7.5, -2.0, -1),
         finish(6.5, -3, 1.8),
     ])
 
