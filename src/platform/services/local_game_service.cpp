@@ -94,6 +94,10 @@ void LocalGameService::post(std::function<void()> deliver) {
   deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }
 
+LocalGameService::LocalGameService(Engine& engine) : engine_(engine) {
+  engine.addInputHook([this] { pump(); });
+}
+
 void LocalGameService::pump() { deliveries_.deliverDue(engine_.time().frameCount); }
 
 void LocalGameService::activate(bool /*savedGames*/) { activated_ = true; }

@@ -32,7 +32,8 @@ struct AchievementSetup {
 
 class LocalGameService : public GameService {
  public:
-  explicit LocalGameService(Engine& engine) : engine_(engine) {}
+  // Made by the engine as its extension; pumps itself once a frame from then on.
+  explicit LocalGameService(Engine& engine);
 
   void setMode(GameServiceMode mode) { mode_ = mode; }
   GameServiceMode mode() const { return mode_; }
