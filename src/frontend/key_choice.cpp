@@ -13,8 +13,6 @@ namespace brindle {
 
 namespace {
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 // Short enough for the button in every language.
 std::string shownName(eng::Key key) {
   switch (key) {
@@ -33,32 +31,32 @@ std::string shownName(eng::Key key) {
 
 }  // namespace
 
-bool KeyChoice::tookKeysLately() const { return lastListeningFrame_ >= engine().time().frameCount - 1; }
+bool KeyChoice::tookKeysLately() const { return lastListeningFrame_ >= eng::Engine::current().time().frameCount - 1; }
 
 bool KeyChoice::anyTookKeysLately() {
-  for (const KeyChoice* choice : engine().findObjectsOfType<KeyChoice>())
+  for (const KeyChoice* choice : eng::Engine::current().findObjectsOfType<KeyChoice>())
     if (choice->tookKeysLately()) return true;
   return false;
 }
 
 void KeyChoice::Start() {
   if (extraRole() == ExtraKeyRole::Back)
-    engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back));
+    eng::Engine::current().input().setExtraBackKey(storedExtraKey(eng::Engine::current().prefs(), ExtraKeyRole::Back));
   refreshLabel();
 }
 
 void KeyChoice::Listen() {
   listening_ = true;
-  listenedFrom_ = engine().time().frameCount;
+  listenedFrom_ = eng::Engine::current().time().frameCount;
   lastListeningFrame_ = listenedFrom_;
   refreshLabel();
 }
 
 void KeyChoice::Update() {
   if (listening_) {
-    const long frame = engine().time().frameCount;
+    const long frame = eng::Engine::current().time().frameCount;
     lastListeningFrame_ = frame;
-    const eng::Input& input = engine().input();
+    const eng::Input& input = eng::Engine::current().input();
     if (frame > listenedFrom_) {
       if (input.GetKeyDown(eng::Key::Escape) || input.GetPadButtonDown(eng::PadButton::East)) {
         listening_ = false;
@@ -79,22 +77,23 @@ void KeyChoice::Update() {
 }
 
 void KeyChoice::choose(eng::Key key) {
-  if (!storeExtraKey(engine().prefs(), extraRole(), key)) return;
+  if (!storeExtraKey(eng::Engine::current().prefs(), extraRole(), key)) return;
   listening_ = false;
-  if (extraRole() == ExtraKeyRole::Back) engine().input().setExtraBackKey(key);
+  if (extraRole() == ExtraKeyRole::Back) eng::Engine::current().input().setExtraBackKey(key);
 }
 
 void KeyChoice::refreshLabel() {
   eng::Text* text = label.get();
   if (!text) return;
-  const OptionCaptions& captions = optionCaptionsFor(pref::read(engine().prefs(), pref::options::Language));
+  const OptionCaptions& captions =
+      optionCaptionsFor(pref::read(eng::Engine::current().prefs(), pref::options::Language));
   std::string shown;
   if (listening_) {
     shown = captions.pressAKey;
   } else {
     const bool shoot = extraRole() == ExtraKeyRole::Shoot;
     shown = (shoot ? captions.shootKey : captions.backKey) + ": " + (shoot ? "W" : "Esc");
-    const eng::Key extra = storedExtraKey(engine().prefs(), extraRole());
+    const eng::Key extra = storedExtraKey(eng::Engine::current().prefs(), extraRole());
     if (extra != eng::Key::Count) shown += ", " + shownName(extra);
   }
   if (text->text != shown) text->SetText(shown);

@@ -19,6 +19,7 @@
 #include "progress/play_game_services.h"
 #include "shared/language_numbers.h"
 #include "shared/preference_keys.h"
+#include "shared/quit_button.h"
 
 namespace brindle {
 
@@ -67,6 +68,7 @@ void Option::Start() {
   applyFirstStartLanguage(prefs(), eng::systemLanguage());
   language = pref::read(prefs(), pref::options::Language);
   ChangeAllTextsToCorrectLangugage();
+  hideQuitButtonWhereTheGameCannotQuit(exitButtonText.get());
 
   soundOn = pref::read(prefs(), pref::options::SoundOn);
   controlOn = pref::read(prefs(), pref::options::ControlOn);

@@ -4,7 +4,8 @@
 // the last cloud save) and the toasts. It is the one place where the player changes those
 // preferences; every other screen only reads them.
 //
-// Without the game service the screen keeps the signed-out look and logs that once.
+// Without the game service the screen keeps the signed-out look and logs that once. Where
+// the game cannot end itself, the start page's Quit button is hidden.
 #include <string>
 #include <vector>
 

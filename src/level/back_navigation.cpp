@@ -18,8 +18,6 @@ namespace brindle {
 
 namespace {
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
 }  // namespace
@@ -31,19 +29,21 @@ std::string BackNavigation::backTarget(const std::string& sceneName, int buildIn
   return "StartScreen";
 }
 
-void BackNavigation::Start() { engine().input().setExtraBackKey(storedExtraKey(engine().prefs(), ExtraKeyRole::Back)); }
+void BackNavigation::Start() {
+  eng::Engine::current().input().setExtraBackKey(storedExtraKey(eng::Engine::current().prefs(), ExtraKeyRole::Back));
+}
 
 void BackNavigation::Update() {
   const bool serviceScreenWasOpen = serviceScreenWasOpen_;
   serviceScreenWasOpen_ = serviceScreenOpen();
   // The scene asked for has replaced the one left: the key works again there.
-  if (leavingScene_ != engine().activeSceneIndex()) leavingScene_ = -1;
-  if (!engine().input().GetBackDown()) return;
+  if (leavingScene_ != eng::Engine::current().activeSceneIndex()) leavingScene_ = -1;
+  if (!eng::Engine::current().input().GetBackDown()) return;
   if (leavingScene_ != -1) return;
   if (KeyChoice::anyTookKeysLately()) return;
   if (serviceScreenWasOpen || serviceScreenWasOpen_) return;
   // A text field being edited takes the key to end its edit.
-  if (auto* ui = engine().findExtension<eng::UserInterface>(); ui && ui->focusedField()) {
+  if (auto* ui = eng::Engine::current().findExtension<eng::UserInterface>(); ui && ui->focusedField()) {
     ui->focus(nullptr);
     return;
   }
@@ -51,7 +51,7 @@ void BackNavigation::Update() {
 }
 
 bool BackNavigation::serviceScreenOpen() {
-  const auto& screens = serviceScreens_.all(engine());
+  const auto& screens = serviceScreens_.all(eng::Engine::current());
   return std::any_of(screens.begin(), screens.end(), [](const eng::ServiceScreen* s) {
     return eng::ComponentsOfType<eng::ServiceScreen>::isFindable(*s);
   });
@@ -63,33 +63,35 @@ void BackNavigation::GoBack() {
     return;
   }
   if (screenIsBusy() || closeOpenPage()) return;
-  const std::string target = backTarget(engine().activeSceneName(), engine().activeSceneIndex());
+  const std::string target =
+      backTarget(eng::Engine::current().activeSceneName(), eng::Engine::current().activeSceneIndex());
   if (target.empty()) {
     openQuitDialog();
     return;
   }
-  leavingScene_ = engine().activeSceneIndex();
-  engine().loadScene(target);
+  leavingScene_ = eng::Engine::current().activeSceneIndex();
+  eng::Engine::current().loadScene(target);
 }
 
 // A scene already on its way (behind the loading image) cannot be cancelled, and a rewarded
 // video takes the key to skip itself.
 bool BackNavigation::screenIsBusy() const {
-  for (LoadingScreen* loading : engine().findObjectsOfType<LoadingScreen>())
+  for (LoadingScreen* loading : eng::Engine::current().findObjectsOfType<LoadingScreen>())
     if (loading->isLoading()) return true;
-  for (AdManager* ads : engine().findObjectsOfType<AdManager>())
+  for (AdManager* ads : eng::Engine::current().findObjectsOfType<AdManager>())
     if (ads->isShowingVideo()) return true;
   return false;
 }
 
 bool BackNavigation::closeOpenPage() {
-  auto* ui = engine().findExtension<eng::UserInterface>();
+  auto* ui = eng::Engine::current().findExtension<eng::UserInterface>();
   if (!ui) return false;
-  const std::vector<eng::Button*> buttons = engine().findObjectsOfType<eng::Button>();
+  const std::vector<eng::Button*> buttons = eng::Engine::current().findObjectsOfType<eng::Button>();
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
     eng::Button* button = *it;
     if (button->gameObject().name != "BackButton" || !button->interactable) continue;
-    auto placed = eng::placementOf(button->gameObject(), engine().screenWidth(), engine().screenHeight());
+    auto placed = eng::placementOf(button->gameObject(), eng::Engine::current().screenWidth(),
+                                   eng::Engine::current().screenHeight());
     if (!placed) continue;
     const eng::UiRect r = placed->screen();
     if (ui->controlAt({r.x + r.width / 2, r.y + r.height / 2}) != button) continue;
@@ -105,7 +107,7 @@ void BackNavigation::openQuitDialog() {
     eng::log("BackNavigation: no quit dialog to show; the back key does nothing on this screen");
     return;
   }
-  eng::GameObject* made = engine().instantiate(*dialogTemplate);
+  eng::GameObject* made = eng::Engine::current().instantiate(*dialogTemplate);
   quitDialogInst = made->GetComponent<QuitDialog>();
 }
 

@@ -14,17 +14,11 @@
 
 namespace brindle {
 
-namespace {
-
-eng::Engine& engine() { return eng::Engine::current(); }
-
-}  // namespace
-
 void OffscreenMarker::Start() {
   eng::GameObject* pattern = markerTemplate.get();
   if (!pattern) return;
-  for (PlayerController* creature : engine().findObjectsOfType<PlayerController>()) {
-    eng::GameObject* marker = engine().instantiate(*pattern, &gameObject());
+  for (PlayerController* creature : eng::Engine::current().findObjectsOfType<PlayerController>()) {
+    eng::GameObject* marker = eng::Engine::current().instantiate(*pattern, &gameObject());
     marker->name = "Marker " + creature->gameObject().name;
     marker->SetActive(false);
     marked_.push_back({creature, marker});
@@ -54,8 +48,8 @@ void OffscreenMarker::place(const Marked& marked, const eng::Canvas& canvas) {
     marker->SetActive(false);
     return;
   }
-  const int width = engine().screenWidth();
-  const int height = engine().screenHeight();
+  const int width = eng::Engine::current().screenWidth();
+  const int height = eng::Engine::current().screenHeight();
   const eng::Vec3 world = creature->transform().position();
   const eng::Vec3 screen = camera->WorldToScreenPoint(world);
   const bool outside = screen.x < 0 || screen.x > static_cast<float>(width) || screen.y > static_cast<float>(height);

@@ -24,8 +24,6 @@ namespace {
 // left or falling wins at any speed.
 constexpr double kFinishSpeed = 0.1;
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 bool isGround(const eng::GameObject* other) {
   return other && (other->compareTag(tag::Ground) || other->compareTag(tag::Torch));
 }
@@ -41,10 +39,10 @@ void PlayerCollider::Awake() {
 void PlayerCollider::Start() {
   isWin = false;
   startPosition = transform().position();
-  buttonRestart = engine().findWithTag(tag::RestartButton);
-  buttonHome = engine().findWithTag(tag::HomeButton);
+  buttonRestart = eng::Engine::current().findWithTag(tag::RestartButton);
+  buttonHome = eng::Engine::current().findWithTag(tag::HomeButton);
   GenerateGradient();
-  turnManager_ = engine().findObjectOfType<MultiplayerManager>();
+  turnManager_ = eng::Engine::current().findObjectOfType<MultiplayerManager>();
 }
 
 void PlayerCollider::GenerateGradient() {
@@ -79,7 +77,7 @@ void PlayerCollider::PlayerDied() {
   if (eng::GameObject* burst = deathParticleTemplate.get()) {
     eng::Vec3 at = transform().position();
     at.z += 1;
-    deathParticel = engine().instantiate(*burst, at, 0);
+    deathParticel = eng::Engine::current().instantiate(*burst, at, 0);
     if (auto* particles = deathParticel->GetComponentInChildren<eng::ParticleSystem>(true))
       particles->startColor = gradient;
   }
@@ -108,7 +106,7 @@ void PlayerCollider::ResetPlayer() {
   // A controller the turn manager blocked (the round is over) stays blocked.
   MultiplayerManager* turns = turnManager_.get();
   if (controller) controller->isShootBlocked = turns && turns->keepsBlocked(*controller);
-  if (eng::GameObject* burst = deathParticel.get()) engine().destroy(burst);
+  if (eng::GameObject* burst = deathParticel.get()) eng::Engine::current().destroy(burst);
 }
 
 bool PlayerCollider::isWon() const {

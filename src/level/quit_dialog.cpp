@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "shared/language_numbers.h"
 #include "shared/preference_keys.h"
+#include "shared/quit_button.h"
 
 namespace brindle {
 
@@ -43,9 +44,7 @@ void QuitDialog::Start() {
   setText(quitText, texts.quit);
   setText(stayText, texts.stay);
   // Where the game cannot end itself (a browser tab), only Stay is offered.
-  if (!eng::Engine::current().config().canQuit)
-    if (eng::Text* label = quitText.get())
-      if (eng::GameObject* button = label->gameObject().transform().parent()) button->SetActive(false);
+  hideQuitButtonWhereTheGameCannotQuit(quitText.get());
 }
 
 void QuitDialog::Quit() { eng::Engine::current().requestQuit(); }

@@ -9,14 +9,8 @@
 
 namespace brindle {
 
-namespace {
-
-eng::Engine& engine() { return eng::Engine::current(); }
-
-}  // namespace
-
 void ShotPath::Start() {
-  enabledByPlayer_ = pref::read(engine().prefs(), pref::shot_path::ShotPathOn) != 0;
+  enabledByPlayer_ = pref::read(eng::Engine::current().prefs(), pref::shot_path::ShotPathOn) != 0;
   controller_ = gameObject().GetComponent<PlayerController>();
   body_ = gameObject().GetComponent<PlayerCollider>();
   if (PlayerController* controller = controller_.get()) shotsSeen_ = controller->shoots;
@@ -59,12 +53,12 @@ std::vector<eng::Vec2> ShotPath::dotPositions() const {
 
 void ShotPath::clearDots() {
   for (auto& dot : dots_)
-    if (eng::GameObject* d = dot.get()) engine().destroy(d);
+    if (eng::GameObject* d = dot.get()) eng::Engine::current().destroy(d);
   dots_.clear();
 }
 
 void ShotPath::layDot(eng::Vec2 at) {
-  eng::GameObject* dot = engine().createObject("ShotPathDot");
+  eng::GameObject* dot = eng::Engine::current().createObject("ShotPathDot");
   dot->transform().setPosition({at.x, at.y, 0});
   auto* sprite = dot->AddComponent<eng::SpriteRenderer>();
   sprite->sprite = "particle";

@@ -22,11 +22,10 @@ namespace brindle::win_road {
 
 namespace {
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 // The reward button shows only when a video is ready to be watched.
 void offerRewardedVideo() {
-  if (ButtonController* buttons = engine().findObjectOfType<ButtonController>()) buttons->SetRewardADButtonActive();
+  if (ButtonController* buttons = eng::Engine::current().findObjectOfType<ButtonController>())
+    buttons->SetRewardADButtonActive();
 }
 
 // The result is not needed here: asking for the total is what reports the all-leaves
@@ -37,17 +36,18 @@ void countAllLeaves() {
 
 // Only on the last level of chapters 1 to 3, which carry a gate.
 void checkChapterGate() {
-  if (auto* gate = engine().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
+  if (auto* gate = eng::Engine::current().findObjectOfType<CheckChapterUnlock>()) gate->CheckIfNextChapterIsUnlocked();
 }
 
 void reportLevelAchievement() {
-  if (auto* achievement = engine().findObjectOfType<UnlockAchievments>()) achievement->UnlockAchievment();
+  if (auto* achievement = eng::Engine::current().findObjectOfType<UnlockAchievments>()) achievement->UnlockAchievment();
 }
 
 void askForReviewAfterReviewLevel() {
-  LevelInformation* level = engine().findObjectOfType<LevelInformation>();
+  LevelInformation* level = eng::Engine::current().findObjectOfType<LevelInformation>();
   if (!level || level->levelNumber != kReviewLevel) return;
-  if (auto* review = engine().findObjectOfType<ReviewButton>()) review->StartCoroutine(review->RequestReviews());
+  if (auto* review = eng::Engine::current().findObjectOfType<ReviewButton>())
+    review->StartCoroutine(review->RequestReviews());
 }
 
 }  // namespace
@@ -67,19 +67,19 @@ void blockInput(PlayerCollider& body) {
   if (PlayerController* controller = body.playerController.get()) controller->isShootBlocked = true;
   if (eng::GameObject* button = body.buttonRestart.get()) button->SetActive(false);
   if (eng::GameObject* button = body.buttonHome.get()) button->SetActive(false);
-  body.tutorialImage = engine().findWithTag(tag::Tutorial);
+  body.tutorialImage = eng::Engine::current().findWithTag(tag::Tutorial);
   if (eng::GameObject* tutorial = body.tutorialImage.get()) tutorial->SetActive(false);
 }
 
 void rateAndSave(PlayerCollider& body) {
-  body.starCalculation = engine().findObjectOfType<StarCalculation>();
+  body.starCalculation = eng::Engine::current().findObjectOfType<StarCalculation>();
   PlayerController* controller = body.playerController.get();
   const int shoots = controller ? controller->shoots : 0;
   const int leaves = body.starCalculation ? body.starCalculation->calculateStars(shoots) : 0;
   // No video can earn a leaf past the most a level gives.
   if (leaves == kMostLeavesPerLevel)
-    if (eng::GameObject* reward = engine().findWithTag(tag::RewardVideoButton)) reward->SetActive(false);
-  if (AdManager* ads = engine().findObjectOfType<AdManager>()) ads->reachedLeaves = leaves;
+    if (eng::GameObject* reward = eng::Engine::current().findWithTag(tag::RewardVideoButton)) reward->SetActive(false);
+  if (AdManager* ads = eng::Engine::current().findObjectOfType<AdManager>()) ads->reachedLeaves = leaves;
   saveLeaves(leaves);
 }
 

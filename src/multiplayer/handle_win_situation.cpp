@@ -18,12 +18,10 @@ namespace brindle {
 
 namespace {
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 template <class T>
 std::vector<eng::Ref<T>> partsOfTagged(std::string_view which) {
   std::vector<eng::Ref<T>> parts;
-  if (eng::GameObject* object = engine().findWithTag(which))
+  if (eng::GameObject* object = eng::Engine::current().findWithTag(which))
     for (T* part : object->GetComponentsInChildren<T>()) parts.emplace_back(part);
   return parts;
 }
@@ -37,11 +35,13 @@ T* at(const std::vector<eng::Ref<T>>& list, int index) {
 
 void HandleWinSituation::Start() {
   numberOfPlayers = multiplayer_prefs::playerCount(pref::round_result::MultiPlayer, "HandleWinSituation");
-  if (eng::GameObject* screen = engine().findWithTag(tag::WinScreen)) winCanvas = screen->GetComponent<eng::Canvas>();
+  if (eng::GameObject* screen = eng::Engine::current().findWithTag(tag::WinScreen))
+    winCanvas = screen->GetComponent<eng::Canvas>();
   playerNamesText = partsOfTagged<eng::Text>(tag::PlayerGrid);
   rankOrderText = partsOfTagged<eng::Text>(tag::RankGrid);
   pokalGrids = partsOfTagged<eng::HorizontalLayoutGroup>(tag::WinsGrid);
-  if (eng::GameObject* winner = engine().findWithTag(tag::RoundWinner)) roundWinner = winner->GetComponent<eng::Text>();
+  if (eng::GameObject* winner = eng::Engine::current().findWithTag(tag::RoundWinner))
+    roundWinner = winner->GetComponent<eng::Text>();
 }
 
 std::array<int, HandleWinSituation::MAXNUMBEROFPLAYERS> HandleWinSituation::seriesWins() const {
@@ -76,7 +76,7 @@ void HandleWinSituation::HandleWin(int winnerID, const std::array<std::string, M
     eng::HorizontalLayoutGroup* row = at(pokalGrids, i);
     if (!row || !trophy) continue;
     const int count = wins[static_cast<std::size_t>(rankedPlayerArray[static_cast<std::size_t>(i)])];
-    for (int n = 0; n < count; ++n) engine().instantiate(*trophy, &row->gameObject())->SetActive(true);
+    for (int n = 0; n < count; ++n) eng::Engine::current().instantiate(*trophy, &row->gameObject())->SetActive(true);
   }
 
   for (int k = MAXNUMBEROFPLAYERS; k >= numberOfPlayers + 1; --k) {
@@ -126,7 +126,7 @@ void HandleWinSituation::SetOrderRankText() {
 }
 
 void HandleWinSituation::StartNextLevel() {
-  eng::Engine& e = engine();
+  eng::Engine& e = eng::Engine::current();
   e.loadScene(e.activeSceneIndex());
 }
 

@@ -27,8 +27,6 @@ constexpr const char* kReader = "MultiplayerManager";
 constexpr int kPlayer3Slot = 2;
 constexpr int kPlayer4 = 3;
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 eng::GameObject* turnMarkerOf(eng::GameObject& creature) {
   const auto& children = creature.transform().children();
   return children.empty() ? nullptr : children.front();
@@ -55,7 +53,7 @@ int MultiplayerManager::startRotation(float u) {
 
 void MultiplayerManager::Start() {
   playerControllers.clear();
-  for (PlayerController* controller : engine().findObjectsOfType<PlayerController>())
+  for (PlayerController* controller : eng::Engine::current().findObjectsOfType<PlayerController>())
     playerControllers.emplace_back(controller);
   if (playerControllers.size() != MAXNUMBEROFPLAYERS) {
     eng::log("MultiplayerManager: the level holds " + std::to_string(playerControllers.size()) + " creatures, not " +
@@ -64,7 +62,7 @@ void MultiplayerManager::Start() {
   }
   numberOfPlayers = prefs::playerCount(pref::turn_manager::MultiPlayer, kReader);
 
-  eng::Preferences& store = engine().prefs();
+  eng::Preferences& store = eng::Engine::current().prefs();
   for (int k = 0; k < MAXNUMBEROFPLAYERS; ++k)
     playerNames[static_cast<std::size_t>(k)] = store.getString(pref::nameKey(k), pref::defaultName(k));
   isPlayer3Active = pref::read(store, pref::turn_manager::ActivePlayer3) != 0;
@@ -81,7 +79,7 @@ void MultiplayerManager::Start() {
 
   placeOnStartPositions();
 
-  if (eng::GameObject* shootText = engine().findWithTag(tag::ShootText))
+  if (eng::GameObject* shootText = eng::Engine::current().findWithTag(tag::ShootText))
     activePlayerText = shootText->GetComponent<eng::Text>();
   if (eng::Text* text = activePlayerText.get()) {
     showName(*text, playerNames[0]);
@@ -106,13 +104,14 @@ void MultiplayerManager::colourSlot(int slot, int paletteIndex) {
 
 void MultiplayerManager::placeOnStartPositions() {
   startPositions.clear();
-  for (eng::GameObject* place : engine().findGameObjectsWithTag(tag::StartPosition)) startPositions.emplace_back(place);
+  for (eng::GameObject* place : eng::Engine::current().findGameObjectsWithTag(tag::StartPosition))
+    startPositions.emplace_back(place);
   if (startPositions.size() < MAXNUMBEROFPLAYERS) {
     eng::log("MultiplayerManager: the level has " + std::to_string(startPositions.size()) +
              " start places, fewer than " + std::to_string(MAXNUMBEROFPLAYERS) + "; the creatures stay where they are");
     return;
   }
-  const int r = startRotation(engine().random().value());
+  const int r = startRotation(eng::Engine::current().random().value());
   for (int i = 0; i < MAXNUMBEROFPLAYERS; ++i) {
     PlayerController* controller = controllerAt((r + i) % MAXNUMBEROFPLAYERS);
     const eng::Vec3 place = startPositions[static_cast<std::size_t>(i)]->transform().position();
@@ -171,7 +170,7 @@ void MultiplayerManager::SetWinner() {
   for (int w = 0; w < numberOfPlayers; ++w) {
     PlayerController* controller = controllerAt(w);
     if (!controller || !controller->multiplayerWinner) continue;
-    if (HandleWinSituation* result = engine().findObjectOfType<HandleWinSituation>())
+    if (HandleWinSituation* result = eng::Engine::current().findObjectOfType<HandleWinSituation>())
       result->HandleWin(w, playerNames);
     else
       eng::log("MultiplayerManager: the level has no round result screen");

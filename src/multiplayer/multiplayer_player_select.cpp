@@ -25,8 +25,6 @@ constexpr const char* kReader = "MultiplayerPlayerSelect";
 constexpr int kPlayer3 = 2;
 constexpr int kPlayer4 = 3;
 
-eng::Engine& engine() { return eng::Engine::current(); }
-
 bool isPlayer(int player) { return player >= 0 && player < MultiplayerPlayerSelect::kPlayers; }
 
 std::string describe(eng::Color c) {
@@ -45,7 +43,7 @@ void show(eng::GameObject* object, bool visible) {
 }  // namespace
 
 void MultiplayerPlayerSelect::Start() {
-  engine().prefs().setInt(pref::MultiPlayer, 2);
+  eng::Engine::current().prefs().setInt(pref::MultiPlayer, 2);
   for (int i = 0; i < kPaletteSize; ++i)
     if (eng::Image* swatch = playerColorsImage[static_cast<std::size_t>(i)].get())
       playerColors[static_cast<std::size_t>(i)] = swatch->color;
@@ -62,7 +60,8 @@ void MultiplayerPlayerSelect::Start() {
 std::array<std::string, MultiplayerPlayerSelect::kPlayers> MultiplayerPlayerSelect::storedNames() const {
   std::array<std::string, kPlayers> names;
   for (int k = 0; k < kPlayers; ++k)
-    names[static_cast<std::size_t>(k)] = engine().prefs().getString(pref::nameKey(k), pref::defaultName(k));
+    names[static_cast<std::size_t>(k)] =
+        eng::Engine::current().prefs().getString(pref::nameKey(k), pref::defaultName(k));
   return names;
 }
 
@@ -105,17 +104,17 @@ void MultiplayerPlayerSelect::joinOrLeave(int player, eng::GameObject* panel, en
     show(addPanel, true);
     show(panel, false);
   }
-  engine().prefs().setInt(pref::MultiPlayer, playerNR);
+  eng::Engine::current().prefs().setInt(pref::MultiPlayer, playerNR);
   CheckIfPlayer3isActive();
 }
 
 void MultiplayerPlayerSelect::CheckIfPlayer3isActive() {
   if (playerNR < 3) return;
   if (shown(canvasPlayer3.get())) {
-    engine().prefs().setInt(pref::ActivePlayer3, 1);
+    eng::Engine::current().prefs().setInt(pref::ActivePlayer3, 1);
     eng::log("Set Player 3 Active");
   } else {
-    engine().prefs().setInt(pref::ActivePlayer3, 0);
+    eng::Engine::current().prefs().setInt(pref::ActivePlayer3, 0);
     eng::log("Set Player 3 Inactive");
   }
 }
@@ -142,7 +141,7 @@ void MultiplayerPlayerSelect::CheckIfAllReady() {
     return;
   }
   eng::log("Load Level");
-  eng::Preferences& store = engine().prefs();
+  eng::Preferences& store = eng::Engine::current().prefs();
   // All four, also for players who do not take part.
   for (int k = 0; k < kPlayers; ++k) store.setString(pref::nameKey(k), GetName(k));
   for (int k = 0; k < kPlayers; ++k) store.setInt(pref::colorKey(k), playerColorNr[static_cast<std::size_t>(k)]);

@@ -11,12 +11,6 @@
 
 namespace brindle {
 
-namespace {
-
-eng::Engine& engine() { return eng::Engine::current(); }
-
-}  // namespace
-
 void LockedPress::Awake() {
   button_ = gameObject().GetComponent<eng::Button>();
   knock_ = gameObject().GetComponent<eng::AudioSource>();
@@ -26,12 +20,12 @@ void LockedPress::Update() {
   if (pressedWhileLocked()) {
     if (!shaking_) restPosition_ = transform().localPosition();
     shaking_ = true;
-    shakeStart_ = engine().time().time;
+    shakeStart_ = eng::Engine::current().time().time;
     eng::AudioSource* knock = knock_.get();
-    if (knock && pref::read(engine().prefs(), pref::level_select::SoundOn) == 1) knock->Play();
+    if (knock && pref::read(eng::Engine::current().prefs(), pref::level_select::SoundOn) == 1) knock->Play();
   }
   if (!shaking_) return;
-  const float t = static_cast<float>(engine().time().time - shakeStart_);
+  const float t = static_cast<float>(eng::Engine::current().time().time - shakeStart_);
   if (t >= shakeSeconds) {
     stopShaking();
     return;
@@ -52,9 +46,9 @@ void LockedPress::stopShaking() {
 bool LockedPress::pressedWhileLocked() const {
   eng::Button* button = button_.get();
   if (!button || button->interactable) return false;
-  auto* ui = engine().findExtension<eng::UserInterface>();
+  auto* ui = eng::Engine::current().findExtension<eng::UserInterface>();
   if (!ui) return false;
-  eng::Input& input = engine().input();
+  eng::Input& input = eng::Engine::current().input();
   if (input.GetMouseButtonDown() && ui->controlAt(input.mousePosition()) == button) return true;
   for (const eng::Touch& touch : input.allTouches())
     if (touch.phase == eng::TouchPhase::Began && ui->controlAt(touch.position) == button) return true;

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "frontend/option.h"
 #include "level_test_support.h"
 #include "platform/core/scene_file.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
@@ -54,8 +56,9 @@ TEST(QuitDialog, EveryPlateIsDrawnInTheShapeOfItsArt) {
   EXPECT_EQ(plates, 3);  // the panel and its two buttons
 }
 
-// In a browser tab, which a page cannot close, the dialog offers Stay alone.
-TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItself) {
+// In a browser tab, which a page cannot close, the start page has no Quit button and the
+// dialog offers Stay alone.
+TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItselfThereAndOnTheStartPage) {
   for (const bool canQuit : {true, false}) {
     SCOPED_TRACE(canQuit ? "can quit" : "cannot quit");
     testing_support::TempDir data;
@@ -64,6 +67,14 @@ TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItself) {
     eng::HeadlessDriver driver(config);
     ASSERT_EQ(driver.loadScene("StartScreen"), "");
     driver.step();
+    auto* options = driver.get<brindle::Option>();
+    ASSERT_NE(options, nullptr);
+    eng::Text* startQuit = options->exitButtonText.get();
+    ASSERT_NE(startQuit, nullptr);
+    eng::GameObject* startQuitButton = startQuit->gameObject().transform().parent();
+    ASSERT_NE(startQuitButton, nullptr);
+    EXPECT_EQ(startQuitButton->activeInHierarchy(), canQuit);
+    EXPECT_NE(startQuitButton->GetComponent<eng::Button>(), nullptr) << "the label's parent is the button";
     driver.keyDown(eng::Key::Escape);
     driver.keyUp(eng::Key::Escape);
     driver.step(2);

@@ -221,6 +221,13 @@ TEST(LocalAdsService, EachEngineHasItsOwnStandIn) {
     eng::setAdsMode(eng::AdsMode::Off);
   }
   AdsFixture g;
+  {
+    // An engine made while another runs has its own stand-in too, and leaves the other's alone.
+    AdsFixture inner;
+    eng::setAdsMode(eng::AdsMode::FailInit);
+    inner.initLoadShow();
+    EXPECT_EQ(inner.listener->calls.front(), "init-failed InternalError");
+  }
   g.initLoadShow();
   EXPECT_EQ(g.listener->calls.front(), "init");
 }

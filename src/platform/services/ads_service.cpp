@@ -1,8 +1,5 @@
 #include "platform/services/ads_service.h"
 
-#include <memory>
-#include <vector>
-
 #include "platform/core/engine.h"
 #include "platform/services/local_ads_service.h"
 
@@ -68,25 +65,6 @@ constexpr std::pair<AdsMode, std::string_view> kModeNames[] = {
     {AdsMode::FailLoad, "fail-load"}, {AdsMode::FailShow, "fail-show"}, {AdsMode::Off, "off"},
 };
 
-// The engine owns its stand-in through the pump it registers, so the stand-in ends with
-// its engine; this only remembers which engine the live one belongs to.
-struct ServiceOfEngine {
-  const Engine* engine = nullptr;
-  std::weak_ptr<LocalAdsService> service;
-};
-std::vector<ServiceOfEngine> servicesOfEngines;
-
-LocalAdsService& localServiceOfCurrentEngine() {
-  Engine& engine = Engine::current();
-  std::erase_if(servicesOfEngines, [](const ServiceOfEngine& s) { return s.service.expired(); });
-  for (auto& s : servicesOfEngines)
-    if (s.engine == &engine)
-      if (auto live = s.service.lock()) return *live;
-  auto service = std::make_shared<LocalAdsService>(engine);
-  engine.addInputHook([service] { service->pump(); });
-  servicesOfEngines.push_back({&engine, service});
-  return *service;
-}
 }  // namespace
 
 std::optional<AdsMode> parseAdsMode(std::string_view text) {
@@ -101,8 +79,8 @@ std::string_view nameOf(AdsMode mode) {
   return "complete";
 }
 
-AdsService& adsService() { return localServiceOfCurrentEngine(); }
+AdsService& adsService() { return Engine::current().extension<LocalAdsService>(); }
 
-void setAdsMode(AdsMode mode) { localServiceOfCurrentEngine().setMode(mode); }
+void setAdsMode(AdsMode mode) { Engine::current().extension<LocalAdsService>().setMode(mode); }
 
 }  // namespace eng

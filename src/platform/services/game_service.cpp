@@ -1,8 +1,5 @@
 #include "platform/services/game_service.h"
 
-#include <memory>
-#include <vector>
-
 #include "platform/core/engine.h"
 #include "platform/services/local_game_service.h"
 
@@ -19,26 +16,6 @@ constexpr std::pair<GameServiceMode, std::string_view> kModeNames[] = {
     {GameServiceMode::WriteFail, "write-fail"},
     {GameServiceMode::Empty, "empty"},
 };
-
-// The engine keeps its stand-in alive through the pump it registers; this only remembers
-// which engine the live one belongs to.
-struct ServiceOfEngine {
-  const Engine* engine = nullptr;
-  std::weak_ptr<LocalGameService> service;
-};
-std::vector<ServiceOfEngine> servicesOfEngines;
-
-LocalGameService& localServiceOfCurrentEngine() {
-  Engine& engine = Engine::current();
-  std::erase_if(servicesOfEngines, [](const ServiceOfEngine& s) { return s.service.expired(); });
-  for (auto& s : servicesOfEngines)
-    if (s.engine == &engine)
-      if (auto live = s.service.lock()) return *live;
-  auto service = std::make_shared<LocalGameService>(engine);
-  engine.addInputHook([service] { service->pump(); });
-  servicesOfEngines.push_back({&engine, service});
-  return *service;
-}
 
 }  // namespace
 
@@ -60,14 +37,16 @@ std::string gameServiceModeNames() {
   return names;
 }
 
-GameService& gameService() { return localServiceOfCurrentEngine(); }
+GameService& gameService() { return Engine::current().extension<LocalGameService>(); }
 
-void setGameServiceMode(GameServiceMode mode) { localServiceOfCurrentEngine().setMode(mode); }
+void setGameServiceMode(GameServiceMode mode) { Engine::current().extension<LocalGameService>().setMode(mode); }
 
-void setCloudFolder(const std::filesystem::path& folder) { localServiceOfCurrentEngine().setChosenFolder(folder); }
+void setCloudFolder(const std::filesystem::path& folder) {
+  Engine::current().extension<LocalGameService>().setChosenFolder(folder);
+}
 
 void setSlotContentReader(SlotContentReader reader) {
-  localServiceOfCurrentEngine().setSlotContentReader(std::move(reader));
+  Engine::current().extension<LocalGameService>().setSlotContentReader(std::move(reader));
 }
 
 }  // namespace eng

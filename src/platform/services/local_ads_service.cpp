@@ -5,6 +5,10 @@
 
 namespace eng {
 
+LocalAdsService::LocalAdsService(Engine& engine) : engine_(engine) {
+  engine.addInputHook([this] { pump(); });
+}
+
 void LocalAdsService::post(std::function<void()> deliver) {
   deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }

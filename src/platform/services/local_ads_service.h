@@ -23,7 +23,8 @@ class LocalAdsService : public AdsService {
   // Unscaled seconds from the show start to its completion.
   static constexpr double kVideoSeconds = 1.0;
 
-  explicit LocalAdsService(Engine& engine) : engine_(engine) {}
+  // Made by the engine as its extension; pumps itself once a frame from then on.
+  explicit LocalAdsService(Engine& engine);
 
   void setMode(AdsMode mode) { mode_ = mode; }
   AdsMode mode() const { return mode_; }

@@ -94,6 +94,10 @@ void LocalGameService::post(std::function<void()> deliver) {
   deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }
 
+LocalGameService::LocalGameService(Engine& engine) : engine_(engine) {
+  engine.addInputHook([this] { pump(); });
+}
+
 void LocalGameService::pump() { deliveries_.deliverDue(engine_.time().frameCount); }
 
 void LocalGameService::activate(bool /*savedGames*/) { activated_ = true; }
@@ -293,18 +297,18 @@ std::int64_t LocalGameService::unlockedAt(const std::string& id) const {
   return it == unlocks.end() ? 0 : it->second;
 }
 
-std::optional<Unlocks> LocalGameService::mergeAchievements(const std::string& unlockNow) {
+std::optional<LocalGameService::MergedAchievements> LocalGameService::mergeAchievements(const std::string& unlockNow) {
   if (!folderProblem(false).empty()) return std::nullopt;
   const std::filesystem::path cloud = folder();
   AchievementFiles read = readAchievementFiles(cloud);
-  Unlocks unlocks = read.unlocks;
-  if (!unlockNow.empty()) unlocks.emplace(unlockNow, nowUnix());
-  if (!needsWriting(read, unlocks)) return unlocks;
-  if (std::string error = keepAchievements(cloud, read, unlocks); !error.empty()) {
+  MergedAchievements merged{read.unlocks};
+  if (!unlockNow.empty()) merged.unlockedNow = merged.unlocks.emplace(unlockNow, nowUnix()).second;
+  if (!needsWriting(read, merged.unlocks)) return merged;
+  if (std::string error = keepAchievements(cloud, read, merged.unlocks); !error.empty()) {
     log("game service: cannot keep the achievements: " + error);
     return std::nullopt;
   }
-  return unlocks;
+  return merged;
 }
 
 int LocalGameService::reportsOf(const std::string& id) const {
@@ -321,10 +325,10 @@ void LocalGameService::reportAchievement(const std::string& id, double progress,
     const bool known = setup.has_value();
     bool taken = signedIn_ && known && folderProblem(false).empty();
     if (taken) {
-      const bool first = progress >= 100 && unlockedAt(id) == 0;
-      taken = mergeAchievements(progress >= 100 ? id : std::string()).has_value();
+      const auto merged = mergeAchievements(progress >= 100 ? id : std::string());
+      taken = merged.has_value();
       // As a real service does, the first record of an achievement is shown; repeats are not.
-      if (taken && first) showAchievementBanner(engine_, setup->name, setup->badge);
+      if (taken && merged->unlockedNow) showAchievementBanner(engine_, setup->name, setup->badge);
     }
     if (!known) log("game service: no achievement " + id);
     if (done) done(taken);
@@ -339,7 +343,8 @@ void LocalGameService::showAchievements() {
   ServiceScreenLayout layout;
   layout.title = "Achievements";
   layout.emptyText = "No achievements";
-  const Unlocks unlocks = mergeAchievements({}).value_or(Unlocks());
+  const auto merged = mergeAchievements({});
+  const Unlocks unlocks = merged ? merged->unlocks : Unlocks();
   for (const AchievementSetup& a : achievementSetup()) {
     auto found = unlocks.find(a.id);
     const std::int64_t at = found == unlocks.end() ? 0 : found->second;

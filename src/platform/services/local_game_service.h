@@ -32,7 +32,8 @@ struct AchievementSetup {
 
 class LocalGameService : public GameService {
  public:
-  explicit LocalGameService(Engine& engine) : engine_(engine) {}
+  // Made by the engine as its extension; pumps itself once a frame from then on.
+  explicit LocalGameService(Engine& engine);
 
   void setMode(GameServiceMode mode) { mode_ = mode; }
   GameServiceMode mode() const { return mode_; }
@@ -77,10 +78,14 @@ class LocalGameService : public GameService {
     std::string content;  // what the game's reader tells of the bytes; empty without one
   };
   std::vector<ListedSlot> listSlots(const std::string& name) const;
+  struct MergedAchievements {
+    Unlocks unlocks;
+    bool unlockedNow = false;  // `unlockNow` was locked until this merge
+  };
   // The unlocks of the cloud folder and its conflict copies, with `unlockNow` (when not
   // empty) unlocked now if it was not, written back when anything changed; none when the
-  // folder is out of reach or the write failed.
-  std::optional<Unlocks> mergeAchievements(const std::string& unlockNow);
+  // folder is out of reach or the write failed. The files are read once.
+  std::optional<MergedAchievements> mergeAchievements(const std::string& unlockNow);
   void openPickerScreen(const PickerRequest& request, Owner owner,
                         std::shared_ptr<std::function<void(PickerStatus, SavedGame)>> done);
 

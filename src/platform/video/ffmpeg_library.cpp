@@ -44,54 +44,24 @@ class Opener {
 }  // namespace
 
 FfmpegLibrary::Files FfmpegLibrary::installedFiles() {
-  auto so = [](const char* name, int major) { return std::string("lib") + name + ".so." + std::to_string(major); };
-  return {so("avutil", LIBAVUTIL_VERSION_MAJOR), so("avcodec", LIBAVCODEC_VERSION_MAJOR),
-          so("avformat", LIBAVFORMAT_VERSION_MAJOR), so("swscale", LIBSWSCALE_VERSION_MAJOR),
-          so("swresample", LIBSWRESAMPLE_VERSION_MAJOR)};
+  Files files;
+#define ENG_FFMPEG_FILE(file, major) files.file = std::string("lib" #file ".so.") + std::to_string(major);
+#define ENG_FFMPEG_NO_FUNCTION(name)
+  ENG_FFMPEG_LIBRARIES(ENG_FFMPEG_FILE, ENG_FFMPEG_NO_FUNCTION)
+#undef ENG_FFMPEG_NO_FUNCTION
+#undef ENG_FFMPEG_FILE
+  return files;
 }
 
 FfmpegLibrary::Loaded FfmpegLibrary::open(const Files& files) {
   Loaded loaded;
   FfmpegLibrary& f = loaded.functions;
   Opener o(loaded.error);
-#define ENG_FFMPEG_FUNCTION(name) o.function(f.name, #name)
-  o.library(files.avutil);
-  ENG_FFMPEG_FUNCTION(av_strerror);
-  ENG_FFMPEG_FUNCTION(av_log_set_level);
-  ENG_FFMPEG_FUNCTION(av_frame_alloc);
-  ENG_FFMPEG_FUNCTION(av_frame_free);
-  ENG_FFMPEG_FUNCTION(av_channel_layout_default);
-  ENG_FFMPEG_FUNCTION(av_channel_layout_uninit);
-  o.library(files.avcodec);
-  ENG_FFMPEG_FUNCTION(av_packet_alloc);
-  ENG_FFMPEG_FUNCTION(av_packet_free);
-  ENG_FFMPEG_FUNCTION(av_packet_unref);
-  ENG_FFMPEG_FUNCTION(avcodec_alloc_context3);
-  ENG_FFMPEG_FUNCTION(avcodec_free_context);
-  ENG_FFMPEG_FUNCTION(avcodec_parameters_to_context);
-  ENG_FFMPEG_FUNCTION(avcodec_open2);
-  ENG_FFMPEG_FUNCTION(avcodec_send_packet);
-  ENG_FFMPEG_FUNCTION(avcodec_receive_frame);
-  ENG_FFMPEG_FUNCTION(avcodec_flush_buffers);
-  o.library(files.avformat);
-  ENG_FFMPEG_FUNCTION(avformat_open_input);
-  ENG_FFMPEG_FUNCTION(avformat_find_stream_info);
-  ENG_FFMPEG_FUNCTION(avformat_close_input);
-  ENG_FFMPEG_FUNCTION(av_find_best_stream);
-  ENG_FFMPEG_FUNCTION(av_read_frame);
-  ENG_FFMPEG_FUNCTION(av_seek_frame);
-  ENG_FFMPEG_FUNCTION(av_guess_frame_rate);
-  o.library(files.swscale);
-  ENG_FFMPEG_FUNCTION(sws_getCachedContext);
-  ENG_FFMPEG_FUNCTION(sws_scale);
-  ENG_FFMPEG_FUNCTION(sws_freeContext);
-  o.library(files.swresample);
-  ENG_FFMPEG_FUNCTION(swr_alloc_set_opts2);
-  ENG_FFMPEG_FUNCTION(swr_init);
-  ENG_FFMPEG_FUNCTION(swr_get_out_samples);
-  ENG_FFMPEG_FUNCTION(swr_convert);
-  ENG_FFMPEG_FUNCTION(swr_free);
-#undef ENG_FFMPEG_FUNCTION
+#define ENG_FFMPEG_OPEN(file, major) o.library(files.file);
+#define ENG_FFMPEG_LOOK_UP(name) o.function(f.name, #name);
+  ENG_FFMPEG_LIBRARIES(ENG_FFMPEG_OPEN, ENG_FFMPEG_LOOK_UP)
+#undef ENG_FFMPEG_LOOK_UP
+#undef ENG_FFMPEG_OPEN
   // Half a table would fail later, at a call, with no word of why.
   if (!loaded.error.empty()) loaded.functions = FfmpegLibrary{};
   return loaded;

@@ -15,50 +15,25 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/video/ffmpeg_functions.h"
+
 namespace eng {
 
 struct FfmpegLibrary {
-  // libavutil
-  decltype(&::av_strerror) av_strerror = nullptr;
-  decltype(&::av_log_set_level) av_log_set_level = nullptr;
-  decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
-  decltype(&::av_frame_free) av_frame_free = nullptr;
-  decltype(&::av_channel_layout_default) av_channel_layout_default = nullptr;
-  decltype(&::av_channel_layout_uninit) av_channel_layout_uninit = nullptr;
-  // libavcodec
-  decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
-  decltype(&::av_packet_free) av_packet_free = nullptr;
-  decltype(&::av_packet_unref) av_packet_unref = nullptr;
-  decltype(&::avcodec_alloc_context3) avcodec_alloc_context3 = nullptr;
-  decltype(&::avcodec_free_context) avcodec_free_context = nullptr;
-  decltype(&::avcodec_parameters_to_context) avcodec_parameters_to_context = nullptr;
-  decltype(&::avcodec_open2) avcodec_open2 = nullptr;
-  decltype(&::avcodec_send_packet) avcodec_send_packet = nullptr;
-  decltype(&::avcodec_receive_frame) avcodec_receive_frame = nullptr;
-  decltype(&::avcodec_flush_buffers) avcodec_flush_buffers = nullptr;
-  // libavformat
-  decltype(&::avformat_open_input) avformat_open_input = nullptr;
-  decltype(&::avformat_find_stream_info) avformat_find_stream_info = nullptr;
-  decltype(&::avformat_close_input) avformat_close_input = nullptr;
-  decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
-  decltype(&::av_read_frame) av_read_frame = nullptr;
-  decltype(&::av_seek_frame) av_seek_frame = nullptr;
-  decltype(&::av_guess_frame_rate) av_guess_frame_rate = nullptr;
-  // libswscale
-  decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
-  decltype(&::sws_scale) sws_scale = nullptr;
-  decltype(&::sws_freeContext) sws_freeContext = nullptr;
-  // libswresample
-  decltype(&::swr_alloc_set_opts2) swr_alloc_set_opts2 = nullptr;
-  decltype(&::swr_init) swr_init = nullptr;
-  decltype(&::swr_get_out_samples) swr_get_out_samples = nullptr;
-  decltype(&::swr_convert) swr_convert = nullptr;
-  decltype(&::swr_free) swr_free = nullptr;
+#define ENG_FFMPEG_NO_LIBRARY(file, major)
+#define ENG_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+  ENG_FFMPEG_LIBRARIES(ENG_FFMPEG_NO_LIBRARY, ENG_FFMPEG_POINTER)
+#undef ENG_FFMPEG_POINTER
+#undef ENG_FFMPEG_NO_LIBRARY
 
-  // The file names of the five libraries, with the major versions of the headers built
-  // against (libavformat.so.59 ...): another major version has another binary interface.
+  // The file names of the libraries, with the major versions of the headers built against
+  // (libavformat.so.59 ...): another major version has another binary interface.
   struct Files {
-    std::string avutil, avcodec, avformat, swscale, swresample;
+#define ENG_FFMPEG_FILE(file, major) std::string file;
+#define ENG_FFMPEG_NO_FUNCTION(name)
+    ENG_FFMPEG_LIBRARIES(ENG_FFMPEG_FILE, ENG_FFMPEG_NO_FUNCTION)
+#undef ENG_FFMPEG_NO_FUNCTION
+#undef ENG_FFMPEG_FILE
   };
   static Files installedFiles();
 

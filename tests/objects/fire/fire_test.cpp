@@ -217,9 +217,23 @@ TEST_F(Fire, BurningEnemyTakesFireFromTheBurningCreatureAndLightsMaterialMeantFo
   EXPECT_GT(stepUntil([&] { return material->isBurning; }, 3), 0);
 }
 
-TEST_F(Fire, FactoryExplodesShakesAndTurnsToFlowersAgainOnEveryBurningEntry) {
+// The factory's times and its second entry are the same whether the player asked for less
+// motion or not; only the camera differs: shaken, or at rest throughout.
+struct FactoryCase {
+  const char* motion;
+  bool reduceMotion;
+};
+
+void PrintTo(const FactoryCase& c, std::ostream* os) { *os << c.motion; }
+
+class FireFactory : public Fire, public ::testing::WithParamInterface<FactoryCase> {};
+
+TEST_P(FireFactory, ExplodesAndTurnsToFlowersOnTimeAgainOnEveryBurningEntryAndShakesTheCameraUnlessMotionIsReduced) {
+  const bool reduced = GetParam().reduceMotion;
+  if (reduced) engine.prefs().setInt("ReduceMotion", 1);
+  const Vec3 resting{0, 0, -10};
   GameObject* cameraObject = engine.createObject("Camera");
-  cameraObject->transform().setPosition({0, 0, -10});
+  cameraObject->transform().setPosition(resting);
   auto* camera = cameraObject->AddComponent<Camera>();
   GameObject* player = creature({-4, 0}, 0);
   GameObject* area = box("Factory", {0, 0}, {2, 2}, true);
@@ -249,60 +263,40 @@ TEST_F(Fire, FactoryExplodesShakesAndTurnsToFlowersAgainOnEveryBurningEntry) {
   ASSERT_GT(lit, 0);
   driver.stepSeconds(0.5);  // out of the area again, and back in 0.5 s after the first entry
   rb(player).setVelocity({10, 0});
-  driver.stepSeconds(0.75);  // 1.25 s: the first explosion ran
-  EXPECT_TRUE(factory->explosion->activeSelf());
-  EXPECT_GT(factory->shake, 0.0f);
-  Vec3 shaken = cameraObject->transform().localPosition();
-  EXPECT_EQ(shaken.z, -10.0f);
-  EXPECT_LE(Vec2(shaken.x, shaken.y).length(), 1.5f + 1e-4f);
-  driver.stepSeconds(0.5);  // 1.75 s: flowers instead of the factory
-  EXPECT_TRUE(factory->flowers->activeSelf());
+  const double exploded = stepUntil([&] { return factory->explosion->activeSelf(); }, 2);
+  EXPECT_NEAR(exploded - lit, brindle::TNTFactory::kExplosionDelay, 0.02);
+  driver.stepSeconds(0.05);
+  EXPECT_GT(factory->shake, 0.0f) << "the shake's time runs as ever";
+  const Vec3 shaken = cameraObject->transform().localPosition();
+  if (reduced) {
+    EXPECT_EQ(shaken, resting);
+  } else {
+    EXPECT_EQ(shaken.z, -10.0f);
+    EXPECT_LE(Vec2(shaken.x, shaken.y).length(), 1.5f + 1e-4f);
+  }
+  const double flowered = stepUntil([&] { return factory->flowers->activeSelf(); }, 1);
+  EXPECT_NEAR(flowered - lit, brindle::TNTFactory::kDestroyDelay, 0.02);
   EXPECT_FALSE(factory->factory->activeSelf());
   // The second entry's calls run too: the shake restarts at 0.4 s.
   stepUntil([&] { return factory->shake > 0.35f; }, 1);
   EXPECT_GT(factory->shake, 0.35f);
   driver.stepSeconds(1.0);
   EXPECT_EQ(factory->shake, 0.0f);
-  // The camera keeps the last shaken offset.
-  Vec3 rest = cameraObject->transform().localPosition();
-  EXPECT_FALSE(rest.x == 0 && rest.y == 0);
+  // The camera keeps the last shaken offset, or never left its rest.
+  const Vec3 rest = cameraObject->transform().localPosition();
+  if (reduced) {
+    EXPECT_EQ(rest, resting);
+  } else {
+    EXPECT_FALSE(rest.x == 0 && rest.y == 0);
+  }
   driver.step(5);
   EXPECT_EQ(cameraObject->transform().localPosition(), rest);
 }
 
-// Less motion asked for: the explosion and the flowers come at their times, the camera stays.
-TEST_F(Fire, WithReduceMotionTheFactoryExplodesOnTimeAndTheCameraStaysAtRest) {
-  engine.prefs().setInt("ReduceMotion", 1);
-  GameObject* cameraObject = engine.createObject("Camera");
-  cameraObject->transform().setPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  GameObject* player = creature({-4, 0}, 0);
-  GameObject* area = box("Factory", {0, 0}, {2, 2}, true);
-  auto* factory = area->AddComponent<brindle::TNTFactory>();
-  auto child = [&](const char* name, bool active) {
-    GameObject* o = engine.createObject(name, area);
-    o->SetActive(active);
-    return o;
-  };
-  factory->factory = child("Building", true);
-  factory->flame = child("Flame", false);
-  factory->explosion = child("Explosion", false);
-  factory->flowers = child("Flowers", false);
-  factory->player = &body(player);
-  factory->camera = camera;
-  driver.step();
-  body(player).isOnFire = true;
-  rb(player).setVelocity({10, 0});
-  const double lit = stepUntil([&] { return factory->flame->activeSelf(); }, 2);
-  ASSERT_GT(lit, 0);
-  const double exploded = stepUntil([&] { return factory->explosion->activeSelf(); }, 2);
-  EXPECT_NEAR(exploded - lit, brindle::TNTFactory::kExplosionDelay, 0.02);
-  EXPECT_GT(factory->shake, 0.0f) << "the shake's time runs as ever";
-  const double flowered = stepUntil([&] { return factory->flowers->activeSelf(); }, 1);
-  EXPECT_NEAR(flowered - lit, brindle::TNTFactory::kDestroyDelay, 0.02);
-  driver.stepSeconds(0.5);
-  EXPECT_EQ(factory->shake, 0.0f);
-  EXPECT_EQ(cameraObject->transform().localPosition(), (Vec3{0, 0, -10}));
-}
+INSTANTIATE_TEST_SUITE_P(Motion, FireFactory,
+                         ::testing::Values(FactoryCase{"shaking", false}, FactoryCase{"reduced", true}),
+                         [](const ::testing::TestParamInfo<FactoryCase>& row) {
+                           return std::string(row.param.motion);
+                         });
 
 }  // namespace

@@ -204,4 +204,31 @@ TEST(AchievementFiles, UnlocksOfTwoMachinesApartAreMergedAtTheirEarliestTimeAndT
   EXPECT_EQ(run.service().unlockedAt("brindle-achieve-04"), 50);
 }
 
+TEST(AchievementFiles, EachEngineHasItsOwnStandInWhetherTheEnginesFollowOrNest) {
+  // One after the other: the later run starts with nothing of the earlier one.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    CloudRun run;
+    EXPECT_EQ(run.service().reportsOf("brindle-achieve-01"), 0);
+    run.signIn();
+    ASSERT_TRUE(run.report("brindle-achieve-01"));
+    EXPECT_EQ(run.service().reportsOf("brindle-achieve-01"), 1);
+  }
+  // Nested: the inner run's failing service leaves the outer one signed in and working.
+  CloudRun outer;
+  outer.signIn();
+  {
+    CloudRun inner;
+    eng::setGameServiceMode(eng::GameServiceMode::NetworkError);
+    inner.service().activate(true);
+    inner.service().signIn(eng::SignInPrompt::OncePerRun, {}, [](eng::SignInStatus) {});
+    inner.driver.step(2);
+    EXPECT_FALSE(inner.service().isSignedIn());
+  }
+  EXPECT_EQ(outer.service().mode(), eng::GameServiceMode::Ok);
+  EXPECT_TRUE(outer.service().isSignedIn());
+  ASSERT_TRUE(outer.report("brindle-achieve-02"));
+  EXPECT_GT(outer.service().unlockedAt("brindle-achieve-02"), 0);
+}
+
 }  // namespace
