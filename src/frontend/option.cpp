@@ -5,6 +5,7 @@
 #include "frontend/fixed_texts.h"
 #include "frontend/language_preferences.h"
 #include "frontend/option_labels.h"
+#include "frontend/quit_button.h"
 #include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -19,7 +20,6 @@
 #include "progress/play_game_services.h"
 #include "shared/language_numbers.h"
 #include "shared/preference_keys.h"
-#include "shared/quit_button.h"
 
 namespace brindle {
 

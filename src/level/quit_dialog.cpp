@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "frontend/quit_button.h"
 #include "platform/core/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "shared/language_numbers.h"
 #include "shared/preference_keys.h"
-#include "shared/quit_button.h"
 
 namespace brindle {
 

@@ -1,4 +1,4 @@
-#include "shared/quit_button.h"
+#include "frontend/quit_button.h"
 
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
