@@ -15,6 +15,7 @@ constexpr std::uintmax_t kLargestJsonAsset = 16u << 20;
 struct Kept {
   bool on = false;
   std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
+  std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
 };
 
 Kept& kept() {
@@ -22,23 +23,42 @@ Kept& kept() {
   return k;
 }
 
+std::optional<std::string> readText(const std::filesystem::path& file, std::string& error) {
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
+  if (!text) error = file.string() + ": cannot be read: " + problem;
+  return text;
+}
+
 }  // namespace
+
+std::shared_ptr<const std::string> readJsonText(const std::filesystem::path& file, std::string& error) {
+  Kept& k = kept();
+  if (k.on)
+    if (auto it = k.texts.find(file); it != k.texts.end()) return it->second;
+  std::optional<std::string> text = readText(file, error);
+  if (!text) return nullptr;
+  auto shared = std::make_shared<const std::string>(std::move(*text));
+  // Like a document, a text that is not valid JSON is read again next time.
+  if (k.on && nlohmann::json::accept(*shared)) k.texts.emplace(file, shared);
+  return shared;
+}
+
+std::string notValidJson(const std::filesystem::path& file, const std::string& parserMessage) {
+  return file.string() + ": not valid JSON: " + parserMessage;
+}
 
 std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file, std::string& error) {
   Kept& k = kept();
   if (k.on)
     if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
-  if (!text) {
-    error = file.string() + ": cannot be read: " + problem;
-    return nullptr;
-  }
+  std::optional<std::string> text = readText(file, error);
+  if (!text) return nullptr;
   std::shared_ptr<const nlohmann::json> document;
   try {
     document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
   } catch (const nlohmann::json::parse_error& e) {
-    error = file.string() + ": not valid JSON: " + e.what();
+    error = notValidJson(file, e.what());
     return nullptr;
   }
   if (k.on) k.documents.emplace(file, document);
@@ -47,7 +67,9 @@ std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::pa
 
 void keepJsonDocuments(bool keep) {
   kept().on = keep;
-  if (!keep) kept().documents.clear();
+  if (keep) return;
+  kept().documents.clear();
+  kept().texts.clear();
 }
 
 }  // namespace eng

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/headless_driver.h"
+#include "platform/core/json_document.h"
+#include "support/temp_dir.h"
 #include "test_components.h"
 
 using core_test::Probe;
@@ -151,6 +155,72 @@ TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
     std::string error = eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
     EXPECT_TRUE(out.owned.empty());
+  }
+}
+
+// A file is built while it is read, yet it gets the verdict of a check of the whole file:
+// invalid JSON anywhere before the file's shape, the shape before an unknown key (the first in
+// key order, wherever it stands), that before the first root that cannot be built, and that
+// before the references, which may point forward. Of a key given twice the last counts.
+TEST_F(SceneFiles, AFileReadWhileItIsBuiltGetsTheVerdictOfTheWholeFile) {
+  testing_support::TempDir dir;
+  const std::string file = (dir / "t.json").string();
+  const std::string shape = file + ": a scene file holds { \"objects\": [ ... ] }";
+  struct Case {
+    const char* text;
+    std::string error;
+    std::vector<std::string> roots;
+    std::string partnerOfFirst = {};
+  };
+  const Case cases[] = {
+      {R"({"objects":[{"name":"A","colour":1}],"zz":1,"aa":2})", file + ": unknown key \"aa\"", {}},
+      {R"({"objects":[{"name":"A","colour":1}],"zz":1,"objects":5})", shape, {}},
+      {R"({"objects":[{"name":"A"}],"objects":{"name":"B"}})", shape, {}},
+      {R"([{"name":"A"}])", shape, {}},
+      {R"({"comment":"no objects"})", shape, {}},
+      {R"({"objects":[{"name":"A","colour":1}],"objects":[{"name":"B"},{"name":"C"}]})", "", {"B", "C"}},
+      {R"({"comment":["any", {"thing":1}],"objects":[{"name":"A","components":[{"kind":"Probe","partner":"Nowhere"}]},
+          {"name":"B","colour":2},{"name":"C","colour":3}]})",
+       file + ": object \"B\": unknown key \"colour\"",
+       {}},
+      {R"({"objects":[{"name":"A","components":[{"kind":"Probe","partner":"Nowhere"}]},{"name":"B"}]})",
+       file + ": object \"A\": component Probe: field \"partner\": no object at the path \"Nowhere\"",
+       {}},
+      {R"({"objects":[{"name":"A","components":[{"kind":"Probe","partner":"B/C"}]},
+          {"name":"B","children":[{"name":"C"}]}],"comment":"forward"})",
+       "",
+       {"A", "B"},
+       "B/C"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file) << c.text;
+    eng::PreparedScene streamed;
+    EXPECT_EQ(eng::loadSceneFile(file, engine.prefabs(), engine.layers(), streamed), c.error) << c.text;
+    std::vector<std::string> names;
+    for (const eng::GameObject* root : streamed.roots) names.push_back(root->name);
+    EXPECT_EQ(names, c.roots) << c.text;
+    if (!c.error.empty()) {
+      EXPECT_TRUE(streamed.owned.empty()) << c.text;
+    }
+    if (!c.partnerOfFirst.empty()) {
+      const Probe* probe = streamed.roots.empty() ? nullptr : streamed.roots[0]->GetComponent<Probe>();
+      ASSERT_TRUE(probe && probe->partner.getEvenIfDestroyed()) << c.text;
+      EXPECT_EQ(eng::objectPath(*probe->partner.getEvenIfDestroyed()), c.partnerOfFirst);
+    }
+    eng::PreparedScene whole;
+    EXPECT_EQ(eng::loadSceneJson(eng::Json::parse(c.text), file, engine.prefabs(), engine.layers(), whole), c.error)
+        << c.text;
+  }
+  // Invalid JSON after a root that cannot be built is still what the file is refused for.
+  for (const char* text : {R"({"objects":[{"name":"A","colour":1},{"name":"B"]})", R"({"objects":[{"name":"A"}]} x)",
+                           R"({"zz":1,"objects":[{"name":"A"}],"objects":})"}) {
+    std::ofstream(file) << text;
+    std::string wholeFileError;
+    ASSERT_FALSE(eng::readJsonDocument(file, wholeFileError)) << text;
+    ASSERT_EQ(wholeFileError.rfind(file + ": not valid JSON: ", 0), 0u) << wholeFileError;
+    eng::PreparedScene streamed;
+    EXPECT_EQ(eng::loadSceneFile(file, engine.prefabs(), engine.layers(), streamed), wholeFileError);
+    EXPECT_TRUE(streamed.owned.empty() && streamed.roots.empty()) << text;
   }
 }
 
