@@ -15,7 +15,6 @@ constexpr std::uintmax_t kLargestJsonAsset = 16u << 20;
 struct Kept {
   bool on = false;
   std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> documents;
-  std::map<std::filesystem::path, std::shared_ptr<const std::string>> texts;
 };
 
 Kept& kept() {
@@ -23,25 +22,13 @@ Kept& kept() {
   return k;
 }
 
-std::optional<std::string> readText(const std::filesystem::path& file, std::string& error) {
+}  // namespace
+
+std::optional<std::string> readJsonText(const std::filesystem::path& file, std::string& error) {
   std::string problem;
   std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
   if (!text) error = file.string() + ": cannot be read: " + problem;
   return text;
-}
-
-}  // namespace
-
-std::shared_ptr<const std::string> readJsonText(const std::filesystem::path& file, std::string& error) {
-  Kept& k = kept();
-  if (k.on)
-    if (auto it = k.texts.find(file); it != k.texts.end()) return it->second;
-  std::optional<std::string> text = readText(file, error);
-  if (!text) return nullptr;
-  auto shared = std::make_shared<const std::string>(std::move(*text));
-  // Like a document, a text that is not valid JSON is read again next time.
-  if (k.on && nlohmann::json::accept(*shared)) k.texts.emplace(file, shared);
-  return shared;
 }
 
 std::string notValidJson(const std::filesystem::path& file, const std::string& parserMessage) {
@@ -52,7 +39,7 @@ std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::pa
   Kept& k = kept();
   if (k.on)
     if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
-  std::optional<std::string> text = readText(file, error);
+  std::optional<std::string> text = readJsonText(file, error);
   if (!text) return nullptr;
   std::shared_ptr<const nlohmann::json> document;
   try {
@@ -65,11 +52,11 @@ std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::pa
   return document;
 }
 
+bool jsonDocumentsKept() { return kept().on; }
+
 void keepJsonDocuments(bool keep) {
   kept().on = keep;
-  if (keep) return;
-  kept().documents.clear();
-  kept().texts.clear();
+  if (!keep) kept().documents.clear();
 }
 
 }  // namespace eng

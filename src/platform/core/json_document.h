@@ -1,12 +1,13 @@
 #pragma once
 // The JSON asset files (scenes, prefabs, the build list, animators and clips), read and parsed.
 // A program that starts many engines on the same files in a row (the level solver starts one
-// a shot) calls keepJsonDocuments() once, and from then on each file is read (and a document
-// parsed) once for the rest of the process and handed out again; the game itself reads a file
-// afresh at each load, so a file edited while it runs shows at the next load. One thread reads.
+// a shot) calls keepJsonDocuments() once, and from then on each file is read and parsed once
+// for the rest of the process and handed out again; the game itself reads a file afresh at each
+// load, so a file edited while it runs shows at the next load. One thread reads.
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -17,16 +18,17 @@ namespace eng {
 [[nodiscard]] std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file,
                                                                      std::string& error);
 
-// The text of the file, or null with `error` set as readJsonDocument sets it when the file cannot
-// be read; for a reader that parses as it goes (json_stream.h). Kept as the documents are, and
-// likewise only when it is valid JSON.
-[[nodiscard]] std::shared_ptr<const std::string> readJsonText(const std::filesystem::path& file, std::string& error);
+// The text of the file, or none with `error` set as readJsonDocument sets it when the file
+// cannot be read; for a reader that parses as it goes (json_stream.h). Never kept.
+[[nodiscard]] std::optional<std::string> readJsonText(const std::filesystem::path& file, std::string& error);
 
 // The error text of a file that is not valid JSON, from the parser's message.
 std::string notValidJson(const std::filesystem::path& file, const std::string& parserMessage);
 
-// Keeps every document and text read from now on, by path, for the rest of the process; with false,
+// Keeps every document read from now on, by path, for the rest of the process; with false,
 // forgets the kept ones and reads afresh again.
 void keepJsonDocuments(bool keep = true);
+// Whether documents are being kept.
+bool jsonDocumentsKept();
 
 }  // namespace eng

@@ -503,7 +503,13 @@ std::string loadSceneJson(const Json& document, const std::string& fileLabel, Pr
 std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
                           PreparedScene& out) {
   std::string error;
-  std::shared_ptr<const std::string> text = readJsonText(file, error);
+  // A kept document was parsed once for many loads; building from it beats parsing again.
+  if (jsonDocumentsKept()) {
+    std::shared_ptr<const Json> document = readJsonDocument(file, error);
+    if (!document) return error;
+    return loadSceneJson(*document, file.string(), prefabs, layers, out);
+  }
+  std::optional<std::string> text = readJsonText(file, error);
   if (!text) return error;
   SceneReader reader(file.string(), prefabs, layers, out);
   std::string invalid = streamJson(*text, reader);

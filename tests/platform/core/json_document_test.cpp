@@ -40,35 +40,4 @@ TEST(JsonDocument, KeptDocumentsAreReadOnceAndForgottenWhenKeepingStops) {
   EXPECT_EQ(error, (dir / "missing.json").string() + ": cannot be read: No such file or directory");
 }
 
-// A scene is parsed as it is built, so what is kept of it is its text, under the same rule.
-TEST(JsonDocument, KeptTextsAreReadOnceOnlyWhenValidAndForgottenWhenKeepingStops) {
-  testing_support::TempDir dir;
-  const auto file = dir / "scene.json";
-  auto write = [&](const char* text) { std::ofstream(file) << text; };
-  auto text = [&] {
-    std::string error;
-    auto read = eng::readJsonText(file, error);
-    EXPECT_TRUE(read) << error;
-    return read ? *read : std::string("(none)");
-  };
-  write(R"({"v": 1})");
-  EXPECT_EQ(text(), R"({"v": 1})");
-  write(R"({"v": 2})");
-  EXPECT_EQ(text(), R"({"v": 2})") << "not kept: read afresh";
-
-  eng::keepJsonDocuments();
-  write("{ broken");
-  EXPECT_EQ(text(), "{ broken");
-  write(R"({"v": 3})");
-  EXPECT_EQ(text(), R"({"v": 3})") << "invalid JSON is not kept";
-  write(R"({"v": 4})");
-  EXPECT_EQ(text(), R"({"v": 3})") << "kept: read once";
-  eng::keepJsonDocuments(false);
-  EXPECT_EQ(text(), R"({"v": 4})");
-
-  std::string error;
-  EXPECT_FALSE(eng::readJsonText(dir / "missing.json", error));
-  EXPECT_EQ(error, (dir / "missing.json").string() + ": cannot be read: No such file or directory");
-}
-
 }  // namespace
