@@ -307,7 +307,12 @@ class Builder {
 class SceneReader : public JsonStreamReader {
  public:
   SceneReader(std::string fileLabel, PrefabLibrary& prefabs, const Layers& layers, PreparedScene& out)
-      : fileLabel_(std::move(fileLabel)), prefabs_(prefabs), layers_(layers), out_(out) {}
+      : fileLabel_(std::move(fileLabel)),
+        prefabs_(prefabs),
+        layers_(layers),
+        out_(out),
+        ownedBefore_(out.owned.size()),
+        rootsBefore_(out.roots.size()) {}
 
   void notAnObject() override { isObject_ = false; }
   void member(const std::string& key, const Json&) override {
@@ -345,7 +350,9 @@ class SceneReader : public JsonStreamReader {
 
   void startObjects(bool isList) {
     objects_ = isList ? Objects::List : Objects::NotAList;
-    out_ = {};
+    // Built roots join what `out` already held; a list given again replaces the first one's.
+    out_.owned.resize(ownedBefore_);
+    out_.roots.resize(rootsBefore_);
     buildError_.clear();
     builder_.reset();
     resolver_ = std::make_unique<FileResolver>(prefabs_);
@@ -371,6 +378,8 @@ class SceneReader : public JsonStreamReader {
   PrefabLibrary& prefabs_;
   const Layers& layers_;
   PreparedScene& out_;
+  std::size_t ownedBefore_;
+  std::size_t rootsBefore_;
   bool isObject_ = true;
   Objects objects_ = Objects::Missing;
   bool building_ = false;
