@@ -2,7 +2,10 @@
 // holds a thousand objects or twenty thousand: designers' and tools' scenes are far larger than
 // today's levels. Each round loads a flat scene of N roots (a sprite and a collider each, as
 // scenery is) over the previous copy, so the teardown of one copy is timed with the load of the
-// next. Compare the "per_object" counter of the two sizes.
+// next. Compare the "per_object" counter of the two sizes. SceneLoadPhases splits the same
+// round into its three parts, each per object in nanoseconds: the file read and built into
+// detached objects (prepare), the old copy torn down (teardown) and the new one taken into the
+// world (adopt), to show which part grows with the size when one does.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,7 +13,9 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "platform/core/headless_driver.h"
+#include "platform/core/scene_file.h"
 
 namespace {
 
@@ -49,7 +54,50 @@ void SceneLoadAndTeardown(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 
+void SceneLoadPhases(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  const auto file = writeFlatScene(objects);
+  const auto empty = std::filesystem::temp_directory_path() / "brindle_bench_scene_empty.json";
+  std::ofstream(empty) << "{\"objects\":[]}";
+  eng::HeadlessDriver driver(bench_support::gameConfig());
+  eng::Engine& engine = driver.engine();
+  if (auto error = engine.loadSceneFile(file); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  double prepare = 0, teardown = 0, adopt = 0;
+  for (auto _ : state) {
+    eng::PreparedScene prepared;
+    std::string error;
+    prepare +=
+        bench_support::timeOnce([&] { error = eng::loadSceneFile(file, engine.prefabs(), engine.layers(), prepared); });
+    // The empty scene's own load is a few microseconds, next to milliseconds of teardown.
+    teardown += bench_support::timeOnce([&] { error += engine.loadSceneFile(empty); });
+    adopt += bench_support::timeOnce([&] { engine.adoptRoots(std::move(prepared.owned), prepared.roots); });
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  const double perObject = 1e9 / (static_cast<double>(state.iterations()) * objects);
+  state.counters["prepare_ns"] = prepare * perObject;
+  state.counters["teardown_ns"] = teardown * perObject;
+  state.counters["adopt_ns"] = adopt * perObject;
+  std::filesystem::remove(file);
+  std::filesystem::remove(empty);
+}
+
 }  // namespace
 
 BENCHMARK(SceneLoadAndTeardown)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(SceneLoadPhases)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  std::printf("%s at the start\n", bench_support::machineLoad().c_str());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("%s at the end; goal: per_object at 20000 at most 1.5 times that at 1000\n",
+              bench_support::machineLoad().c_str());
+  return 0;
+}

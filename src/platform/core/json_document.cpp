@@ -24,26 +24,35 @@ Kept& kept() {
 
 }  // namespace
 
+std::optional<std::string> readJsonText(const std::filesystem::path& file, std::string& error) {
+  std::string problem;
+  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
+  if (!text) error = file.string() + ": cannot be read: " + problem;
+  return text;
+}
+
+std::string notValidJson(const std::filesystem::path& file, const std::string& parserMessage) {
+  return file.string() + ": not valid JSON: " + parserMessage;
+}
+
 std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file, std::string& error) {
   Kept& k = kept();
   if (k.on)
     if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
-  if (!text) {
-    error = file.string() + ": cannot be read: " + problem;
-    return nullptr;
-  }
+  std::optional<std::string> text = readJsonText(file, error);
+  if (!text) return nullptr;
   std::shared_ptr<const nlohmann::json> document;
   try {
     document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
   } catch (const nlohmann::json::parse_error& e) {
-    error = file.string() + ": not valid JSON: " + e.what();
+    error = notValidJson(file, e.what());
     return nullptr;
   }
   if (k.on) k.documents.emplace(file, document);
   return document;
 }
+
+bool jsonDocumentsKept() { return kept().on; }
 
 void keepJsonDocuments(bool keep) {
   kept().on = keep;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -17,8 +18,17 @@ namespace eng {
 [[nodiscard]] std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file,
                                                                      std::string& error);
 
+// The text of the file, or none with `error` set as readJsonDocument sets it when the file
+// cannot be read; for a reader that parses as it goes (json_stream.h). Never kept.
+[[nodiscard]] std::optional<std::string> readJsonText(const std::filesystem::path& file, std::string& error);
+
+// The error text of a file that is not valid JSON, from the parser's message.
+std::string notValidJson(const std::filesystem::path& file, const std::string& parserMessage);
+
 // Keeps every document read from now on, by path, for the rest of the process; with false,
 // forgets the kept ones and reads afresh again.
 void keepJsonDocuments(bool keep = true);
+// Whether documents are being kept.
+bool jsonDocumentsKept();
 
 }  // namespace eng

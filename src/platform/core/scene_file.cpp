@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/json_document.h"
+#include "platform/core/json_stream.h"
 #include "platform/core/kind_registry.h"
 #include "platform/core/layers.h"
 #include "platform/storage/atomic_file.h"
@@ -297,6 +299,96 @@ class Builder {
   PreparedScene& out_;
 };
 
+// Builds a scene file's roots while its "objects" list is read and checks the rest of its top
+// object, in whatever order the members come. Its verdict is the one a check of the whole
+// parsed file gives: first the file's shape, then its first unknown key in key order, then the
+// first root that cannot be built, then the references. Of a key given twice the last counts,
+// so a second "objects" list starts the building again.
+class SceneReader : public JsonStreamReader {
+ public:
+  SceneReader(std::string fileLabel, PrefabLibrary& prefabs, const Layers& layers, PreparedScene& out)
+      : fileLabel_(std::move(fileLabel)),
+        prefabs_(prefabs),
+        layers_(layers),
+        out_(out),
+        ownedBefore_(out.owned.size()),
+        rootsBefore_(out.roots.size()) {}
+
+  void notAnObject() override { isObject_ = false; }
+  void member(const std::string& key, const Json&) override {
+    note(key);
+    if (key == kObjects) startObjects(false);
+  }
+  void listBegins(const std::string& key) override {
+    note(key);
+    building_ = key == kObjects;
+    if (building_) startObjects(true);
+  }
+  void element(const Json& j) override {
+    if (!building_ || !buildError_.empty()) return;
+    try {
+      out_.roots.push_back(builder_->build(j, nullptr, ""));
+    } catch (const LoadError& e) {
+      buildError_ = e.what();
+    }
+  }
+
+  // Empty, or the error; `out` holds the roots only when there is none.
+  std::string finish() {
+    std::string error = verdict();
+    if (!error.empty()) out_ = {};
+    return error;
+  }
+
+ private:
+  static constexpr std::string_view kObjects = "objects";
+
+  void note(const std::string& key) {
+    if (key == kObjects || key == "comment") return;
+    if (!firstUnknownKey_ || key < *firstUnknownKey_) firstUnknownKey_ = key;
+  }
+
+  void startObjects(bool isList) {
+    objects_ = isList ? Objects::List : Objects::NotAList;
+    // Built roots join what `out` already held; a list given again replaces the first one's.
+    out_.owned.resize(ownedBefore_);
+    out_.roots.resize(rootsBefore_);
+    buildError_.clear();
+    builder_.reset();
+    resolver_ = std::make_unique<FileResolver>(prefabs_);
+    resolver_->place.file = fileLabel_;
+    builder_ = std::make_unique<Builder>(prefabs_, layers_, *resolver_, out_);
+  }
+
+  std::string verdict() {
+    if (!isObject_ || objects_ != Objects::List) return fileLabel_ + ": a scene file holds { \"objects\": [ ... ] }";
+    if (firstUnknownKey_) return fileLabel_ + ": unknown key \"" + *firstUnknownKey_ + "\"";
+    if (!buildError_.empty()) return buildError_;
+    try {
+      resolver_->roots = out_.roots;
+      resolver_->resolveAll();
+    } catch (const LoadError& e) {
+      return e.what();
+    }
+    return {};
+  }
+
+  enum class Objects { Missing, NotAList, List };
+  std::string fileLabel_;
+  PrefabLibrary& prefabs_;
+  const Layers& layers_;
+  PreparedScene& out_;
+  std::size_t ownedBefore_;
+  std::size_t rootsBefore_;
+  bool isObject_ = true;
+  Objects objects_ = Objects::Missing;
+  bool building_ = false;
+  std::optional<std::string> firstUnknownKey_;
+  std::string buildError_;
+  std::unique_ptr<FileResolver> resolver_;
+  std::unique_ptr<Builder> builder_;
+};
+
 class TreeCloneMap : public CloneMap {
  public:
   std::unordered_map<const GameObject*, GameObject*> map_;
@@ -401,31 +493,40 @@ Json dumpObject(GameObject& o, const RefWriter& writer) {
 
 std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
                           const Layers& layers, PreparedScene& out) {
-  FileResolver resolver(prefabs);
-  resolver.place.file = fileLabel;
-  try {
-    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
-      throw LoadError(fileLabel + ": a scene file holds { \"objects\": [ ... ] }");
-    for (auto it = document.begin(); it != document.end(); ++it)
-      if (it.key() != "objects" && it.key() != "comment")
-        throw LoadError(fileLabel + ": unknown key \"" + it.key() + "\"");
-    Builder builder(prefabs, layers, resolver, out);
-    for (const Json& j : document["objects"]) out.roots.push_back(builder.build(j, nullptr, ""));
-    resolver.roots = out.roots;
-    resolver.resolveAll();
-  } catch (const LoadError& e) {
-    out = {};
-    return e.what();
+  SceneReader reader(fileLabel, prefabs, layers, out);
+  if (!document.is_object()) {
+    reader.notAnObject();
+    return reader.finish();
   }
-  return {};
+  for (auto it = document.begin(); it != document.end(); ++it) {
+    if (!it->is_array()) {
+      reader.member(it.key(), *it);
+      continue;
+    }
+    reader.listBegins(it.key());
+    for (const Json& element : *it) reader.element(element);
+  }
+  return reader.finish();
 }
 
 std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
                           PreparedScene& out) {
   std::string error;
-  std::shared_ptr<const Json> document = readJsonDocument(file, error);
-  if (!document) return error;
-  return loadSceneJson(*document, file.string(), prefabs, layers, out);
+  // A kept document was parsed once for many loads; building from it beats parsing again.
+  if (jsonDocumentsKept()) {
+    std::shared_ptr<const Json> document = readJsonDocument(file, error);
+    if (!document) return error;
+    return loadSceneJson(*document, file.string(), prefabs, layers, out);
+  }
+  std::optional<std::string> text = readJsonText(file, error);
+  if (!text) return error;
+  SceneReader reader(file.string(), prefabs, layers, out);
+  std::string invalid = streamJson(*text, reader);
+  if (!invalid.empty()) {
+    out = {};
+    return notValidJson(file, invalid);
+  }
+  return reader.finish();
 }
 
 std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,

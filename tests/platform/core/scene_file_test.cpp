@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/headless_driver.h"
+#include "platform/core/json_document.h"
+#include "support/temp_dir.h"
 #include "test_components.h"
 
 using core_test::Probe;
@@ -152,6 +156,102 @@ TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
     EXPECT_TRUE(out.owned.empty());
   }
+}
+
+// A file is built while it is read, yet it gets the verdict of a check of the whole file:
+// invalid JSON anywhere before the file's shape, the shape before an unknown key (the first in
+// key order, wherever it stands), that before the first root that cannot be built, and that
+// before the references, which may point forward. Of a key given twice the last counts. A
+// program that keeps documents builds from the kept one, to the same verdict.
+TEST_F(SceneFiles, AFileReadWhileItIsBuiltGetsTheVerdictOfTheWholeFile) {
+  struct KeepingEndsWithTheTest {
+    ~KeepingEndsWithTheTest() { eng::keepJsonDocuments(false); }
+  } keeping;
+  testing_support::TempDir dir;
+  const char* shape = ": a scene file holds { \"objects\": [ ... ] }";
+  struct Case {
+    const char* text;
+    const char* errorAfterFile;  // empty when the file loads
+    std::vector<std::string> roots;
+    std::string partnerOfFirst = {};
+  };
+  const Case cases[] = {
+      {R"({"objects":[{"name":"A","colour":1}],"zz":1,"aa":2})", ": unknown key \"aa\"", {}},
+      {R"({"objects":[{"name":"A","colour":1}],"zz":1,"objects":5})", shape, {}},
+      {R"({"objects":[{"name":"A"}],"objects":{"name":"B"}})", shape, {}},
+      {R"([{"name":"A"}])", shape, {}},
+      {R"({"comment":"no objects"})", shape, {}},
+      {R"({"objects":[{"name":"A","colour":1}],"objects":[{"name":"B"},{"name":"C"}]})", "", {"B", "C"}},
+      {R"({"comment":["any", {"thing":1}],"objects":[{"name":"A","components":[{"kind":"Probe","partner":"Nowhere"}]},
+          {"name":"B","colour":2},{"name":"C","colour":3}]})",
+       ": object \"B\": unknown key \"colour\"",
+       {}},
+      {R"({"objects":[{"name":"A","components":[{"kind":"Probe","partner":"Nowhere"}]},{"name":"B"}]})",
+       ": object \"A\": component Probe: field \"partner\": no object at the path \"Nowhere\"",
+       {}},
+      {R"({"objects":[{"name":"A","components":[{"kind":"Probe","partner":"B/C"}]},
+          {"name":"B","children":[{"name":"C"}]}],"comment":"forward"})",
+       "",
+       {"A", "B"},
+       "B/C"},
+  };
+  // Invalid JSON after a root that cannot be built is still what the file is refused for.
+  const char* invalid[] = {R"({"objects":[{"name":"A","colour":1},{"name":"B"]})", R"({"objects":[{"name":"A"}]} x)",
+                           R"({"zz":1,"objects":[{"name":"A"}],"objects":})"};
+  int files = 0;
+  for (const bool kept : {false, true}) {
+    eng::keepJsonDocuments(kept);
+    for (const Case& c : cases) {
+      const std::string file = (dir / ("t" + std::to_string(files++) + ".json")).string();
+      const std::string expected = *c.errorAfterFile ? file + c.errorAfterFile : "";
+      std::ofstream(file) << c.text;
+      eng::PreparedScene streamed;
+      EXPECT_EQ(eng::loadSceneFile(file, engine.prefabs(), engine.layers(), streamed), expected) << c.text;
+      std::vector<std::string> names;
+      for (const eng::GameObject* root : streamed.roots) names.push_back(root->name);
+      EXPECT_EQ(names, c.roots) << c.text;
+      if (!expected.empty()) {
+        EXPECT_TRUE(streamed.owned.empty()) << c.text;
+      }
+      if (!c.partnerOfFirst.empty()) {
+        const Probe* probe = streamed.roots.empty() ? nullptr : streamed.roots[0]->GetComponent<Probe>();
+        ASSERT_TRUE(probe && probe->partner.getEvenIfDestroyed()) << c.text;
+        EXPECT_EQ(eng::objectPath(*probe->partner.getEvenIfDestroyed()), c.partnerOfFirst);
+      }
+    }
+    for (const char* text : invalid) {
+      const std::string file = (dir / ("t" + std::to_string(files++) + ".json")).string();
+      std::ofstream(file) << text;
+      std::string wholeFileError;
+      ASSERT_FALSE(eng::readJsonDocument(file, wholeFileError)) << text;
+      ASSERT_EQ(wholeFileError.rfind(file + ": not valid JSON: ", 0), 0u) << wholeFileError;
+      eng::PreparedScene streamed;
+      EXPECT_EQ(eng::loadSceneFile(file, engine.prefabs(), engine.layers(), streamed), wholeFileError);
+      EXPECT_TRUE(streamed.owned.empty() && streamed.roots.empty()) << text;
+    }
+  }
+}
+
+// The solver keeps documents: a scene edited after its first load keeps its first content
+// until keeping stops.
+TEST_F(SceneFiles, AKeptSceneIsBuiltFromTheDocumentFirstRead) {
+  struct KeepingEndsWithTheTest {
+    ~KeepingEndsWithTheTest() { eng::keepJsonDocuments(false); }
+  } keeping;
+  testing_support::TempDir dir;
+  const std::string file = (dir / "kept.json").string();
+  auto firstRoot = [&] {
+    eng::PreparedScene out;
+    std::string error = eng::loadSceneFile(file, engine.prefabs(), engine.layers(), out);
+    return error.empty() ? out.roots.at(0)->name : error;
+  };
+  eng::keepJsonDocuments();
+  std::ofstream(file) << R"({"objects":[{"name":"First"}]})";
+  EXPECT_EQ(firstRoot(), "First");
+  std::ofstream(file) << R"({"objects":[{"name":"Second"}]})";
+  EXPECT_EQ(firstRoot(), "First");
+  eng::keepJsonDocuments(false);
+  EXPECT_EQ(firstRoot(), "Second");
 }
 
 // A chain of `depth` objects, each the only child of the one before.
