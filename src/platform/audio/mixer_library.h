@@ -1,5 +1,5 @@
 #pragma once
-// SDL2_mixer, opened with the first sound rather than linked: it pulls in some twenty
+// SDL2_mixer, opened with the first sound rather than linked: it pulls in some fourteen
 // libraries of its own (synthesisers, sound servers, tracker and MIDI players) that would be
 // loaded at every start, before the first picture, by a game that plays a few WAV and Ogg
 // files. Only the functions the sound output calls are looked up; their types come from
