@@ -1,10 +1,15 @@
 #pragma once
 // What several benchmarks share: a quiet engine over the game's own assets, a level played
-// to a moment of one of its winning replays, medians of repeated timings, and the machine's
-// load (the machine may be shared, so every figure is read next to it).
+// to a moment of one of its winning replays, the game program started as a player starts it,
+// medians of repeated timings, and the machine's load (the machine may be shared, so every
+// figure is read next to it).
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -48,6 +53,41 @@ inline std::string playTo(eng::HeadlessDriver& driver, const std::string& scene,
     engine.runFrame(eng::HeadlessDriver::kFrameTime);
   }
   return {};
+}
+
+// The game program (BRINDLE_EXECUTABLE) started with these arguments, its output dropped and
+// its log lines (standard error) coming through `lines`, which the caller reads as they come,
+// so the game never waits on a full pipe, and closes; the sound goes to SDL's dummy driver.
+// Headless runs draw with the offscreen video driver.
+struct StartedGame {
+  pid_t pid = -1;  // below 0: not started
+  int lines = -1;
+};
+
+inline StartedGame startGame(const std::vector<std::string>& arguments, bool headless) {
+  std::vector<std::string> all{BRINDLE_EXECUTABLE};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  std::fflush(stdout);  // or the child would print what is still buffered a second time
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr || dup2(ends[1], STDERR_FILENO) < 0) _exit(126);
+    if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(ends[1]);
+  if (child < 0) {
+    close(ends[0]);
+    return {};
+  }
+  return {child, ends[0]};
 }
 
 inline double secondsOf(const std::chrono::steady_clock::duration& d) {

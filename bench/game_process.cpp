@@ -49,36 +49,20 @@ Run runGame(const std::vector<std::string>& arguments, bool headless, bool later
   std::filesystem::path data = benchData();
   if (!later) std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
-  std::vector<std::string> all{BRINDLE_EXECUTABLE, "--data-dir", data.string()};
+  std::vector<std::string> all{"--data-dir", data.string()};
   if (headless) all.push_back("--headless");
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int lines[2];
-  if (pipe(lines) != 0) return {};
-  std::fflush(stdout);  // or the child would print what is still buffered a second time
-  auto start = std::chrono::steady_clock::now();
-  pid_t child = fork();
-  if (child == 0) {
-    close(lines[0]);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr || dup2(lines[1], STDERR_FILENO) < 0) _exit(126);
-    if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(lines[1]);
+  const auto start = std::chrono::steady_clock::now();
+  const bench_support::StartedGame game = bench_support::startGame(all, headless);
   Run run;
-  if (child < 0) {
-    close(lines[0]);
-    return run;
-  }
+  if (game.pid < 0) return run;
+  const pid_t child = game.pid;
+  const int lines = game.lines;
   // Read as it comes, so the game never waits on a full pipe; the first picture's line is
   // timed as it arrives.
   std::string text;
   char buffer[4096];
-  for (ssize_t n; (n = read(lines[0], buffer, sizeof buffer)) != 0;) {
+  for (ssize_t n; (n = read(lines, buffer, sizeof buffer)) != 0;) {
     if (n < 0) {
       if (errno == EINTR) continue;
       break;
@@ -87,7 +71,7 @@ Run runGame(const std::vector<std::string>& arguments, bool headless, bool later
     if (run.pictureSeconds < 0 && text.find(kFirstPicture) != std::string::npos)
       run.pictureSeconds = bench_support::secondsOf(std::chrono::steady_clock::now() - start);
   }
-  close(lines[0]);
+  close(lines);
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return run;

@@ -81,29 +81,13 @@ Run runOnce() {
   std::filesystem::create_directories(data);
   char until[32];
   std::snprintf(until, sizeof until, "%.1f", kRunSeconds);
-  std::vector<std::string> all{BRINDLE_EXECUTABLE, "--data-dir", data.string(), "--scene",
-                               "StartScreen",      "--until",    until};
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int lines[2];
-  if (pipe(lines) != 0) return {};
-  std::fflush(stdout);
-  pid_t child = fork();
-  if (child == 0) {
-    close(lines[0]);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr || dup2(lines[1], STDERR_FILENO) < 0) _exit(126);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(lines[1]);
+  const bench_support::StartedGame game =
+      bench_support::startGame({"--data-dir", data.string(), "--scene", "StartScreen", "--until", until}, false);
   Run run;
-  if (child < 0) {
-    close(lines[0]);
-    return run;
-  }
-  fcntl(lines[0], F_SETFL, O_NONBLOCK);
+  if (game.pid < 0) return run;
+  const pid_t child = game.pid;
+  const int lines = game.lines;
+  fcntl(lines, F_SETFL, O_NONBLOCK);
   std::string text;
   using Clock = std::chrono::steady_clock;
   Clock::time_point picture{};
@@ -111,7 +95,7 @@ Run runOnce() {
   Clock::time_point fromAt{}, toAt{};
   bool open = true;
   while (open) {
-    open = readSome(lines[0], text);
+    open = readSome(lines, text);
     const Clock::time_point now = Clock::now();
     if (picture == Clock::time_point{} && text.find(kFirstPicture) != std::string::npos) picture = now;
     if (picture != Clock::time_point{}) {
@@ -121,7 +105,7 @@ Run runOnce() {
     }
     if (open) usleep(5000);
   }
-  close(lines[0]);
+  close(lines);
   std::filesystem::remove_all(data);
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;

@@ -14,6 +14,7 @@
 #include "app/game_setup.h"
 #include "app/window_fullscreen.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/session_bus.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_device.h"
 
@@ -25,11 +26,15 @@ namespace {
 // so the game does not jump.
 constexpr double kLongestFrame = 0.1;
 
+// SDL's first start, without a session bus launched for it on a desktop that has none.
+bool startVideo() {
+  const eng::NoSessionBusLaunch noLaunch;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 struct SdlSession {
   // Pads are welcome but not needed: without the controller layer the game plays on.
-  SdlSession()
-      : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0),
-        pads(ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+  SdlSession() : ok(startVideo()), pads(ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
   ~SdlSession() {
     if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -27,11 +27,11 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {}
 
 AudioSystem::~AudioSystem() {
   if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
+  mixer_.Mix_HaltChannel(-1);
   for (auto& [name, chunk] : sounds_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (chunk) mixer_.Mix_FreeChunk(chunk);
+  mixer_.Mix_CloseAudio();
+  mixer_.Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -40,20 +40,28 @@ bool AudioSystem::audible() {
   if (state_ == State::Silent) return false;
   state_ = State::Silent;
   if (!engine_.config().openAudioDevice) return false;
+  const std::string& file = engine_.config().mixerLibrary;
+  MixerLibrary::Loaded loaded = MixerLibrary::open(file.empty() ? MixerLibrary::installedFile() : file);
+  if (!loaded.error.empty()) {
+    engine_.log().write("Audio: no sound mixer (" + loaded.error + "); the game runs silent");
+    return false;
+  }
+  const MixerLibrary& m = loaded.functions;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine_.log().write(std::string("Audio: no sound device (") + SDL_GetError() + "); the game runs silent");
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  m.Mix_Init(MIX_INIT_OGG);
+  if (m.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     engine_.log().write(std::string("Audio: no sound device (") + Mix_GetError() + "); the game runs silent");
-    Mix_Quit();
+    m.Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &channels_);
-  Mix_AllocateChannels(kChannels);
+  m.Mix_QuerySpec(&frequency_, &format, &channels_);
+  m.Mix_AllocateChannels(kChannels);
+  mixer_ = m;
   state_ = State::Open;
   return true;
 }
@@ -69,7 +77,7 @@ Mix_Chunk* AudioSystem::sound(const std::string& clip) {
   if (bytes) {
     // The chunk holds the sound decoded: the bytes read need not outlive it.
     SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    chunk = in ? mixer_.Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) problem = Mix_GetError();
   }
   if (!chunk) engine_.log().write("Audio: cannot read " + file.string() + " (" + problem + ")");
@@ -96,13 +104,24 @@ double AudioSystem::length(const std::string& clip) {
   return lengths_[clip] = seconds;
 }
 
+Mix_Chunk* AudioSystem::soundOver(std::vector<std::int16_t>& samples) {
+  if (samples.empty() || !audible()) return nullptr;
+  return mixer_.Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                  static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+}
+
+void AudioSystem::release(Mix_Chunk* chunk) {
+  if (chunk && state_ == State::Open) mixer_.Mix_FreeChunk(chunk);
+}
+
 std::uint64_t AudioSystem::play(Mix_Chunk* chunk, bool loop, float volume) {
   if (!chunk || state_ != State::Open) return 0;
   return start(chunk, loop, volume, nextTicket_++);
 }
 
 std::uint64_t AudioSystem::play(const std::string& clip, bool loop, float volume) {
-  if (holding_ && !clip.empty() && !sounds_.count(clip) && audible()) {
+  // Held without opening anything: the device is opened when the hold ends.
+  if (holding_ && !clip.empty() && !sounds_.count(clip) && state_ != State::Silent) {
     std::uint64_t ticket = nextTicket_++;
     held_.push_back({ticket, clip, loop, volume});
     return ticket;
@@ -112,9 +131,9 @@ std::uint64_t AudioSystem::play(const std::string& clip, bool loop, float volume
 
 std::uint64_t AudioSystem::start(Mix_Chunk* chunk, bool loop, float volume, std::uint64_t ticket) {
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = mixer_.Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return 0;
-  Mix_Volume(channel, mixerVolume(volume));
+  mixer_.Mix_Volume(channel, mixerVolume(volume));
   channelTickets_[channel] = ticket;
   return ticket;
 }
@@ -122,6 +141,8 @@ std::uint64_t AudioSystem::start(Mix_Chunk* chunk, bool loop, float volume, std:
 void AudioSystem::endHold() {
   if (!holding_) return;
   holding_ = false;
+  // Without a device the held sounds stay held: they play on silently until stopped.
+  if (held_.empty() || !audible()) return;
   std::vector<Held> held;
   held.swap(held_);
   for (const Held& h : held) start(sound(h.clip), h.loop, h.volume, h.ticket);
@@ -138,7 +159,7 @@ void AudioSystem::stop(std::uint64_t ticket) {
   std::erase_if(held_, [ticket](const Held& h) { return h.ticket == ticket; });
   int channel = channelOf(ticket);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  mixer_.Mix_HaltChannel(channel);
   channelTickets_.erase(channel);
 }
 
@@ -146,14 +167,14 @@ void AudioSystem::setVolume(std::uint64_t ticket, float volume) {
   for (Held& h : held_)
     if (h.ticket == ticket) h.volume = volume;
   int channel = channelOf(ticket);
-  if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+  if (channel >= 0) mixer_.Mix_Volume(channel, mixerVolume(volume));
 }
 
 bool AudioSystem::isPlaying(std::uint64_t ticket) const {
   for (const Held& h : held_)
     if (h.ticket == ticket) return true;
   int channel = channelOf(ticket);
-  return channel >= 0 && Mix_Playing(channel);
+  return channel >= 0 && mixer_.Mix_Playing(channel);
 }
 
 }  // namespace eng

@@ -45,6 +45,8 @@ struct EngineConfig {
   bool logToStderr = true;
   // Open a sound device when something plays (windowed runs); headless runs stay silent.
   bool openAudioDevice = false;
+  // The sound mixer's shared library, opened with the first sound; empty: the installed one.
+  std::string mixerLibrary;
   // Start with the frame-rate display shown (--fps).
   bool showFrameRate = false;
   // Whether the game can end itself: a browser page cannot close its own tab.

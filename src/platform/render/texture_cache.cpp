@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -227,11 +226,7 @@ void TextureCache::makeAhead(std::string_view name, int widthPx, int heightPx) {
     }
     return made;
   };
-  try {
-    ahead_.emplace(key, std::async(std::launch::async, make));
-  } catch (const std::system_error&) {
-    // No thread to be had: the picture is made when asked for, as it would be without this.
-  }
+  ahead_.emplace(key, WorkAhead<Made>(make));
 }
 
 TextureCache::Entry* TextureCache::find(std::string_view name, int& widthPx, int& heightPx) {

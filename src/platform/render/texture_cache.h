@@ -11,7 +11,6 @@
 // picture loses its pixels in a fixed noise pattern, with a hot edge where it breaks.
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/work_ahead.h"
 #include "platform/render/picture_cache.h"
 #include "platform/render/render_device.h"
 
@@ -39,8 +39,9 @@ class TextureCache {
   SDL_Texture* sprite(std::string_view name, int widthPx, int heightPx);
   // Starts making the picture sprite() will be asked for with these arguments later in this
   // frame, on a thread of its own, when it is a large SVG picture not made yet; sprite()
-  // then waits for it. A screen's first frame so rasterises its large pictures side by side
-  // rather than one after another. Not asked for by the frame's end, it is dropped.
+  // then waits for it, or makes it itself when that thread has not begun (see work_ahead.h). A screen's first frame so
+  // rasterises its large pictures side by side rather than one after another. Not asked for by the frame's end, it is
+  // dropped.
   void makeAhead(std::string_view name, int widthPx, int heightPx);
   // The same picture dissolved to `fade` (see material.h): the pixels still standing, and
   // the hot edge where it breaks, drawn untinted on top. The whole picture (and no edge) at
@@ -117,7 +118,7 @@ class TextureCache {
     double aspect = 0;
     Prepared prepared;
   };
-  std::map<Key, std::future<Made>> ahead_;  // after folder_ and stored_, which they read
+  std::map<Key, WorkAhead<Made>> ahead_;  // after folder_ and stored_, which they read
   TexturePtr white_;
   long frame_ = 0;
 };

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/core/threads.h"
 #include "platform/storage/atomic_file.h"
 
 namespace eng {
@@ -228,11 +226,7 @@ DevicePainter::Cached* DevicePainter::renderedText(const TextRun& run, int outli
     TTF_SetFontWrappedAlign(f->font, align);
     return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f->font, text.c_str(), rgb, static_cast<Uint32>(wrap)));
   };
-  try {
-    c.rendering = std::async(threadsAllowed() ? std::launch::async : std::launch::deferred, render);
-  } catch (const std::system_error&) {
-    c.rendering = std::async(std::launch::deferred, render);  // no thread to be had: rendered when drawn
-  }
+  c.rendering = WorkAhead<SurfacePtr>(render);
   return &c;
 }
 

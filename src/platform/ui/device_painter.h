@@ -5,15 +5,15 @@
 //
 // A frame's calls are noted between beginFrame and endFrame and made on the device, in
 // their order, at endFrame. A text not rendered before is rendered meanwhile on a thread
-// of its own, so the texts of a new screen render side by side, and beside whatever the
-// device draws before endFrame (the world) and the pictures made at endFrame: the sprites
+// of its own (or at endFrame, when that thread has not begun: see work_ahead.h), so the
+// texts of a new screen render side by side, and beside whatever the device draws before
+// endFrame (the world) and the pictures made at endFrame: the sprites
 // are taken from the texture cache only then, so a screen's first frame starts every
 // text before it rasterises its first picture. Only these threads and their fonts are shared:
 // each font is used by one thread at a time, and fonts are opened and closed here only.
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/work_ahead.h"
 #include "platform/render/render_device.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/ui_painter.h"
@@ -52,7 +53,7 @@ class DevicePainter : public UiPainter {
     int width = 0, height = 0;
     std::uint64_t version = 0;
     long lastUsed = 0;
-    std::future<SurfacePtr> rendering;  // a text's glyphs while a thread renders them
+    WorkAhead<SurfacePtr> rendering;  // a text's glyphs while a thread renders them
   };
   struct Font {
     TTF_Font* font = nullptr;

@@ -1,7 +1,5 @@
 #include "platform/video/video_player.h"
 
-#include <SDL_mixer.h>
-
 #include <utility>
 
 #include "platform/audio/audio_system.h"
@@ -136,8 +134,7 @@ void VideoPlayer::startSound() {
   if (!audio.audible()) return;
   soundSamples_ = VideoDecoder::decodeSound(videoPath(clip), audio.frequency(), audio.channels());
   if (soundSamples_.empty()) return;
-  soundChunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(soundSamples_.data()),
-                                  static_cast<Uint32>(soundSamples_.size() * sizeof(std::int16_t)));
+  soundChunk_ = audio.soundOver(soundSamples_);
   soundTicket_ = audio.play(soundChunk_, false, muted_ ? 0 : 1);
 }
 
@@ -148,11 +145,14 @@ void VideoPlayer::applySoundVolume() {
 }
 
 void VideoPlayer::stopSound() {
+  // A chunk is only made where there is sound, so its sound output is there to free it.
   if (Engine* engine = Engine::currentOrNull())
-    if (AudioSystem* audio = engine->findExtension<AudioSystem>()) audio->stop(soundTicket_);
+    if (AudioSystem* audio = engine->findExtension<AudioSystem>()) {
+      audio->stop(soundTicket_);
+      // The chunk only points into the samples, so it goes first.
+      audio->release(soundChunk_);
+    }
   soundTicket_ = 0;
-  // The chunk only points into the samples (QuickLoad), so it goes first.
-  if (soundChunk_) Mix_FreeChunk(soundChunk_);
   soundChunk_ = nullptr;
   soundSamples_.clear();
 }

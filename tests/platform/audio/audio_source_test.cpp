@@ -131,8 +131,12 @@ TEST_F(WithADevice, AnUnreadableSoundFileIsLoggedOnceAndPlaysNothing) {
   EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: cannot read "), 1);
 }
 
-// A window holds sounds that still need decoding until its first picture is up; they start
-// with what was done to them meanwhile, and count as playing throughout.
+// The mixer's count of channels playing; the mixer must be open.
+int channelsPlaying(eng::AudioSystem& audio) { return audio.mixer()->Mix_Playing(-1); }
+
+// A window holds sounds that still need decoding until its first picture is up, and opens
+// neither the mixer nor the device for them before; they start with what was done to them
+// meanwhile, and count as playing throughout.
 TEST_F(WithADevice, HeldSoundsStartWhenTheHoldEndsWithTheirVolume) {
   eng::HeadlessDriver driver{config()};
   auto& audio = driver.engine().extension<eng::AudioSystem>();
@@ -146,20 +150,61 @@ TEST_F(WithADevice, HeldSoundsStartWhenTheHoldEndsWithTheirVolume) {
   driver.step();
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FALSE(stopped->isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), 0);  // nothing decoded or mixed yet
+  EXPECT_EQ(audio.mixer(), nullptr);  // nothing opened, decoded or mixed yet
   audio.endHold();
-  ASSERT_EQ(Mix_Playing(-1), 1);
+  ASSERT_NE(audio.mixer(), nullptr);
+  ASSERT_EQ(channelsPlaying(audio), 1);
   int channel = 0;
-  while (!Mix_Playing(channel)) ++channel;
-  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+  while (!audio.mixer()->Mix_Playing(channel)) ++channel;
+  EXPECT_EQ(audio.mixer()->Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
   EXPECT_TRUE(music->isPlaying());
   // Decoded now, so a second play is not held; nor is anything once the hold has ended.
   auto* again = addSource(driver.engine(), "blip.wav", true);
   again->Play();
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(channelsPlaying(audio), 2);
   music->Stop();
   EXPECT_FALSE(music->isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(channelsPlaying(audio), 1);
+}
+
+// The mixer is opened by the first sound, not by the engine or a scene that plays nothing.
+TEST_F(WithADevice, TheFirstSoundOpensTheMixer) {
+  eng::HeadlessDriver driver{config()};
+  auto& audio = driver.engine().extension<eng::AudioSystem>();
+  auto* shot = addSource(driver.engine(), "blip.wav");
+  driver.stepSeconds(0.1);
+  EXPECT_EQ(audio.mixer(), nullptr);
+  shot->Play();
+  ASSERT_NE(audio.mixer(), nullptr);
+  EXPECT_EQ(channelsPlaying(audio), 1);
+  EXPECT_GT(audio.frequency(), 0);
+}
+
+// Without the mixer's library the game plays on silently, saying so once; held sounds too.
+TEST_F(WithADevice, AMissingMixerIsLoggedOnceAndTheGameRunsSilent) {
+  eng::EngineConfig c = config();
+  c.mixerLibrary = "libSDL2_mixer-not-installed.so.0";
+  eng::HeadlessDriver driver{c};
+  auto& audio = driver.engine().extension<eng::AudioSystem>();
+  audio.holdNewSounds();
+  auto* music = addSource(driver.engine(), "blip.wav", true);
+  music->Play();
+  audio.endHold();
+  auto* shot = addSource(driver.engine(), "blip.wav");  // 0.25 s
+  shot->Play();
+  EXPECT_FALSE(audio.audible());
+  EXPECT_EQ(audio.mixer(), nullptr);
+  driver.stepSeconds(0.2);
+  EXPECT_TRUE(shot->isPlaying());
+  EXPECT_TRUE(music->isPlaying());
+  driver.stepSeconds(0.1);
+  EXPECT_FALSE(shot->isPlaying());
+  EXPECT_TRUE(music->isPlaying());
+  music->Stop();
+  EXPECT_FALSE(music->isPlaying());
+  const eng::Log& log = driver.engine().log();
+  EXPECT_EQ(linesStarting(log, "Audio: no sound mixer (libSDL2_mixer-not-installed.so.0 cannot be opened: "), 1);
+  EXPECT_EQ(linesStarting(log, "Audio:"), 1);
 }
 
 // A sound that ends needs its length at once, so holding it would save nothing.
@@ -168,7 +213,7 @@ TEST_F(WithADevice, ASoundThatEndsIsNotHeld) {
   driver.engine().extension<eng::AudioSystem>().holdNewSounds();
   auto* shot = addSource(driver.engine(), "blip.wav");
   shot->Play();
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(channelsPlaying(driver.engine().extension<eng::AudioSystem>()), 1);
   EXPECT_TRUE(shot->isPlaying());
 }
 
