@@ -8,22 +8,30 @@
 
 #include <string>
 
+// Every SDL2_mixer function the sound output calls, in one list for each place that names them
+// all: the table of pointers, their lookup in the library, and their addresses where the mixer is
+// linked into the program. A use defines FUNCTION(name), expands the list, and undefines it.
+#define ENG_MIXER_FUNCTIONS(FUNCTION) \
+  FUNCTION(Mix_Init)                  \
+  FUNCTION(Mix_Quit)                  \
+  FUNCTION(Mix_OpenAudio)             \
+  FUNCTION(Mix_CloseAudio)            \
+  FUNCTION(Mix_QuerySpec)             \
+  FUNCTION(Mix_AllocateChannels)      \
+  FUNCTION(Mix_LoadWAV_RW)            \
+  FUNCTION(Mix_QuickLoad_RAW)         \
+  FUNCTION(Mix_FreeChunk)             \
+  FUNCTION(Mix_PlayChannel)           \
+  FUNCTION(Mix_HaltChannel)           \
+  FUNCTION(Mix_Volume)                \
+  FUNCTION(Mix_Playing)
+
 namespace eng {
 
 struct MixerLibrary {
-  decltype(&::Mix_Init) Mix_Init = nullptr;
-  decltype(&::Mix_Quit) Mix_Quit = nullptr;
-  decltype(&::Mix_OpenAudio) Mix_OpenAudio = nullptr;
-  decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
-  decltype(&::Mix_QuerySpec) Mix_QuerySpec = nullptr;
-  decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
-  decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW = nullptr;
-  decltype(&::Mix_QuickLoad_RAW) Mix_QuickLoad_RAW = nullptr;
-  decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
-  decltype(&::Mix_PlayChannel) Mix_PlayChannel = nullptr;
-  decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
-  decltype(&::Mix_Volume) Mix_Volume = nullptr;
-  decltype(&::Mix_Playing) Mix_Playing = nullptr;
+#define ENG_MIXER_SLOT(name) decltype(&::name) name = nullptr;
+  ENG_MIXER_FUNCTIONS(ENG_MIXER_SLOT)
+#undef ENG_MIXER_SLOT
 
   // The installed library of the header's major version (libSDL2_mixer-2.0.so.0).
   static std::string installedFile();

@@ -9,20 +9,8 @@ std::string MixerLibrary::installedFile() { return {}; }
 MixerLibrary::Loaded MixerLibrary::open(const std::string&) {
   Loaded loaded;
   MixerLibrary& m = loaded.functions;
-#define ENG_MIXER_FUNCTION(name) m.name = &::name
-  ENG_MIXER_FUNCTION(Mix_Init);
-  ENG_MIXER_FUNCTION(Mix_Quit);
-  ENG_MIXER_FUNCTION(Mix_OpenAudio);
-  ENG_MIXER_FUNCTION(Mix_CloseAudio);
-  ENG_MIXER_FUNCTION(Mix_QuerySpec);
-  ENG_MIXER_FUNCTION(Mix_AllocateChannels);
-  ENG_MIXER_FUNCTION(Mix_LoadWAV_RW);
-  ENG_MIXER_FUNCTION(Mix_QuickLoad_RAW);
-  ENG_MIXER_FUNCTION(Mix_FreeChunk);
-  ENG_MIXER_FUNCTION(Mix_PlayChannel);
-  ENG_MIXER_FUNCTION(Mix_HaltChannel);
-  ENG_MIXER_FUNCTION(Mix_Volume);
-  ENG_MIXER_FUNCTION(Mix_Playing);
+#define ENG_MIXER_FUNCTION(name) m.name = &::name;
+  ENG_MIXER_FUNCTIONS(ENG_MIXER_FUNCTION)
 #undef ENG_MIXER_FUNCTION
   return loaded;
 }
