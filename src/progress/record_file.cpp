@@ -7,16 +7,16 @@
 
 namespace brindle {
 
-ReadResult<std::string> readRecordFile(const std::string& path, bool* refused) {
+eng::Result<std::string> readRecordFile(const std::string& path, bool* refused) {
   if (refused) *refused = false;
   std::error_code error;
   if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
-    return ReadError{"no such file"};
+    return eng::Error{"no such file"};
   std::string problem;
   int errorNumber = 0;
   auto bytes = eng::readRegularFile(path, kLargestRecordFile, problem, errorNumber);
   if (refused) *refused = eng::isRefusedRead(errorNumber);
-  if (!bytes) return ReadError{problem};
+  if (!bytes) return eng::Error{problem};
   return std::move(*bytes);
 }
 

@@ -226,7 +226,7 @@ TEST_F(MatchStatistics, TheTestEntryPointSetsBothCountersAndOnlyTheFileCarriesTh
   EXPECT_EQ(run.statistics()->activeMatchNumber, 0);
   run.statistics()->Save();
   const auto record = decodeMultiplayerMatchData(fileBytes());
-  ASSERT_TRUE(record) << record.error();
+  ASSERT_TRUE(record) << record.message();
   EXPECT_EQ(record->numberOfMatches, 5);
   EXPECT_EQ(record->playerNames, (std::vector<std::optional<std::string>>(4)));
 }

@@ -134,7 +134,7 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
 
     // Wins live in memory; the file has what the setup wrote.
     auto file = brindle::decodeMultiplayerMatchData(level_test::readFile(data.path() / "MultiplayerSave.dat"));
-    ASSERT_TRUE(file.ok()) << file.error();
+    ASSERT_TRUE(file.ok()) << file.message();
     ASSERT_TRUE(file->playerNames && file->matchesWins);
     for (int p = 1; p <= 4; ++p) {
       const bool present = std::count(match.players.begin(), match.players.end(), p) > 0;

@@ -33,7 +33,7 @@ brindle::PlayerData playToTheEnd(const std::string& scene, const std::filesystem
   } while (engine.time().unscaledTime < player.endTime() - 1e-9);
   engine.quit();
   auto record = brindle::decodePlayerData(level_test::readFile(data / "GameSav120.dat"));
-  EXPECT_TRUE(record.ok()) << record.error();
+  EXPECT_TRUE(record.ok()) << record.message();
   return record.ok() ? *record : brindle::PlayerData{};
 }
 
