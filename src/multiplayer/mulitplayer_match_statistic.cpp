@@ -88,9 +88,9 @@ void MulitplayerMatchStatistic::Save() {
     }
     fileRefused_ = false;
   }
-  const std::string error = eng::writeFileAtomically(path, encodeMultiplayerMatchData(*multiplayerMatchData));
-  if (!error.empty()) {
-    eng::log(std::string(kLogPrefix) + "Save Failed: " + error);
+  const eng::Result<void> written = eng::writeFileAtomically(path, encodeMultiplayerMatchData(*multiplayerMatchData));
+  if (!written) {
+    eng::log(std::string(kLogPrefix) + "Save Failed: " + written.message());
     return;
   }
   eng::log(std::string(kLogPrefix) + "Save Data");

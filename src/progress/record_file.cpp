@@ -12,12 +12,9 @@ eng::Result<std::string> readRecordFile(const std::string& path, bool* refused) 
   std::error_code error;
   if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
     return eng::Error{"no such file"};
-  std::string problem;
-  int errorNumber = 0;
-  auto bytes = eng::readRegularFile(path, kLargestRecordFile, problem, errorNumber);
-  if (refused) *refused = eng::isRefusedRead(errorNumber);
-  if (!bytes) return eng::Error{problem};
-  return std::move(*bytes);
+  auto bytes = eng::readRegularFile(path, kLargestRecordFile);
+  if (refused) *refused = !bytes && eng::isRefusedRead(bytes.error().systemErrorNumber);
+  return bytes;
 }
 
 }  // namespace brindle

@@ -138,9 +138,8 @@ void SaveLoadManager::Save() {
   // the fresh one would stand in for progress that is only out of reach.
   if (saveFileRefused_ && !takeBackRefusedFile(path)) return;
   mPlayerData = PlayerData{finishedLevel, starsLevel};
-  std::string error = eng::writeFileAtomically(path, encodePlayerData(*mPlayerData));
-  if (!error.empty()) {
-    eng::log("SaveLoadManager: Save Failed: " + error);
+  if (eng::Result<void> written = eng::writeFileAtomically(path, encodePlayerData(*mPlayerData)); !written) {
+    eng::log("SaveLoadManager: Save Failed: " + written.message());
     return;
   }
   eng::log("SaveLoadManager: Save Data");

@@ -28,10 +28,9 @@ std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::pa
   Kept& k = kept();
   if (k.on)
     if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
+  Result<std::string> text = readRegularFile(file, kLargestJsonAsset);
   if (!text) {
-    error = file.string() + ": cannot be read: " + problem;
+    error = file.string() + ": cannot be read: " + text.message();
     return nullptr;
   }
   std::shared_ptr<const nlohmann::json> document;

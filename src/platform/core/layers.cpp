@@ -19,9 +19,8 @@ std::string Layers::loadFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
     return {};  // optional file
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, 1 << 20, problem);
-  if (!text) return file.string() + ": cannot be read: " + problem;
+  Result<std::string> text = readRegularFile(file, 1 << 20);
+  if (!text) return file.string() + ": cannot be read: " + text.message();
   nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_array() || j.size() > kCount) return file.string() + ": expected a list of at most 32 layer names";
   for (std::size_t i = 0; i < j.size(); ++i) {

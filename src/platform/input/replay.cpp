@@ -306,9 +306,8 @@ ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName
 }
 
 ReplayParseResult loadReplayFile(const std::filesystem::path& file) {
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestReplayFile, problem);
-  if (!text) return {{}, "cannot read replay file " + file.string() + ": " + problem};
+  Result<std::string> text = readRegularFile(file, kLargestReplayFile);
+  if (!text) return {{}, "cannot read replay file " + file.string() + ": " + text.message()};
   return parseReplay(*text, file.string());
 }
 

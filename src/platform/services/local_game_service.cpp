@@ -79,7 +79,7 @@ std::string LocalGameService::folderProblem(bool createDefault) const {
   if (cloud.empty()) return "the run has no data folder for the cloud";
   std::error_code ec;
   if (createDefault && !folderIsChosen() && !std::filesystem::exists(cloud, ec)) {
-    if (std::string error = ensureFolder(cloud); !error.empty()) return error;
+    if (Result<void> made = ensureFolder(cloud); !made) return made.message();
   }
   if (!std::filesystem::is_directory(cloud, ec)) return "the cloud folder " + cloud.string() + " is missing";
   if (::access(cloud.c_str(), W_OK | X_OK) != 0) return "the cloud folder " + cloud.string() + " is not writable";
@@ -158,9 +158,8 @@ void LocalGameService::readSlot(const SavedGame& game, Owner owner, std::functio
       return;
     }
     if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
-    std::string error;
-    auto bytes = readSlotBytes(folder() / game.file, error);
-    if (!bytes) return fail(error);
+    auto bytes = readSlotBytes(folder() / game.file);
+    if (!bytes) return fail(bytes.message());
     if (owner.get()) done(SlotStatus::Success, std::move(*bytes));
   });
 }
@@ -178,10 +177,10 @@ void LocalGameService::writeSlot(const SavedGame& game, const SavedGameChange& c
     if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
     // Writes always go to the main file; conflict copies stay for the player to sort out.
     const std::filesystem::path cloud = folder();
-    if (std::string error = writeFileAtomically(cloud / game.name, bytes); !error.empty()) return fail(error);
+    if (Result<void> written = writeFileAtomically(cloud / game.name, bytes); !written) return fail(written.message());
     SlotMetadata metadata{change.playedSeconds, change.description, nowUnix()};
-    if (std::string error = writeSlotMetadata(metadataFileOf(cloud, game.name, ""), metadata); !error.empty())
-      return fail(error);
+    if (Result<void> written = writeSlotMetadata(metadataFileOf(cloud, game.name, ""), metadata); !written)
+      return fail(written.message());
     SavedGame written = game;
     written.playedSeconds = metadata.playedSeconds;
     written.description = metadata.description;
@@ -197,8 +196,7 @@ std::vector<LocalGameService::ListedSlot> LocalGameService::listSlots(const std:
   for (const SlotCopy& copy : findSlotCopies(folder(), name)) {
     ListedSlot listed{savedGameOf(name, &copy), copy.hasMetadata, {}};
     if (contentReader_.describe) {
-      std::string error;
-      auto bytes = readSlotBytes(copy.data, error);
+      auto bytes = readSlotBytes(copy.data);
       listed.content = bytes ? contentReader_.describe(*bytes) : "cannot be read";
     }
     games.push_back(std::move(listed));
@@ -271,11 +269,10 @@ void LocalGameService::openPickerScreen(const PickerRequest& request, Owner owne
 std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
   std::vector<AchievementSetup> setup;
   const std::filesystem::path file = engine_.config().assetsDir / "services" / "achievements.json";
-  std::string problem;
-  auto text = readRegularFile(file, kLargestAchievementsFile, problem);
+  auto text = readRegularFile(file, kLargestAchievementsFile);
   Json json = text ? Json::parse(*text, nullptr, false) : Json();
   if (!json.is_array()) {
-    log("game service: no achievements set up in " + file.string() + (text ? "" : ": " + problem));
+    log("game service: no achievements set up in " + file.string() + (text ? "" : ": " + text.message()));
     return setup;
   }
   for (const Json& entry : json) {
@@ -300,8 +297,8 @@ std::optional<Unlocks> LocalGameService::mergeAchievements(const std::string& un
   Unlocks unlocks = read.unlocks;
   if (!unlockNow.empty()) unlocks.emplace(unlockNow, nowUnix());
   if (!needsWriting(read, unlocks)) return unlocks;
-  if (std::string error = keepAchievements(cloud, read, unlocks); !error.empty()) {
-    log("game service: cannot keep the achievements: " + error);
+  if (Result<void> kept = keepAchievements(cloud, read, unlocks); !kept) {
+    log("game service: cannot keep the achievements: " + kept.message());
     return std::nullopt;
   }
   return unlocks;

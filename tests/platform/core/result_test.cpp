@@ -44,7 +44,9 @@ TEST(Result, ValueOrErrorByTable) {
     EXPECT_EQ(r.message(), c.message);
     EXPECT_EQ(r.error().message, c.message);
     EXPECT_EQ(r.error().systemErrorNumber, 0);
-    if (c.ok) EXPECT_EQ(r.value(), c.value);
+    if (c.ok) {
+      EXPECT_EQ(r.value(), c.value);
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tree.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ void press(eng::ServiceScreen* screen, const char* path) {
 }
 
 void putCopy(const std::filesystem::path& cloud, const std::string& suffix, double played, const std::string& about) {
-  ASSERT_EQ(
-      eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData())),
-      "");
-  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", suffix), {played, about, 1798192800}), "");
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData()))));
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", suffix), {played, about, 1798192800})));
 }
 
 TEST(AchievementsScreen, ListsTheEightWithTheirBadgesAndWhenEachWasUnlockedAndEscapeClosesIt) {
@@ -150,13 +151,14 @@ TEST(SavedGameScreen, EachCopyShowsItsLevelsOpenLeavesAndPlayedTime) {
   brindle::PlayerData record = brindle::freshPlayerData();
   for (std::size_t i = 0; i < 12; ++i) record.finishedLevel[i] = 1;
   for (std::size_t i = 0; i < 11; ++i) record.starsLevel[i] = 2;
-  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME", brindle::encodePlayerData(record)), "");
-  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", ""), {1500, "Saved game at noon", 0}), "");
+  ASSERT_TRUE(
+      testing_support::succeeded(eng::writeFileAtomically(cloud / "SAVEGAME", brindle::encodePlayerData(record))));
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", ""), {1500, "Saved game at noon", 0})));
   // A copy that lost its metadata, and one whose bytes hold no record.
-  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME.sync-conflict-20261224-101500-ABC",
-                                     brindle::encodePlayerData(brindle::freshPlayerData())),
-            "");
-  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME_conflict-2", "cut sho"), "");
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(
+      cloud / "SAVEGAME.sync-conflict-20261224-101500-ABC", brindle::encodePlayerData(brindle::freshPlayerData()))));
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(cloud / "SAVEGAME_conflict-2", "cut sho")));
   run.load("Level_1");
   run.driver().step(2);
   service().ShowSelectUI();
