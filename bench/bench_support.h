@@ -33,8 +33,7 @@ inline std::string replayFile(const std::string& level) {
 // without drawing. Returns an error text or empty.
 inline std::string playTo(eng::HeadlessDriver& driver, const std::string& scene, const std::string& replay,
                           double seconds) {
-  std::string error = driver.loadScene(scene);
-  if (!error.empty()) return error;
+  if (eng::Result<void> loaded = driver.loadScene(scene); !loaded) return loaded.message();
   std::vector<eng::ReplayEvent> events;
   if (!replay.empty()) {
     eng::ReplayParseResult parsed = eng::loadReplayFile(replayFile(replay));

@@ -30,8 +30,8 @@ struct DemoScene {
     if (!device) std::fprintf(stderr, "%s\n", error.c_str());
     // The run's own drawing: the world, then the user interface on top.
     pass = app::installDrawing(driver.engine(), *device, nullptr);
-    error = driver.loadScene("Demo_Render");
-    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    if (eng::Result<void> loaded = driver.loadScene("Demo_Render"); !loaded)
+      std::fprintf(stderr, "%s\n", loaded.message().c_str());
     driver.stepSeconds(1);
   }
   eng::HeadlessDriver driver;

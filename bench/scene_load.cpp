@@ -36,13 +36,13 @@ void SceneLoadAndTeardown(benchmark::State& state) {
   config.assetsDir = BRINDLE_SOURCE_ASSETS;
   eng::HeadlessDriver driver(config);
   eng::Engine& engine = driver.engine();
-  if (auto error = engine.loadSceneFile(file); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (eng::Result<void> loaded = engine.loadSceneFile(file); !loaded) {
+    state.SkipWithError(loaded.message().c_str());
     return;
   }
   for (auto _ : state) {
-    auto error = engine.loadSceneFile(file);
-    benchmark::DoNotOptimize(error);
+    eng::Result<void> loaded = engine.loadSceneFile(file);
+    benchmark::DoNotOptimize(loaded);
   }
   state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -44,9 +44,9 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
     }
   } engineEnd{options, engine};
   if (options.onEngineReady) options.onEngineReady(engine);
-  std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
-  if (!error.empty()) {
-    printError(error);
+  if (eng::Result<void> loaded = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+      !loaded) {
+    printError(loaded.message());
     return 2;
   }
 

@@ -98,9 +98,9 @@ eng::EngineConfig configForWindow(const eng::EngineConfig& config, const eng::Re
 }
 
 bool loadFirstScene(eng::Engine& engine, const CommandLineOptions& options) {
-  const std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
-  if (error.empty()) return true;
-  std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  const eng::Result<void> loaded = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+  if (loaded) return true;
+  std::fprintf(stderr, "brindle: %s\n", loaded.message().c_str());
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItself) {
     eng::EngineConfig config = level_test::gameConfig(data.path(), 1280, 720);
     config.canQuit = canQuit;
     eng::HeadlessDriver driver(config);
-    ASSERT_EQ(driver.loadScene("StartScreen"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene("StartScreen")));
     driver.step();
     driver.keyDown(eng::Key::Escape);
     driver.keyUp(eng::Key::Escape);

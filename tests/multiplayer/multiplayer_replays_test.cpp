@@ -13,6 +13,7 @@
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/text.h"
 #include "progress/nrbf/match_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
     config.seed = match.seed;
     eng::HeadlessDriver driver(config);
     eng::Engine& engine = driver.engine();
-    ASSERT_EQ(driver.loadScene("MultiplayerSetup"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene("MultiplayerSetup")));
 
     // The slots' names: the players taking part in order, player 4 in the third slot
     // when player 3 is absent.

@@ -364,7 +364,7 @@ TEST(CloudButtons, ProgressSavedFromTheOptionsComesBackAfterTheLocalSaveIsWiped)
       eng::writeFileAtomically(saveFile, brindle::encodePlayerData(recordWithSums(12, 30)))));
   {
     eng::HeadlessDriver first(level_test::gameConfig(data.path()));
-    ASSERT_EQ(first.loadScene("StartScreen"), "");
+    ASSERT_TRUE(testing_support::succeeded(first.loadScene("StartScreen")));
     first.step(4);
     auto* options = first.engine().findObjectOfType<brindle::Option>();
     ASSERT_TRUE(service().isLogtIn);
@@ -378,7 +378,7 @@ TEST(CloudButtons, ProgressSavedFromTheOptionsComesBackAfterTheLocalSaveIsWiped)
 
   // The same player starts the game again: the start screen's sign-in reads the cloud copy.
   eng::HeadlessDriver second(level_test::gameConfig(data.path()));
-  ASSERT_EQ(second.loadScene("StartScreen"), "");
+  ASSERT_TRUE(testing_support::succeeded(second.loadScene("StartScreen")));
   second.step(4);
   EXPECT_EQ(sum(saves().finishedLevel), 12);
   EXPECT_EQ(sum(saves().starsLevel), 30);
@@ -554,7 +554,8 @@ TEST(Achievements, WinningLevelSixtyWithAllLeavesUnlocksBothAndTheLeavesOneIsRep
   GameRun run;
   brindle::PlayerData full = recordWithSums(60, 177);
   putLocalSave(run, full);
-  ASSERT_EQ(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72), "");
+  ASSERT_TRUE(
+      testing_support::succeeded(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72)));
   run.driver().step(2);
   cloud_test::win(run);
   run.driver().step(2);
@@ -563,7 +564,8 @@ TEST(Achievements, WinningLevelSixtyWithAllLeavesUnlocksBothAndTheLeavesOneIsRep
   const std::int64_t unlocked = localService().unlockedAt(service().achievementMaximumNumberOfLeaves);
   EXPECT_GT(unlocked, 0);
 
-  ASSERT_EQ(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72), "");
+  ASSERT_TRUE(
+      testing_support::succeeded(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72)));
   run.driver().step(2);
   cloud_test::win(run);
   run.driver().step(2);

@@ -9,6 +9,7 @@
 #include "../support/run_program.h"
 #include "app/headless_run.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ nlohmann::json levelReport(const std::filesystem::path& file, std::size_t index)
 brindle::PlayerData playToTheEnd(const std::string& scene, const std::filesystem::path& replay,
                                  const std::filesystem::path& data) {
   eng::Engine engine(level_test::gameConfig(data));
-  EXPECT_EQ(engine.loadSceneFile(scene), "");
+  EXPECT_TRUE(testing_support::succeeded(engine.loadSceneFile(scene)));
   eng::ReplayParseResult parsed = eng::loadReplayFile(replay);
   EXPECT_TRUE(parsed.ok()) << parsed.error;
   eng::ReplayPlayer player(parsed.replay.events);

@@ -162,9 +162,8 @@ int main() {
   })));
   const std::string firstScene = asked ? asked : "0";
   std::free(asked);
-  error = p->engine->loadSceneNow(firstScene);
-  if (!error.empty()) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  if (eng::Result<void> loaded = p->engine->loadSceneNow(firstScene); !loaded) {
+    std::fprintf(stderr, "brindle: %s\n", loaded.message().c_str());
     return 2;
   }
   p->start = p->last = emscripten_get_now() / 1000.0;

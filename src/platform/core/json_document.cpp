@@ -24,21 +24,17 @@ Kept& kept() {
 
 }  // namespace
 
-std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file, std::string& error) {
+Result<std::shared_ptr<const nlohmann::json>> readJsonDocument(const std::filesystem::path& file) {
   Kept& k = kept();
   if (k.on)
     if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
   Result<std::string> text = readRegularFile(file, kLargestJsonAsset);
-  if (!text) {
-    error = file.string() + ": cannot be read: " + text.message();
-    return nullptr;
-  }
+  if (!text) return Error{file.string() + ": cannot be read: " + text.message()};
   std::shared_ptr<const nlohmann::json> document;
   try {
     document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
   } catch (const nlohmann::json::parse_error& e) {
-    error = file.string() + ": not valid JSON: " + e.what();
-    return nullptr;
+    return Error{file.string() + ": not valid JSON: " + e.what()};
   }
   if (k.on) k.documents.emplace(file, document);
   return document;

@@ -9,13 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
-// The parsed document, or null with `error` set to "FILE: cannot be read: WHY" (missing, not a
+// The parsed document (never null), or the error "FILE: cannot be read: WHY" (missing, not a
 // regular file, over 16 MiB) or "FILE: not valid JSON: WHAT". A file that fails is read again
 // next time.
-[[nodiscard]] std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file,
-                                                                     std::string& error);
+Result<std::shared_ptr<const nlohmann::json>> readJsonDocument(const std::filesystem::path& file);
 
 // Keeps every document read from now on, by path, for the rest of the process; with false,
 // forgets the kept ones and reads afresh again.

@@ -65,10 +65,9 @@ class FileResolver : public RefResolver {
     if (path.rfind("prefab:", 0) == 0) {
       std::string rest = path.substr(7);
       auto slash = rest.find('/');
-      std::string error;
-      GameObject* root = prefabs_.get(rest.substr(0, slash), error);
+      Result<GameObject*> root = prefabs_.get(rest.substr(0, slash));
       if (!root) return nullptr;
-      return slash == std::string::npos ? root : root->transform().find(rest.substr(slash + 1));
+      return slash == std::string::npos ? *root : (*root)->transform().find(rest.substr(slash + 1));
     }
     if (relativeToSingleRoot) {
       if (roots.empty()) return nullptr;
@@ -152,16 +151,15 @@ class Builder {
   std::shared_ptr<GameObject> instancePrefab(const Json& j, const std::string& name, const std::string& parentPath) {
     if (!j["prefab"].is_string()) throw LoadError(resolver_.place.describe("\"prefab\" must be a prefab name"));
     std::string prefabName = j["prefab"].get<std::string>();
-    std::string error;
-    GameObject* tmpl = prefabs_.get(prefabName, error);
+    Result<GameObject*> tmpl = prefabs_.get(prefabName);
     Place p = resolver_.place;
     p.object =
         parentPath.empty() ? (name.empty() ? prefabName : name) : parentPath + "/" + (name.empty() ? prefabName : name);
-    if (!tmpl) throw LoadError(p.describe(error));
-    auto object = cloneTree(*tmpl, out_.owned, error);
-    if (!object) throw LoadError(p.describe(error));
-    if (!name.empty()) object->name = name;
-    return object;
+    if (!tmpl) throw LoadError(p.describe(tmpl.message()));
+    Result<std::shared_ptr<GameObject>> object = cloneTree(**tmpl, out_.owned);
+    if (!object) throw LoadError(p.describe(object.message()));
+    if (!name.empty()) (*object)->name = name;
+    return std::move(object).value();
   }
 
   void applyObjectKeys(GameObject& o, const Json& j, const std::string& path, bool isInstance, int depth) {
@@ -399,8 +397,9 @@ Json dumpObject(GameObject& o, const RefWriter& writer) {
 
 }  // namespace
 
-std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
-                          const Layers& layers, PreparedScene& out) {
+Result<PreparedScene> loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
+                                    const Layers& layers) {
+  PreparedScene out;
   FileResolver resolver(prefabs);
   resolver.place.file = fileLabel;
   try {
@@ -414,26 +413,24 @@ std::string loadSceneJson(const Json& document, const std::string& fileLabel, Pr
     resolver.roots = out.roots;
     resolver.resolveAll();
   } catch (const LoadError& e) {
-    out = {};
-    return e.what();
+    return Error{e.what()};
   }
-  return {};
+  return out;
 }
 
-std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
-                          PreparedScene& out) {
-  std::string error;
-  std::shared_ptr<const Json> document = readJsonDocument(file, error);
-  if (!document) return error;
-  return loadSceneJson(*document, file.string(), prefabs, layers, out);
+Result<PreparedScene> loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers) {
+  Result<std::shared_ptr<const Json>> document = readJsonDocument(file);
+  if (!document) return document.error();
+  return loadSceneJson(**document, file.string(), prefabs, layers);
 }
 
-std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
-                                      std::string& error) {
+Result<std::shared_ptr<GameObject>> cloneTree(const GameObject& original,
+                                              std::vector<std::shared_ptr<GameObject>>& owned) {
   TreeCloneMap map;
   std::vector<std::shared_ptr<GameObject>> made;
+  std::string error;
   auto root = copyNodes(original, made, map, error);
-  if (!root) return nullptr;
+  if (!root) return Error{error};
   copyFields(original, map);
   owned.insert(owned.end(), made.begin(), made.end());
   return root;
@@ -450,17 +447,18 @@ PrefabLibrary::PrefabLibrary(std::filesystem::path folder, const Layers& layers)
 
 PrefabLibrary::~PrefabLibrary() = default;
 
-GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
+Result<GameObject*> PrefabLibrary::get(std::string_view name) {
   auto it = loaded_.find(name);
-  if (it != loaded_.end()) return it->second.roots.empty() ? nullptr : it->second.roots[0];
-  std::string key(name);
-  if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
-    error = "the prefab \"" + key + "\" contains itself";
-    return nullptr;
+  if (it != loaded_.end()) {
+    ENG_ASSERT(!it->second.roots.empty() && "a loaded prefab keeps its root");
+    return it->second.roots[0];
   }
+  std::string key(name);
+  if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
+    return Error{"the prefab \"" + key + "\" contains itself"};
   auto file = folder_ / (key + ".json");
-  std::shared_ptr<const Json> document = readJsonDocument(file, error);
-  if (!document) return nullptr;
+  Result<std::shared_ptr<const Json>> document = readJsonDocument(file);
+  if (!document) return document.error();
   loading_.push_back(key);
   PreparedScene prepared;
   FileResolver resolver(*this);
@@ -468,13 +466,12 @@ GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
   resolver.relativeToSingleRoot = true;
   try {
     Builder builder(*this, layers_, resolver, prepared);
-    prepared.roots.push_back(builder.build(*document, nullptr, ""));
+    prepared.roots.push_back(builder.build(**document, nullptr, ""));
     resolver.roots = prepared.roots;
     resolver.resolveAll();
   } catch (const LoadError& e) {
-    error = e.what();
     loading_.pop_back();
-    return nullptr;
+    return Error{e.what()};
   }
   loading_.pop_back();
   prepared.roots[0]->name = key;
@@ -503,14 +500,13 @@ Json dumpWorld(Engine& engine) {
   return j;
 }
 
-std::string BuildList::load(const std::filesystem::path& file) {
-  std::string error;
-  std::shared_ptr<const Json> document = readJsonDocument(file, error);
-  if (!document) return error;
-  if (!document->is_array()) return file.string() + ": expected a list of scene names";
+Result<void> BuildList::load(const std::filesystem::path& file) {
+  Result<std::shared_ptr<const Json>> document = readJsonDocument(file);
+  if (!document) return document.error();
+  if (!(*document)->is_array()) return Error{file.string() + ": expected a list of scene names"};
   names.clear();
-  for (const Json& n : *document) {
-    if (!n.is_string()) return file.string() + ": every entry must be a scene name";
+  for (const Json& n : **document) {
+    if (!n.is_string()) return Error{file.string() + ": every entry must be a scene name"};
     names.push_back(n.get<std::string>());
   }
   return {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/headless_driver.h"
+#include "support/succeeded.h"
 #include "test_components.h"
 
 using core_test::Probe;
@@ -17,7 +18,7 @@ class SceneFiles : public ::testing::Test {
 };
 
 TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStays) {
-  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   struct Case {
     const char* scene;
     std::vector<std::string> mustMention;
@@ -30,7 +31,9 @@ TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStay
       {"Broken_Json", {"Broken_Json.json", "not valid JSON"}},
   };
   for (const Case& c : cases) {
-    std::string error = driver.loadScene(c.scene);
+    const eng::Result<void> loaded = driver.loadScene(c.scene);
+    EXPECT_FALSE(loaded) << c.scene;
+    const std::string& error = loaded.message();
     for (const auto& part : c.mustMention) EXPECT_NE(error.find(part), std::string::npos) << c.scene << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     EXPECT_EQ(engine.activeSceneName(), "Ordered");
@@ -39,7 +42,7 @@ TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStay
 }
 
 TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndReferToSceneObjects) {
-  ASSERT_EQ(driver.loadScene("WithPrefab"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("WithPrefab")));
   auto* first = engine.find("Spinner1");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->tag, "Enemy");
@@ -61,7 +64,7 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndReferToSceneObjects) {
 }
 
 TEST_F(SceneFiles, TheDumpListsObjectsWithWorldTransformsAndFields) {
-  ASSERT_EQ(driver.loadScene("WithPrefab"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("WithPrefab")));
   eng::Json dump = eng::dumpWorld(engine);
   EXPECT_EQ(dump["scene"], "WithPrefab");
   ASSERT_EQ(dump["objects"].size(), 3u);
@@ -75,7 +78,6 @@ TEST_F(SceneFiles, TheDumpListsObjectsWithWorldTransformsAndFields) {
 }
 
 TEST_F(SceneFiles, UnknownKeysAndBadLayersAreRefused) {
-  eng::PreparedScene out;
   const std::pair<const char*, const char*> cases[] = {
       {R"({"objects":[{"name":"X","colour":1}]})", "unknown key \"colour\""},
       {R"({"objects":[{"name":"X","layer":"NoLayer"}]})", "unknown layer"},
@@ -84,9 +86,11 @@ TEST_F(SceneFiles, UnknownKeysAndBadLayersAreRefused) {
       {R"({"objects":[{"name":"X","components":[{"kind":"Probe","partner":5}]}]})", "expected an object path"},
   };
   for (auto [text, expected] : cases) {
-    std::string error = eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
 }
 
@@ -119,18 +123,24 @@ TEST_F(SceneFiles, NumbersThatDoNotFitTheirFieldAreRefusedByName) {
       {R"({"objects":[{"name":"X","layer":4294967301}]})", {"field \"layer\"", "0 to 31"}},
   };
   for (const Case& c : cases) {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneJson(eng::Json::parse(c.text), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(c.text), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_EQ(error.rfind("t.json: ", 0), 0u) << c.text << " -> " << error;
     for (const auto& part : c.mustMention) EXPECT_NE(error.find(part), std::string::npos) << c.text << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
   // The edges of each range still load.
   eng::PreparedScene out;
   const char* edges = R"({"objects":[{"name":"X","rotation":3.4e38,"components":[
       {"kind":"Probe","count":-2147483648,"speed":-3.4e38},{"kind":"Rigidbody2D","bodyType":2}]},
       {"name":"Y","components":[{"kind":"Probe","count":2147483647}]}]})";
-  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(edges), "t.json", engine.prefabs(), engine.layers(), out), "");
+  {
+    eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(edges), "t.json", engine.prefabs(), engine.layers());
+    ASSERT_TRUE(testing_support::succeeded(loaded));
+    out = std::move(loaded).value();
+  }
   ASSERT_EQ(out.roots.size(), 2u);
   EXPECT_EQ(out.roots[0]->GetComponent<Probe>()->count, -2147483647 - 1);
   EXPECT_EQ(out.roots[1]->GetComponent<Probe>()->count, 2147483647);
@@ -147,10 +157,11 @@ TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
       {R"({"objects":[{"prefab":"Spinner","name":["a"]}]})", "field \"name\""},
   };
   for (auto [text, expected] : cases) {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
 }
 
@@ -163,13 +174,18 @@ eng::Json chain(int depth, eng::Json inner = {{"name", "Link"}, {"position", {1,
 
 TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack) {
   for (const int depth : {65, 10000}) {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneJson(chain(depth), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(chain(depth), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << depth << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
   eng::PreparedScene out;
-  ASSERT_EQ(eng::loadSceneJson(chain(64), "t.json", engine.prefabs(), engine.layers(), out), "");
+  {
+    eng::Result<eng::PreparedScene> loaded = eng::loadSceneJson(chain(64), "t.json", engine.prefabs(), engine.layers());
+    ASSERT_TRUE(testing_support::succeeded(loaded));
+    out = std::move(loaded).value();
+  }
   const eng::GameObject* deepest = out.roots[0];
   int levels = 1;
   while (deepest->transform().childCount() > 0) {
@@ -180,10 +196,11 @@ TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack)
   EXPECT_EQ(deepest->transform().position(), (eng::Vec3{64, 0, 0}));
   // A prefab's own children count from where its instance sits.
   const eng::Json spinner = {{"prefab", "Spinner"}};
-  out = {};
-  EXPECT_EQ(eng::loadSceneJson(chain(63, spinner), "t.json", engine.prefabs(), engine.layers(), out), "");
-  out = {};
-  std::string error = eng::loadSceneJson(chain(64, spinner), "t.json", engine.prefabs(), engine.layers(), out);
+  EXPECT_TRUE(
+      testing_support::succeeded(eng::loadSceneJson(chain(63, spinner), "t.json", engine.prefabs(), engine.layers())));
+  const eng::Result<eng::PreparedScene> loaded =
+      eng::loadSceneJson(chain(64, spinner), "t.json", engine.prefabs(), engine.layers());
+  const std::string& error = loaded.message();
   EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
 }
 

@@ -42,17 +42,16 @@ TEST(BoundedReads, APipeOrAnEndlessDeviceInAFilesPlaceIsRefusedWithAReason) {
   const Reader readers[] = {
       {"scene", "Pipe.json",
        [](const std::filesystem::path& folder, eng::HeadlessDriver& driver) {
-         return driver.engine().loadSceneFile(folder / "Pipe.json");
+         return driver.engine().loadSceneFile(folder / "Pipe.json").message();
        }},
       {"layers", "layers.json",
        [](const std::filesystem::path& folder, eng::HeadlessDriver&) {
          eng::Layers layers;
-         return layers.loadFile(folder / "layers.json");
+         return layers.loadFile(folder / "layers.json").message();
        }},
       {"animator", "animators/Pipe.json",
        [](const std::filesystem::path& folder, eng::HeadlessDriver&) {
-         eng::AnimatorController controller;
-         return eng::loadAnimatorController(folder, "Pipe", controller);
+         return eng::loadAnimatorController(folder, "Pipe").message();
        }},
       {"drawing", "Pipe.svg", spriteReader},
       {"picture", "Pipe.png", spriteReader},

@@ -39,8 +39,9 @@ class UiScene : public ::testing::Test {
   void SetUp() override { journal.clear(); }
 
   void load(const std::string& scene) {
-    std::string error = engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/" + scene + ".json");
-    ASSERT_EQ(error, "");
+    const eng::Result<void> loaded =
+        engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/" + scene + ".json");
+    ASSERT_TRUE(loaded) << loaded.message();
   }
   eng::Engine& engine() { return driver.engine(); }
 
