@@ -34,7 +34,8 @@ void addHeadlessPicture(HeadlessRunOptions& run, const std::filesystem::path& fi
     std::string error = previousQuit ? previousQuit(engine) : std::string();
     if (!error.empty()) return error;
     if (!drawing->device) return std::string("no picture was drawn");
-    return drawing->device->savePng(file);
+    eng::Result<void> saved = drawing->device->savePng(file);
+    return saved ? std::string() : saved.message();
   };
   // The pass must not outlive the engine whose render hook it holds.
   auto previousEnd = run.beforeEngineEnds;

@@ -227,9 +227,9 @@ int saveScreenshot(eng::Engine& engine, eng::RenderPass& pass, eng::RenderDevice
   if (file.empty() || engine.hasQuit()) return 0;
   // The back buffer after a present is undefined, so the last frame is drawn once more.
   pass.drawFrame();
-  const std::string error = device.savePng(file);
-  if (error.empty()) return 0;
-  std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  const eng::Result<void> saved = device.savePng(file);
+  if (saved) return 0;
+  std::fprintf(stderr, "brindle: %s\n", saved.message().c_str());
   return 1;
 }
 

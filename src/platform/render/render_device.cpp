@@ -100,14 +100,15 @@ int RenderDevice::height() const {
   return h;
 }
 
-bool RenderDevice::resize(int width, int height, std::string& error) {
-  if (!surface_) return true;
-  if (width == surface_->w && height == surface_->h) return true;
+Result<void> RenderDevice::resize(int width, int height) {
+  if (!surface_) return {};
+  if (width == surface_->w && height == surface_->h) return {};
+  std::string error;
   auto fresh = createOffscreen(width, height, error);
-  if (!fresh) return false;
+  if (!fresh) return Error{error};
   std::swap(renderer_, fresh->renderer_);
   std::swap(surface_, fresh->surface_);
-  return true;
+  return {};
 }
 
 void RenderDevice::clear(Color color) {
@@ -213,16 +214,16 @@ SurfacePtr RenderDevice::readPixels() const {
   return out;
 }
 
-std::string RenderDevice::savePng(const std::filesystem::path& file) const {
+Result<void> RenderDevice::savePng(const std::filesystem::path& file) const {
   SurfacePtr picture = readPixels();
-  if (!picture) return std::string("cannot read the picture: ") + SDL_GetError();
+  if (!picture) return Error{std::string("cannot read the picture: ") + SDL_GetError()};
   // A picture is a picture: no transparency in the file even where nothing was drawn.
   SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
   auto* bytes = static_cast<Uint8*>(picture->pixels);
   for (int y = 0; y < picture->h; ++y)
     for (int x = 0; x < picture->w; ++x) bytes[y * picture->pitch + x * 4 + 3] = 255;
   if (IMG_SavePNG(picture.get(), file.string().c_str()) != 0)
-    return "cannot write the picture " + file.string() + ": " + IMG_GetError();
+    return Error{"cannot write the picture " + file.string() + ": " + IMG_GetError()};
   return {};
 }
 
