@@ -46,7 +46,7 @@ class FileResolver : public RefResolver {
   std::vector<GameObject*> roots;     // scene roots, or the prefab root
   bool relativeToSingleRoot = false;  // prefab files: paths start below the root
 
-  void defer(const std::string& path, std::function<std::string(GameObject*)> assign) override {
+  void defer(const std::string& path, std::function<Result<void>(GameObject*)> assign) override {
     pending_.push_back({path, std::move(assign), place});
   }
 
@@ -54,8 +54,7 @@ class FileResolver : public RefResolver {
     for (auto& p : pending_) {
       GameObject* target = lookUp(p.path);
       if (!target) throw LoadError(p.place.describe("no object at the path \"" + p.path + "\""));
-      std::string problem = p.assign(target);
-      if (!problem.empty()) throw LoadError(p.place.describe(problem));
+      if (Result<void> assigned = p.assign(target); !assigned) throw LoadError(p.place.describe(assigned.message()));
     }
     pending_.clear();
   }
@@ -86,7 +85,7 @@ class FileResolver : public RefResolver {
 
   struct Pending {
     std::string path;
-    std::function<std::string(GameObject*)> assign;
+    std::function<Result<void>(GameObject*)> assign;
     Place place;
   };
   PrefabLibrary& prefabs_;
@@ -189,50 +188,53 @@ class Builder {
     // Each key is read on its own, so a value of the wrong type is named in the message.
     auto read = [&](const char* key, auto apply) {
       if (!j.contains(key)) return;
-      try {
-        apply(j[key]);
-      } catch (const FieldError& e) {
+      if (Result<void> applied = apply(j[key]); !applied) {
         Place p = resolver_.place;
         p.field = key;
-        throw LoadError(p.describe(e.what()));
+        throw LoadError(p.describe(applied.message()));
       }
     };
     FileResolver& r = resolver_;
-    read("tag", [&](const Json& v) { FieldCodec<std::string>::load(o.tag, v, r); });
+    read("tag", [&](const Json& v) { return FieldCodec<std::string>::load(o.tag, v, r); });
     read("active", [&](const Json& v) {
       bool a = true;
-      FieldCodec<bool>::load(a, v, r);
-      o.SetActive(a);
+      Result<void> loaded = FieldCodec<bool>::load(a, v, r);
+      if (loaded) o.SetActive(a);
+      return loaded;
     });
-    read("layer", [&](const Json& l) {
+    read("layer", [&](const Json& l) -> Result<void> {
       if (l.is_string()) {
         int layer = layers_.nameToLayer(l.get<std::string>());
-        if (layer < 0) throw FieldError("unknown layer \"" + l.get<std::string>() + "\"");
+        if (layer < 0) return Error{"unknown layer \"" + l.get<std::string>() + "\""};
         o.layer = layer;
-        return;
+        return {};
       }
       const bool inRange = l.is_number_unsigned() ? l.get<std::uint64_t>() < static_cast<std::uint64_t>(Layers::kCount)
                            : l.is_number_integer()
                                ? l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < Layers::kCount
                                : false;
-      if (!inRange) throw FieldError("expected a layer name or a number from 0 to 31");
+      if (!inRange) return Error{"expected a layer name or a number from 0 to 31"};
       o.layer = static_cast<int>(l.get<std::int64_t>());
+      return {};
     });
     read("position", [&](const Json& v) {
       Vec3 p;
-      FieldCodec<Vec3>::load(p, v, r);
-      o.transform().setLocalPosition(p);
+      Result<void> loaded = FieldCodec<Vec3>::load(p, v, r);
+      if (loaded) o.transform().setLocalPosition(p);
+      return loaded;
     });
     read("rotation", [&](const Json& v) {
-      float d;
-      FieldCodec<float>::load(d, v, r);
-      o.transform().setLocalRotation(d);
+      float d = 0;
+      Result<void> loaded = FieldCodec<float>::load(d, v, r);
+      if (loaded) o.transform().setLocalRotation(d);
+      return loaded;
     });
     read("scale", [&](const Json& v) {
       Vec3 s{1, 1, 1};
-      FieldCodec<Vec3>::load(s, v, r);
+      Result<void> loaded = FieldCodec<Vec3>::load(s, v, r);
       if (v.size() == 2) s.z = 1;
-      o.transform().setLocalScale(s);
+      if (loaded) o.transform().setLocalScale(s);
+      return loaded;
     });
   }
 
@@ -252,21 +254,15 @@ class Builder {
         resolver_.place.field = it.key();
         if (it.key() == "enabled") {
           bool enabled = true;
-          try {
-            FieldCodec<bool>::load(enabled, it.value(), resolver_);
-          } catch (const FieldError& e) {
-            throw LoadError(resolver_.place.describe(e.what()));
-          }
+          if (Result<void> loaded = FieldCodec<bool>::load(enabled, it.value(), resolver_); !loaded)
+            throw LoadError(resolver_.place.describe(loaded.message()));
           c->setEnabled(enabled);
           continue;
         }
         const FieldInfo* field = kind->field(it.key());
         if (!field) throw LoadError(resolver_.place.describe("unknown field"));
-        try {
-          field->load(*c, it.value(), resolver_);
-        } catch (const FieldError& e) {
-          throw LoadError(resolver_.place.describe(e.what()));
-        }
+        if (Result<void> loaded = field->load(*c, it.value(), resolver_); !loaded)
+          throw LoadError(resolver_.place.describe(loaded.message()));
       }
       resolver_.place.field.clear();
       resolver_.place.component.clear();

@@ -58,9 +58,10 @@ Result<AnimationClip> parseAnimationClip(const Json& doc) {
             curve.property = found->second;
           }
           struct NoRefs : RefResolver {
-            void defer(const std::string&, std::function<std::string(GameObject*)>) override {}
+            void defer(const std::string&, std::function<Result<void>(GameObject*)>) override {}
           } none;
-          FieldCodec<AnimationCurve>::load(curve.curve, c["keys"], none);
+          if (Result<void> keys = FieldCodec<AnimationCurve>::load(curve.curve, c["keys"], none); !keys)
+            return keys.error();
           clip.curves.push_back(std::move(curve));
         }
       } else if (key == "events" && v.is_array()) {
