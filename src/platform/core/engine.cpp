@@ -1,11 +1,11 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/engine_assert.h"
 #include "platform/core/scene_file.h"
 #include "platform/physics/physics_world.h"
 #include "platform/storage/atomic_file.h"
@@ -107,11 +107,13 @@ Engine::~Engine() {
   extensions_.clear();
   prefabs_.reset();
   physics_.reset();
+  // Engines nest: the one started last ends first, so "the current engine" is never one gone.
+  ENG_ASSERT(currentEngine == this && "engines end in the reverse order of their start");
   currentEngine = previous_;
 }
 
 Engine& Engine::current() {
-  assert(currentEngine && "no engine");
+  ENG_ASSERT(currentEngine && "an engine runs");
   return *currentEngine;
 }
 
