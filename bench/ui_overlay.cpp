@@ -28,8 +28,7 @@ struct Demo {
   Demo() {
     if (eng::Result<void> loaded = driver.loadScene("Demo_Render"); !loaded)
       std::fprintf(stderr, "%s\n", loaded.message().c_str());
-    std::string error;
-    device = eng::RenderDevice::createOffscreen(1280, 720, error);
+    device = eng::RenderDevice::createOffscreen(1280, 720).value();
     pass = app::installDrawing(driver.engine(), *device, nullptr);
     driver.stepSeconds(1);  // pictures and texts made once
   }

@@ -81,12 +81,12 @@ int openDisplay(const CommandLineOptions& options, WindowedDisplay& display) {
   display.window.reset(
       SDL_CreateWindow("Brindle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!display.window) return noDisplay(SDL_GetError());
-  std::string error;
-  display.device = eng::RenderDevice::createForWindow(display.window.get(), true, error);
-  if (!display.device) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  auto made = eng::RenderDevice::createForWindow(display.window.get(), true);
+  if (!made) {
+    std::fprintf(stderr, "brindle: %s\n", made.message().c_str());
     return 1;
   }
+  display.device = std::move(made).value();
   return 0;
 }
 

@@ -137,12 +137,12 @@ int main() {
     std::fprintf(stderr, "brindle: %s\n", SDL_GetError());
     return 1;
   }
-  std::string error;
-  p->device = eng::RenderDevice::createForWindow(p->window, true, error);
-  if (!p->device) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  auto made = eng::RenderDevice::createForWindow(p->window, true);
+  if (!made) {
+    std::fprintf(stderr, "brindle: %s\n", made.message().c_str());
     return 1;
   }
+  p->device = std::move(made).value();
   config.canQuit = false;  // a page cannot close its own tab
   config.screenWidth = p->device->width();
   config.screenHeight = p->device->height();

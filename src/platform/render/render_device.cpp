@@ -29,20 +29,17 @@ SDL_Surface* makeSurface(int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int height, std::string& error) {
+Result<std::unique_ptr<RenderDevice>> RenderDevice::createOffscreen(int width, int height) {
   // The order of a window's pixels and of the renderer's textures: SDL's fast copies
   // (tinted, blended) are written for it, other orders fall to a slow pixel-by-pixel copy.
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!surface) return Error{std::string("cannot make an offscreen picture: ") + SDL_GetError()};
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
-    error = std::string("cannot make an offscreen renderer: ") + SDL_GetError();
+    Error error{std::string("cannot make an offscreen renderer: ") + SDL_GetError()};
     SDL_FreeSurface(surface);
-    return nullptr;
+    return error;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface));
@@ -60,7 +57,7 @@ bool RenderDevice::noGraphicsProcessor() {
 #endif
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, bool vsync, std::string& error) {
+Result<std::unique_ptr<RenderDevice>> RenderDevice::createForWindow(SDL_Window* window, bool vsync) {
   // Pictures drawn a little smaller or larger than rasterised are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = nullptr;
@@ -73,10 +70,7 @@ std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, 
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!renderer) return Error{std::string("cannot make a renderer for the window: ") + SDL_GetError()};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, nullptr));
 }
@@ -103,11 +97,10 @@ int RenderDevice::height() const {
 Result<void> RenderDevice::resize(int width, int height) {
   if (!surface_) return {};
   if (width == surface_->w && height == surface_->h) return {};
-  std::string error;
-  auto fresh = createOffscreen(width, height, error);
-  if (!fresh) return Error{error};
-  std::swap(renderer_, fresh->renderer_);
-  std::swap(surface_, fresh->surface_);
+  Result<std::unique_ptr<RenderDevice>> fresh = createOffscreen(width, height);
+  if (!fresh) return fresh.error();
+  std::swap(renderer_, (*fresh)->renderer_);
+  std::swap(surface_, (*fresh)->surface_);
   return {};
 }
 

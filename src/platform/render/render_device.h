@@ -54,11 +54,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
 class RenderDevice {
  public:
-  // A software renderer drawing into a width x height surface; none (and error set) when
-  // SDL cannot make one.
-  static std::unique_ptr<RenderDevice> createOffscreen(int width, int height, std::string& error);
+  // A software renderer drawing into a width x height surface, or why SDL cannot make one.
+  static Result<std::unique_ptr<RenderDevice>> createOffscreen(int width, int height);
   // The window's renderer: accelerated with vertical sync when it can, else software.
-  static std::unique_ptr<RenderDevice> createForWindow(SDL_Window* window, bool vsync, std::string& error);
+  static Result<std::unique_ptr<RenderDevice>> createForWindow(SDL_Window* window, bool vsync);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;

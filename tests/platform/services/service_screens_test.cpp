@@ -177,9 +177,9 @@ TEST(SavedGameScreen, TheScreenIsAWoodenPanelOverTheGameAtEverySize) {
     GameRun run(width, height);
     run.load("Level_1");
     run.driver().step(2);
-    std::string error;
-    auto device = eng::RenderDevice::createOffscreen(width, height, error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(width, height);
+    ASSERT_TRUE(made) << made.message();
+    auto device = std::move(made).value();
     auto pass = app::installDrawing(run.engine(), *device, nullptr);
     service().ShowAchievment();
     run.driver().step();
@@ -210,9 +210,9 @@ TEST(SavedGameScreen, NoStripeOfTheRowsPlateRunsThroughItsText) {
     putCopy(cloud, ".sync-conflict-20261221-101500-ABC", 60, "");
     run.load("Level_1");
     run.driver().step(2);
-    std::string error;
-    auto device = eng::RenderDevice::createOffscreen(width, height, error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(width, height);
+    ASSERT_TRUE(made) << made.message();
+    auto device = std::move(made).value();
     auto pass = app::installDrawing(run.engine(), *device, nullptr);
     service().ShowSelectUI();
     run.driver().step(2);

@@ -28,10 +28,9 @@ struct Reader {
 
 // Asks the texture cache for the sprite "Pipe" of the folder; the lines it logged.
 std::string spriteReader(const std::filesystem::path& folder, eng::HeadlessDriver& driver) {
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(64, 64, error);
-  if (!device) return "no device: " + error;
-  eng::TextureCache textures(*device, folder);
+  auto device = eng::RenderDevice::createOffscreen(64, 64);
+  if (!device) return "no device: " + device.message();
+  eng::TextureCache textures(**device, folder);
   EXPECT_EQ(textures.sprite("Pipe", 300, 300), nullptr);
   std::string lines;
   for (const std::string& line : driver.engine().log().lines()) lines += line + "\n";

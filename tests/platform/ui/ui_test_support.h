@@ -48,9 +48,10 @@ class UiScene : public ::testing::Test {
   // Draws from now on, offscreen at the engine's screen size.
   // windowInput stands for a window's event mapping (typed text reaches the engine through it).
   void startDrawing(eng::SdlInput* windowInput = nullptr) {
-    std::string error;
-    device = eng::RenderDevice::createOffscreen(engine().screenWidth(), engine().screenHeight(), error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made =
+        eng::RenderDevice::createOffscreen(engine().screenWidth(), engine().screenHeight());
+    ASSERT_TRUE(made) << made.message();
+    device = std::move(made).value();
     pass = app::installDrawing(engine(), *device, windowInput);
   }
   eng::SurfacePtr picture() { return device->readPixels(); }
