@@ -26,8 +26,8 @@ TEST(Finale, TheWinFollowsTheFlowersAndASecondLaterTheBlastIsGoneFromThePicture)
   eng::RenderPass pass(run.engine(), *device);
   pass.install();
   auto replay = eng::loadReplayFile(std::filesystem::path(BRINDLE_REPLAYS) / "Level_60.replay");
-  ASSERT_TRUE(replay.ok()) << replay.error;
-  eng::ReplayPlayer player(replay.replay.events);
+  ASSERT_TRUE(replay.ok()) << replay.message();
+  eng::ReplayPlayer player(replay->events);
   run.load("Level_60");
 
   eng::GameObject* factory = nullptr;

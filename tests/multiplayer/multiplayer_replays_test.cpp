@@ -96,11 +96,10 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
     const Match match = matchOf(text);
     ASSERT_FALSE(match.winners.empty());
     auto parsed = eng::parseReplay(text, entry.path().string());
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
 
     testing_support::TempDir data;
-    eng::EngineConfig config =
-        level_test::gameConfig(data.path(), parsed.replay.screenWidth, parsed.replay.screenHeight);
+    eng::EngineConfig config = level_test::gameConfig(data.path(), parsed->screenWidth, parsed->screenHeight);
     config.seed = match.seed;
     eng::HeadlessDriver driver(config);
     eng::Engine& engine = driver.engine();
@@ -112,7 +111,7 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
     for (int p : match.players) slotNames.push_back(kTypedNames[static_cast<std::size_t>(p - 1)]);
     const std::string level = entry.path().stem().string();
 
-    eng::ReplayPlayer player(parsed.replay.events);
+    eng::ReplayPlayer player(parsed->events);
     std::vector<int> wins(slotNames.size(), 0);
     std::size_t round = 0;
     // A handle, not a pointer: the next round's screen may reuse the old one's memory.

@@ -26,9 +26,9 @@ brindle::PlayerData playToTheEnd(const std::string& scene, const std::filesystem
                                  const std::filesystem::path& data) {
   eng::Engine engine(level_test::gameConfig(data));
   EXPECT_TRUE(testing_support::succeeded(engine.loadSceneFile(scene)));
-  eng::ReplayParseResult parsed = eng::loadReplayFile(replay);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  eng::ReplayPlayer player(parsed.replay.events);
+  eng::Result<eng::Replay> parsed = eng::loadReplayFile(replay);
+  EXPECT_TRUE(parsed.ok()) << parsed.message();
+  eng::ReplayPlayer player(parsed->events);
   do {
     app::runReplayFrame(engine, player);
   } while (engine.time().unscaledTime < player.endTime() - 1e-9);

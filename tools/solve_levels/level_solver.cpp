@@ -159,10 +159,10 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots, ShotJudge judge) {
   emptyFolder(scratchDir_);
   std::string text;
   for (const Shot& shot : shots) text += shotEvents(shot);
-  eng::ReplayParseResult parsed = eng::parseReplay(text, "search");
+  eng::Result<eng::Replay> parsed = eng::parseReplay(text, "search");
   eng::Engine engine(configFor(assetsDir_, scratchDir_));
   if (!load(engine) || !parsed.ok()) return result;
-  eng::ReplayPlayer player(parsed.replay.events);
+  eng::ReplayPlayer player(parsed->events);
   const long lastRelease = shots.empty() ? 0 : releaseFrame(shots.back());
   app::runReplayFrame(engine, player);
   // The creature lives as long as the scene: a death hides it and puts it back.
@@ -205,12 +205,12 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots, ShotJudge judge) {
 }
 
 bool LevelSolver::winsWithThreeLeaves(const std::filesystem::path& replayFile) {
-  eng::ReplayParseResult parsed = eng::loadReplayFile(replayFile);
+  eng::Result<eng::Replay> parsed = eng::loadReplayFile(replayFile);
   if (!parsed.ok()) return false;
   emptyFolder(scratchDir_);
   eng::Engine engine(configFor(assetsDir_, scratchDir_));
   if (!load(engine)) return false;
-  eng::ReplayPlayer player(parsed.replay.events);
+  eng::ReplayPlayer player(parsed->events);
   do {
     app::runReplayFrame(engine, player);
   } while (engine.time().unscaledTime < player.endTime() - 1e-9);
