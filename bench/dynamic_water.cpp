@@ -90,8 +90,7 @@ struct DrawnPond : Pond {
     water->waterMaterial.color = {0.24f, 0.56f, 0.82f, 0.7f};
     water->lineMaterial.color = {0.75f, 0.9f, 1, 1};
     driver.step();  // builds the columns, the mesh and the line
-    std::string error;
-    device = eng::RenderDevice::createOffscreen(1280, 720, error);
+    device = eng::RenderDevice::createOffscreen(1280, 720).value();
     pass = std::make_unique<eng::RenderPass>(e, *device);
   }
 };

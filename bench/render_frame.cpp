@@ -25,13 +25,13 @@ namespace {
 
 struct DemoScene {
   DemoScene() : driver(bench_support::gameConfig()) {
-    std::string error;
-    device = eng::RenderDevice::createOffscreen(1280, 720, error);
-    if (!device) std::fprintf(stderr, "%s\n", error.c_str());
+    auto made = eng::RenderDevice::createOffscreen(1280, 720);
+    if (!made) std::fprintf(stderr, "%s\n", made.message().c_str());
+    device = std::move(made).value();
     // The run's own drawing: the world, then the user interface on top.
     pass = app::installDrawing(driver.engine(), *device, nullptr);
-    error = driver.loadScene("Demo_Render");
-    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    if (eng::Result<void> loaded = driver.loadScene("Demo_Render"); !loaded)
+      std::fprintf(stderr, "%s\n", loaded.message().c_str());
     driver.stepSeconds(1);
   }
   eng::HeadlessDriver driver;
@@ -95,11 +95,12 @@ Timing timeMoment(const Moment& m, const Screen& s) {
     std::fprintf(stderr, "%s: %s\n", m.what, error.c_str());
     return {};
   }
-  auto device = eng::RenderDevice::createOffscreen(s.width, s.height, error);
-  if (!device) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  auto made = eng::RenderDevice::createOffscreen(s.width, s.height);
+  if (!made) {
+    std::fprintf(stderr, "%s\n", made.message().c_str());
     return {};
   }
+  std::unique_ptr<eng::RenderDevice> device = std::move(made).value();
   // The run's drawing, called here rather than after each frame: the world stands still.
   eng::RenderPass pass(driver.engine(), *device);
   eng::addUserInterfaceOverlay(pass, driver.engine());

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "bench_support.h"
@@ -41,13 +42,13 @@ void SceneLoadAndTeardown(benchmark::State& state) {
   config.assetsDir = BRINDLE_SOURCE_ASSETS;
   eng::HeadlessDriver driver(config);
   eng::Engine& engine = driver.engine();
-  if (auto error = engine.loadSceneFile(file); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (eng::Result<void> loaded = engine.loadSceneFile(file); !loaded) {
+    state.SkipWithError(loaded.message().c_str());
     return;
   }
   for (auto _ : state) {
-    auto error = engine.loadSceneFile(file);
-    benchmark::DoNotOptimize(error);
+    eng::Result<void> loaded = engine.loadSceneFile(file);
+    benchmark::DoNotOptimize(loaded);
   }
   state.counters["per_object"] = benchmark::Counter(
       static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -61,23 +62,24 @@ void SceneLoadPhases(benchmark::State& state) {
   std::ofstream(empty) << "{\"objects\":[]}";
   eng::HeadlessDriver driver(bench_support::gameConfig());
   eng::Engine& engine = driver.engine();
-  if (auto error = engine.loadSceneFile(file); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (eng::Result<void> loaded = engine.loadSceneFile(file); !loaded) {
+    state.SkipWithError(loaded.message().c_str());
     return;
   }
   double prepare = 0, teardown = 0, adopt = 0;
   for (auto _ : state) {
-    eng::PreparedScene prepared;
-    std::string error;
+    std::optional<eng::Result<eng::PreparedScene>> prepared;
+    std::optional<eng::Result<void>> cleared;
     prepare +=
-        bench_support::timeOnce([&] { error = eng::loadSceneFile(file, engine.prefabs(), engine.layers(), prepared); });
+        bench_support::timeOnce([&] { prepared.emplace(eng::loadSceneFile(file, engine.prefabs(), engine.layers())); });
     // The empty scene's own load is a few microseconds, next to milliseconds of teardown.
-    teardown += bench_support::timeOnce([&] { error += engine.loadSceneFile(empty); });
-    adopt += bench_support::timeOnce([&] { engine.adoptRoots(std::move(prepared.owned), prepared.roots); });
-    if (!error.empty()) {
-      state.SkipWithError(error.c_str());
+    teardown += bench_support::timeOnce([&] { cleared.emplace(engine.loadSceneFile(empty)); });
+    if (!*prepared || !*cleared) {
+      state.SkipWithError((!*prepared ? prepared->message() : cleared->message()).c_str());
       break;
     }
+    eng::PreparedScene& scene = prepared->value();
+    adopt += bench_support::timeOnce([&] { engine.adoptRoots(std::move(scene.owned), scene.roots); });
   }
   const double perObject = 1e9 / (static_cast<double>(state.iterations()) * objects);
   state.counters["prepare_ns"] = prepare * perObject;

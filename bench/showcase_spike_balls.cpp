@@ -46,16 +46,16 @@ int topUp(eng::Engine& engine, const eng::GameObject& ball, std::array<eng::Ref<
 void HazardsShowcaseFrame(benchmark::State& state, bool floating) {
   eng::HeadlessDriver driver(benchConfig());
   eng::Engine& engine = driver.engine();
-  if (std::string error = driver.loadScene("Showcase_Hazards"); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (eng::Result<void> loaded = driver.loadScene("Showcase_Hazards"); !loaded) {
+    state.SkipWithError(loaded.message().c_str());
     return;
   }
-  std::string error;
-  const eng::GameObject* ball = engine.prefabs().get("SpikeBall", error);
-  if (!ball) {
-    state.SkipWithError(error.c_str());
+  const eng::Result<eng::GameObject*> found = engine.prefabs().get("SpikeBall");
+  if (!found) {
+    state.SkipWithError(found.message().c_str());
     return;
   }
+  const eng::GameObject* ball = *found;
   std::array<eng::Ref<eng::GameObject>, kBalls> places;
   topUp(engine, *ball, places, floating);
   driver.step(60);  // settle: the first fall and pile-up

@@ -26,9 +26,9 @@ struct Demo {
     return c;
   }
   Demo() {
-    std::string error = driver.loadScene("Demo_Render");
-    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
-    device = eng::RenderDevice::createOffscreen(1280, 720, error);
+    if (eng::Result<void> loaded = driver.loadScene("Demo_Render"); !loaded)
+      std::fprintf(stderr, "%s\n", loaded.message().c_str());
+    device = eng::RenderDevice::createOffscreen(1280, 720).value();
     pass = app::installDrawing(driver.engine(), *device, nullptr);
     driver.stepSeconds(1);  // pictures and texts made once
   }

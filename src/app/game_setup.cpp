@@ -31,7 +31,7 @@ std::string engineConfigFrom(const CommandLineOptions& options, eng::EngineConfi
   config.assetsDir = findAssets();
   std::filesystem::path data =
       options.dataDir.empty() ? eng::defaultDataFolder() : std::filesystem::path(options.dataDir);
-  if (std::string error = eng::ensureFolder(data); !error.empty()) return error;
+  if (eng::Result<void> made = eng::ensureFolder(data); !made) return made.message();
   config.dataDir = data;
   if (options.seed) config.seed = *options.seed;
   if (options.screenGiven()) {

@@ -21,12 +21,12 @@ void addHeadlessPicture(HeadlessRunOptions& run, const std::filesystem::path& fi
   auto previousReady = run.onEngineReady;
   run.onEngineReady = [drawing, previousReady](eng::Engine& engine) {
     if (previousReady) previousReady(engine);
-    std::string error;
-    drawing->device = eng::RenderDevice::createOffscreen(engine.screenWidth(), engine.screenHeight(), error);
-    if (!drawing->device) {
-      std::fprintf(stderr, "brindle: %s\n", error.c_str());
+    auto made = eng::RenderDevice::createOffscreen(engine.screenWidth(), engine.screenHeight());
+    if (!made) {
+      std::fprintf(stderr, "brindle: %s\n", made.message().c_str());
       return;
     }
+    drawing->device = std::move(made).value();
     drawing->pass = installDrawing(engine, *drawing->device, nullptr);
   };
   auto previousQuit = run.beforeQuit;
@@ -34,7 +34,8 @@ void addHeadlessPicture(HeadlessRunOptions& run, const std::filesystem::path& fi
     std::string error = previousQuit ? previousQuit(engine) : std::string();
     if (!error.empty()) return error;
     if (!drawing->device) return std::string("no picture was drawn");
-    return drawing->device->savePng(file);
+    eng::Result<void> saved = drawing->device->savePng(file);
+    return saved ? std::string() : saved.message();
   };
   // The pass must not outlive the engine whose render hook it holds.
   auto previousEnd = run.beforeEngineEnds;

@@ -23,12 +23,12 @@ void runReplayFrame(eng::Engine& engine, eng::ReplayPlayer& player) {
 int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
   eng::Replay replay;
   if (!options.replayFile.empty()) {
-    eng::ReplayParseResult parsed = eng::loadReplayFile(options.replayFile);
+    eng::Result<eng::Replay> parsed = eng::loadReplayFile(options.replayFile);
     if (!parsed.ok()) {
-      printError(parsed.error);
+      printError(parsed.message());
       return 2;
     }
-    replay = std::move(parsed.replay);
+    replay = std::move(*parsed);
     if (!options.screenGiven && replay.screenWidth > 0) {
       config.screenWidth = replay.screenWidth;
       config.screenHeight = replay.screenHeight;
@@ -44,9 +44,9 @@ int runHeadless(eng::EngineConfig config, const HeadlessRunOptions& options) {
     }
   } engineEnd{options, engine};
   if (options.onEngineReady) options.onEngineReady(engine);
-  std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
-  if (!error.empty()) {
-    printError(error);
+  if (eng::Result<void> loaded = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+      !loaded) {
+    printError(loaded.message());
     return 2;
   }
 

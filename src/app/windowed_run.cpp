@@ -86,12 +86,12 @@ int openDisplay(const CommandLineOptions& options, WindowedDisplay& display) {
   display.window.reset(
       SDL_CreateWindow("Brindle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!display.window) return noDisplay(SDL_GetError());
-  std::string error;
-  display.device = eng::RenderDevice::createForWindow(display.window.get(), true, error);
-  if (!display.device) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  auto made = eng::RenderDevice::createForWindow(display.window.get(), true);
+  if (!made) {
+    std::fprintf(stderr, "brindle: %s\n", made.message().c_str());
     return 1;
   }
+  display.device = std::move(made).value();
   return 0;
 }
 
@@ -103,9 +103,9 @@ eng::EngineConfig configForWindow(const eng::EngineConfig& config, const eng::Re
 }
 
 bool loadFirstScene(eng::Engine& engine, const CommandLineOptions& options) {
-  const std::string error = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
-  if (error.empty()) return true;
-  std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  const eng::Result<void> loaded = engine.loadSceneNow(options.scene.empty() ? std::string("0") : options.scene);
+  if (loaded) return true;
+  std::fprintf(stderr, "brindle: %s\n", loaded.message().c_str());
   return false;
 }
 
@@ -232,9 +232,9 @@ int saveScreenshot(eng::Engine& engine, eng::RenderPass& pass, eng::RenderDevice
   if (file.empty() || engine.hasQuit()) return 0;
   // The back buffer after a present is undefined, so the last frame is drawn once more.
   pass.drawFrame();
-  const std::string error = device.savePng(file);
-  if (error.empty()) return 0;
-  std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  const eng::Result<void> saved = device.savePng(file);
+  if (saved) return 0;
+  std::fprintf(stderr, "brindle: %s\n", saved.message().c_str());
   return 1;
 }
 

@@ -21,9 +21,9 @@ constexpr const char* kLogPrefix = "MulitplayerMatchStatistic: ";
 // the system would not let the file be read, which says nothing of its bytes.
 std::string readRecord(const std::string& path, std::optional<brindle::MultiplayerMatchData>& record, bool& refused) {
   const auto bytes = readRecordFile(path, &refused);
-  if (!bytes) return bytes.error();
+  if (!bytes) return bytes.message();
   auto decoded = decodeMultiplayerMatchData(*bytes);
-  if (!decoded) return decoded.error();
+  if (!decoded) return decoded.message();
   if (!isUsableMatchData(*decoded)) return describeUnusableMatchData(*decoded);
   record = std::move(decoded).value();
   return {};
@@ -81,16 +81,16 @@ void MulitplayerMatchStatistic::Save() {
     bool refused = false;
     const auto bytes = readRecordFile(path, &refused);
     if (!bytes && refused) {
-      eng::log(std::string(kLogPrefix) + "Save Failed: the statistics file still cannot be read (" + bytes.error() +
+      eng::log(std::string(kLogPrefix) + "Save Failed: the statistics file still cannot be read (" + bytes.message() +
                "); it is not replaced");
       warnProgressCannotBeSaved();
       return;
     }
     fileRefused_ = false;
   }
-  const std::string error = eng::writeFileAtomically(path, encodeMultiplayerMatchData(*multiplayerMatchData));
-  if (!error.empty()) {
-    eng::log(std::string(kLogPrefix) + "Save Failed: " + error);
+  const eng::Result<void> written = eng::writeFileAtomically(path, encodeMultiplayerMatchData(*multiplayerMatchData));
+  if (!written) {
+    eng::log(std::string(kLogPrefix) + "Save Failed: " + written.message());
     return;
   }
   eng::log(std::string(kLogPrefix) + "Save Data");

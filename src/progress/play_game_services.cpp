@@ -159,7 +159,7 @@ void PlayGameServices::OnSavedGameDataRead(eng::SlotStatus status, const std::st
   auto decoded = decodePlayerData(data);
   if (!decoded) {
     // Damaged bytes are a failed read, not a load; the local record stays.
-    eng::log("Cloud record cannot be read: " + decoded.error());
+    eng::log("Cloud record cannot be read: " + decoded.message());
     toast("Load Error");
     eng::log("Load Error");
     return;

@@ -7,17 +7,14 @@
 
 namespace brindle {
 
-ReadResult<std::string> readRecordFile(const std::string& path, bool* refused) {
+eng::Result<std::string> readRecordFile(const std::string& path, bool* refused) {
   if (refused) *refused = false;
   std::error_code error;
   if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
-    return ReadError{"no such file"};
-  std::string problem;
-  int errorNumber = 0;
-  auto bytes = eng::readRegularFile(path, kLargestRecordFile, problem, errorNumber);
-  if (refused) *refused = eng::isRefusedRead(errorNumber);
-  if (!bytes) return ReadError{problem};
-  return std::move(*bytes);
+    return eng::Error{"no such file"};
+  auto bytes = eng::readRegularFile(path, kLargestRecordFile);
+  if (refused) *refused = !bytes && eng::isRefusedRead(bytes.error().systemErrorNumber);
+  return bytes;
 }
 
 }  // namespace brindle

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "progress/nrbf/read_result.h"
+#include "platform/core/result.h"
 
 namespace brindle {
 
@@ -15,6 +15,6 @@ inline constexpr std::uintmax_t kLargestRecordFile = 1 << 20;
 // The file's bytes, or why not: "no such file", "not a regular file" (a folder, a device,
 // a pipe), longer than kLargestRecordFile, or unreadable. `refused`, when given, tells
 // whether the system refused the file (eng::isRefusedRead): then it is not damaged.
-ReadResult<std::string> readRecordFile(const std::string& path, bool* refused = nullptr);
+eng::Result<std::string> readRecordFile(const std::string& path, bool* refused = nullptr);
 
 }  // namespace brindle

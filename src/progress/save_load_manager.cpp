@@ -70,13 +70,13 @@ void SaveLoadManager::Load() {
       // Not damage: the bytes may be the player's whole progress. Play on with the fresh
       // record; every save reads the file again first.
       saveFileRefused_ = true;
-      eng::log("SaveLoadManager: Save file cannot be read (" + bytes.error() +
+      eng::log("SaveLoadManager: Save file cannot be read (" + bytes.message() +
                "); playing on with a fresh record, the file is read again before every save");
       return;
     }
-    problem = bytes.error();
+    problem = bytes.message();
   } else if (auto decoded = decodePlayerData(*bytes); !decoded) {
-    problem = decoded.error();
+    problem = decoded.message();
   } else {
     record = std::move(decoded).value();
   }
@@ -100,7 +100,7 @@ bool SaveLoadManager::takeBackRefusedFile(const std::string& path) {
   bool refused = false;
   auto bytes = readRecordFile(path, &refused);
   if (!bytes && refused) {
-    eng::log("SaveLoadManager: Save Failed: the save file still cannot be read (" + bytes.error() +
+    eng::log("SaveLoadManager: Save Failed: the save file still cannot be read (" + bytes.message() +
              "); it is not replaced");
     warnProgressCannotBeSaved();
     return false;
@@ -114,7 +114,7 @@ bool SaveLoadManager::takeBackRefusedFile(const std::string& path) {
     eng::log("SaveLoadManager: Damaged save file " +
              (aside.empty() ? std::string("could not be set aside and will be replaced")
                             : "set aside as " + aside.string()) +
-             ": " + decoded.error());
+             ": " + decoded.message());
     return true;
   }
   // Progress only grows: a level open in either stays open, each keeps its better leaves.
@@ -138,9 +138,8 @@ void SaveLoadManager::Save() {
   // the fresh one would stand in for progress that is only out of reach.
   if (saveFileRefused_ && !takeBackRefusedFile(path)) return;
   mPlayerData = PlayerData{finishedLevel, starsLevel};
-  std::string error = eng::writeFileAtomically(path, encodePlayerData(*mPlayerData));
-  if (!error.empty()) {
-    eng::log("SaveLoadManager: Save Failed: " + error);
+  if (eng::Result<void> written = eng::writeFileAtomically(path, encodePlayerData(*mPlayerData)); !written) {
+    eng::log("SaveLoadManager: Save Failed: " + written.message());
     return;
   }
   eng::log("SaveLoadManager: Save Data");

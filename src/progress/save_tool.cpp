@@ -112,15 +112,15 @@ int fail(std::ostream& err, const std::string& path, const std::string& reason) 
 
 int runCommand(Command command, const std::string& path, std::ostream& out, std::ostream& err) {
   const auto bytes = readRecordFile(path);
-  if (!bytes) return fail(err, path, bytes.error());
+  if (!bytes) return fail(err, path, bytes.message());
   const auto graph = nrbf::readObjectGraph(*bytes);
-  if (!graph) return fail(err, path, "not a readable record file: " + graph.error());
+  if (!graph) return fail(err, path, "not a readable record file: " + graph.message());
   const nrbf::ClassObject* root = graph->rootClass();
   const std::string rootClass = root ? graph->metadataOf(*root).name : std::string();
 
   if (rootClass == "PlayerData") {
     const auto data = decodePlayerData(*bytes);
-    if (!data) return fail(err, path, "not a readable save record: " + data.error());
+    if (!data) return fail(err, path, "not a readable save record: " + data.message());
     if (command == Command::Show) {
       showPlayerData(out, *data, *graph);
     } else {
@@ -130,7 +130,7 @@ int runCommand(Command command, const std::string& path, std::ostream& out, std:
   }
   if (rootClass == "MultiplayerMatchData") {
     const auto data = decodeMultiplayerMatchData(*bytes);
-    if (!data) return fail(err, path, "not a readable match statistics record: " + data.error());
+    if (!data) return fail(err, path, "not a readable match statistics record: " + data.message());
     if (command == Command::Show) {
       showMatchData(out, *data);
       return 0;

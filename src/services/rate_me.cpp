@@ -7,8 +7,8 @@ namespace brindle {
 
 void RateMe::RateGame() {
   // Without a handler the player simply stays in the game.
-  if (std::string error = eng::addressOpener().open(kStorePage); !error.empty())
-    eng::log("RateMe: the store page could not be opened: " + error);
+  if (eng::Result<void> opened = eng::addressOpener().open(kStorePage); !opened)
+    eng::log("RateMe: the store page could not be opened: " + opened.message());
 }
 
 ENG_KIND(RateMe) { k.op("RateGame", &RateMe::RateGame); }

@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "progress/play_game_services.h"
 #include "start_screen_support.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ TEST(OptionScreen, PickingSwatchThreeStoresItAndTheLevelsCreatureWearsIt) {
   run.openColourPage();
   expectChosen(picker(run), 3);
 
-  ASSERT_EQ(run.driver().loadScene("Level_1"), "");
+  ASSERT_TRUE(testing_support::succeeded(run.driver().loadScene("Level_1")));
   run.driver().step(2);
   auto* creature = run.engine().findObjectOfType<brindle::PlayerController>();
   ASSERT_NE(creature, nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(ShowFps, EverySceneHasItHiddenUnlessStartedWithFpsAndF3ShowsAndHidesIt) {
     eng::EngineConfig config = level_test::gameConfig(dir.path());
     config.showFrameRate = asked;
     eng::HeadlessDriver driver(config);
-    ASSERT_EQ(driver.loadScene("LevelSelect"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene("LevelSelect")));
     driver.step(2);
     auto* fps = driver.get<brindle::ShowFps>();
     ASSERT_NE(fps, nullptr);
@@ -85,7 +86,7 @@ TEST(ShowFps, EverySceneHasItHiddenUnlessStartedWithFpsAndF3ShowsAndHidesIt) {
     driver.step();
     EXPECT_EQ(fps->canvas->enabled(), !asked);
     // It stays with the managers when the scene changes, and the new scene's copy goes.
-    ASSERT_EQ(driver.loadScene("Level_1"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Level_1")));
     driver.step(2);
     EXPECT_EQ(driver.engine().findObjectsOfType<brindle::ShowFps>().size(), 1u);
     EXPECT_EQ(driver.get<brindle::ShowFps>(), fps);
@@ -109,7 +110,7 @@ TEST(ShowFps, TheNumberStaysClearOfEveryButtonAtEveryScreenShape) {
       eng::EngineConfig config = level_test::gameConfig(dir.path(), screen.width, screen.height);
       config.showFrameRate = true;
       eng::HeadlessDriver driver(config);
-      ASSERT_EQ(driver.loadScene(scene), "");
+      ASSERT_TRUE(testing_support::succeeded(driver.loadScene(scene)));
       driver.step(2);
       auto* fps = driver.get<brindle::ShowFps>();
       ASSERT_TRUE(fps && fps->canvas->enabled());

@@ -102,9 +102,9 @@ struct Screen {
 
 TEST(StartScreenLayout, EveryPageReadsWellInEveryLanguageAtFourByThreeSixteenByNineAndNineteenAndAHalfByNine) {
   for (Screen s : {Screen{1024, 768}, Screen{1280, 720}, Screen{2340, 1080}}) {
-    std::string error;
-    auto device = eng::RenderDevice::createOffscreen(s.width, s.height, error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(s.width, s.height);
+    ASSERT_TRUE(made) << made.message();
+    auto device = std::move(made).value();
     eng::DevicePainter painter(*device, std::string(BRINDLE_SOURCE_ASSETS) + "/sprites");
     for (int language : {10, 14, 15, 21, 28, 34, 42}) {
       const std::string where =

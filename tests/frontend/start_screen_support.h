@@ -14,6 +14,7 @@
 #include "platform/core/headless_driver.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_tree.h"
+#include "support/succeeded.h"
 
 namespace start_screen_test {
 
@@ -29,7 +30,7 @@ class StartScreenRun {
   void start(Before before, int width = 1280, int height = 720) {
     driver_.reset();
     driver_ = std::make_unique<eng::HeadlessDriver>(level_test::gameConfig(dir_.path(), width, height));
-    ASSERT_EQ(driver_->loadScene("StartScreen"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver_->loadScene("StartScreen")));
     before(engine());
     driver_->step();
     option_ = driver_->get<brindle::Option>();

@@ -30,8 +30,8 @@ void pressBack(eng::HeadlessDriver& driver) {
 // Plays a committed replay until the win screen shows.
 void winWithReplay(level_test::GameRun& run, const std::string& level) {
   auto parsed = eng::loadReplayFile(std::string(BRINDLE_REPLAYS) + "/" + level + ".replay");
-  ASSERT_TRUE(parsed.ok()) << parsed.error;
-  eng::ReplayPlayer player(parsed.replay.events);
+  ASSERT_TRUE(parsed.ok()) << parsed.message();
+  eng::ReplayPlayer player(parsed->events);
   eng::Engine& engine = run.engine();
   auto shown = [&] {
     auto* stars = engine.findObjectOfType<brindle::StarCalculation>();

@@ -97,9 +97,10 @@ bool same(SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g 
 class Pictures {
  public:
   Pictures(GameRun& run, Screen screen) : run_(run), screen_(screen) {
-    std::string error;
-    device_ = eng::RenderDevice::createOffscreen(screen.width, screen.height, error);
-    EXPECT_TRUE(device_) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made =
+        eng::RenderDevice::createOffscreen(screen.width, screen.height);
+    EXPECT_TRUE(made) << made.message();
+    device_ = made ? std::move(made).value() : nullptr;
     pass_ = std::make_unique<eng::RenderPass>(run.engine(), *device_);
     pass_->install();
   }

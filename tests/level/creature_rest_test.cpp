@@ -27,8 +27,8 @@ class Room {
     objects.push_back({{"prefab", "Creature"}, {"name", "Player"}, {"position", {at.x, at.y}}, {"rotation", rotation}});
     const auto file = run_.dataDir() / "Room.json";
     std::ofstream(file) << Json{{"objects", objects}}.dump();
-    const std::string error = run_.engine().loadSceneFile(file);
-    if (!error.empty()) throw std::runtime_error(error);
+    if (eng::Result<void> loaded = run_.engine().loadSceneFile(file); !loaded)
+      throw std::runtime_error(loaded.message());
     run_.driver().step();
     creature_ = run_.engine().findObjectOfType<PlayerCollider>();
   }

@@ -20,14 +20,14 @@ using level_test::GameRun;
 
 TEST(Finale, TheWinFollowsTheFlowersAndASecondLaterTheBlastIsGoneFromThePicture) {
   GameRun run;
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(1280, 720, error);
-  ASSERT_TRUE(device) << error;
+  eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(1280, 720);
+  ASSERT_TRUE(made) << made.message();
+  auto device = std::move(made).value();
   eng::RenderPass pass(run.engine(), *device);
   pass.install();
   auto replay = eng::loadReplayFile(std::filesystem::path(BRINDLE_REPLAYS) / "Level_60.replay");
-  ASSERT_TRUE(replay.ok()) << replay.error;
-  eng::ReplayPlayer player(replay.replay.events);
+  ASSERT_TRUE(replay.ok()) << replay.message();
+  eng::ReplayPlayer player(replay->events);
   run.load("Level_60");
 
   eng::GameObject* factory = nullptr;

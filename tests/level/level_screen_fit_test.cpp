@@ -62,9 +62,10 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       const std::string scene = "Level_" + std::to_string(level);
       SCOPED_TRACE(scene + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
       GameRun run(screen.width, screen.height);
-      std::string error;
-      auto device = eng::RenderDevice::createOffscreen(screen.width, screen.height, error);
-      ASSERT_TRUE(device) << error;
+      eng::Result<std::unique_ptr<eng::RenderDevice>> made =
+          eng::RenderDevice::createOffscreen(screen.width, screen.height);
+      ASSERT_TRUE(made) << made.message();
+      auto device = std::move(made).value();
       eng::RenderPass pass(run.engine(), *device);
       pass.install();
       run.load(scene);

@@ -61,8 +61,7 @@ class GameRun {
 
   // Loads a scene of the build list and runs its first frame.
   void load(std::string_view scene) {
-    std::string error = driver_.loadScene(scene);
-    if (!error.empty()) throw std::runtime_error(error);
+    if (eng::Result<void> loaded = driver_.loadScene(scene); !loaded) throw std::runtime_error(loaded.message());
     driver_.step();
   }
 

@@ -46,7 +46,7 @@ TEST(PadShot, AVirtualPadPluggedInWinsTheFirstLevel) {
     frames(8);
     EXPECT_EQ(run.driver().get<brindle::PlayerController>()->shoots, 1);
     auto record = brindle::decodePlayerData(level_test::readFile(run.saveFile()));
-    ASSERT_TRUE(record.ok()) << record.error();
+    ASSERT_TRUE(record.ok()) << record.message();
     EXPECT_EQ(record->finishedLevel[1], 1) << "not won";
     EXPECT_EQ(record->starsLevel[0], 3);
     SDL_JoystickDetachVirtual(device);

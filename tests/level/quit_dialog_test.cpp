@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItselfThereAndOnTheStartPage
     eng::EngineConfig config = level_test::gameConfig(data.path(), 1280, 720);
     config.canQuit = canQuit;
     eng::HeadlessDriver driver(config);
-    ASSERT_EQ(driver.loadScene("StartScreen"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene("StartScreen")));
     driver.step();
     auto* options = driver.get<brindle::Option>();
     ASSERT_NE(options, nullptr);

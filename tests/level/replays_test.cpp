@@ -25,7 +25,7 @@ TEST(Replays, EveryReplayWinsItsLevelWithThreeLeaves) {
     options.replayFile = entry.path();
     ASSERT_EQ(app::runHeadless(level_test::gameConfig(data.path()), options), 0) << scene;
     auto record = brindle::decodePlayerData(level_test::readFile(data.path() / "GameSav120.dat"));
-    ASSERT_TRUE(record.ok()) << scene << ": " << record.error();
+    ASSERT_TRUE(record.ok()) << scene << ": " << record.message();
     EXPECT_EQ(record->finishedLevel[static_cast<std::size_t>(level)], 1) << scene << " not won";
     EXPECT_EQ(record->starsLevel[static_cast<std::size_t>(level - 1)], 3) << scene;
     ++played;
@@ -100,7 +100,7 @@ TEST(Replays, APadPlaysWithTheStickAndEitherShotButton) {
     options.replayFile = std::filesystem::path(BRINDLE_TEST_FIXTURES) / "replays" / name;
     ASSERT_EQ(app::runHeadless(level_test::gameConfig(data.path()), options), 0) << name;
     auto record = brindle::decodePlayerData(level_test::readFile(data.path() / "GameSav120.dat"));
-    ASSERT_TRUE(record.ok()) << name << ": " << record.error();
+    ASSERT_TRUE(record.ok()) << name << ": " << record.message();
     EXPECT_EQ(record->finishedLevel[1], 1) << name << " not won";
     EXPECT_EQ(record->starsLevel[0], 3) << name;
   }

@@ -17,6 +17,7 @@
 #include "platform/ui/ui_tree.h"
 #include "progress/save_load_manager.h"
 #include "services/ad_manager.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(Scenes, EveryBuildIndexLoadsAndTheListHasItsFixedPlaces) {
   for (auto [index, name] : fixed) EXPECT_EQ(names[static_cast<std::size_t>(index)], name);
   for (int n = 1; n <= 60; ++n) EXPECT_EQ(names[static_cast<std::size_t>(12 + n)], "Level_" + std::to_string(n));
   for (int index = 0; index <= 74; ++index) {
-    EXPECT_EQ(run.engine().loadSceneNow(index), "") << names[static_cast<std::size_t>(index)];
+    EXPECT_TRUE(testing_support::succeeded(run.engine().loadSceneNow(index))) << names[static_cast<std::size_t>(index)];
     run.driver().step();
     // The long-lived managers are there however the run started.
     EXPECT_NE(brindle::GameManager::gameManager.get(), nullptr) << index;
@@ -153,7 +154,7 @@ TEST(Scenes, APlaceholderSaysSoAndLeadsOnWithAPress) {
 TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
   GameRun run;
   eng::Engine& engine = run.engine();
-  ASSERT_EQ(run.driver().loadScene("0"), "");
+  ASSERT_TRUE(testing_support::succeeded(run.driver().loadScene("0")));
   run.driver().step();
   ASSERT_EQ(engine.activeSceneName(), "StartScreen");
   eng::GameObject* titleObject = engine.find("StartScreen/StartPanel/Title");

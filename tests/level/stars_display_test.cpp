@@ -59,8 +59,8 @@ TEST(StarsDisplay, TheStarTheNextShotWouldBreakTremblesOverItsWarningAndOnlyThat
 TEST(StarsDisplay, AtTheWinTheInLevelStarsLeaveTheScreen) {
   GameRun run;
   auto replay = eng::loadReplayFile(std::filesystem::path(BRINDLE_REPLAYS) / "Level_1.replay");
-  ASSERT_TRUE(replay.ok()) << replay.error;
-  eng::ReplayPlayer player(replay.replay.events);
+  ASSERT_TRUE(replay.ok()) << replay.message();
+  eng::ReplayPlayer player(replay->events);
   run.load("Level_1");
   auto* stars = run.engine().findObjectOfType<brindle::StarsBroken>();
   ASSERT_NE(stars, nullptr);

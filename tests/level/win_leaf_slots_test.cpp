@@ -42,9 +42,10 @@ TEST(WinLeafSlots, EveryLeafNotWonLeavesAVisibleEmptySlot) {
       SCOPED_TRACE(std::to_string(c.leaves) + " leaves at " + std::to_string(screen.width) + "x" +
                    std::to_string(screen.height));
       GameRun run(screen.width, screen.height);
-      std::string error;
-      auto device = eng::RenderDevice::createOffscreen(screen.width, screen.height, error);
-      ASSERT_TRUE(device) << error;
+      eng::Result<std::unique_ptr<eng::RenderDevice>> made =
+          eng::RenderDevice::createOffscreen(screen.width, screen.height);
+      ASSERT_TRUE(made) << made.message();
+      auto device = std::move(made).value();
       auto pass = app::installDrawing(run.engine(), *device, nullptr);
       run.load("Level_1");
       auto* body = run.engine().findObjectOfType<brindle::PlayerCollider>();

@@ -14,6 +14,7 @@
 #include "platform/storage/atomic_file.h"
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf_test_support.h"
+#include "support/succeeded.h"
 #include "support/temp_dir.h"
 #include "support/test_file_calls.h"
 
@@ -34,7 +35,7 @@ class GameRun {
   eng::Engine& engine() { return driver_.engine(); }
   // Loads the scene that carries a statistics component, as every level scene does.
   void loadScene() {
-    ASSERT_EQ(engine().loadSceneFile(kScene), "");
+    ASSERT_TRUE(testing_support::succeeded(engine().loadSceneFile(kScene)));
     driver_.step();
   }
   MulitplayerMatchStatistic* statistics() { return MulitplayerMatchStatistic::mulitplayerMatchStatistic.get(); }
@@ -226,7 +227,7 @@ TEST_F(MatchStatistics, TheTestEntryPointSetsBothCountersAndOnlyTheFileCarriesTh
   EXPECT_EQ(run.statistics()->activeMatchNumber, 0);
   run.statistics()->Save();
   const auto record = decodeMultiplayerMatchData(fileBytes());
-  ASSERT_TRUE(record) << record.error();
+  ASSERT_TRUE(record) << record.message();
   EXPECT_EQ(record->numberOfMatches, 5);
   EXPECT_EQ(record->playerNames, (std::vector<std::optional<std::string>>(4)));
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/text.h"
 #include "progress/nrbf/match_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -95,15 +96,14 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
     const Match match = matchOf(text);
     ASSERT_FALSE(match.winners.empty());
     auto parsed = eng::parseReplay(text, entry.path().string());
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
 
     testing_support::TempDir data;
-    eng::EngineConfig config =
-        level_test::gameConfig(data.path(), parsed.replay.screenWidth, parsed.replay.screenHeight);
+    eng::EngineConfig config = level_test::gameConfig(data.path(), parsed->screenWidth, parsed->screenHeight);
     config.seed = match.seed;
     eng::HeadlessDriver driver(config);
     eng::Engine& engine = driver.engine();
-    ASSERT_EQ(driver.loadScene("MultiplayerSetup"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene("MultiplayerSetup")));
 
     // The slots' names: the players taking part in order, player 4 in the third slot
     // when player 3 is absent.
@@ -111,7 +111,7 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
     for (int p : match.players) slotNames.push_back(kTypedNames[static_cast<std::size_t>(p - 1)]);
     const std::string level = entry.path().stem().string();
 
-    eng::ReplayPlayer player(parsed.replay.events);
+    eng::ReplayPlayer player(parsed->events);
     std::vector<int> wins(slotNames.size(), 0);
     std::size_t round = 0;
     // A handle, not a pointer: the next round's screen may reuse the old one's memory.
@@ -134,7 +134,7 @@ TEST(MultiplayerReplays, EachReplayPlaysWholeRoundsThatRankAsTheWinsSay) {
 
     // Wins live in memory; the file has what the setup wrote.
     auto file = brindle::decodeMultiplayerMatchData(level_test::readFile(data.path() / "MultiplayerSave.dat"));
-    ASSERT_TRUE(file.ok()) << file.error();
+    ASSERT_TRUE(file.ok()) << file.message();
     ASSERT_TRUE(file->playerNames && file->matchesWins);
     for (int p = 1; p <= 4; ++p) {
       const bool present = std::count(match.players.begin(), match.players.end(), p) > 0;

@@ -100,7 +100,7 @@ TEST_F(SetupScreen, EveryoneReadyStoresNamesAndColoursOpensASeriesAndLoadsTheLev
   EXPECT_EQ(statistics->playerNames[3], "Player4");
   EXPECT_EQ(statistics->matchesWins, (brindle::MulitplayerMatchStatistic::Wins{0, 0, 0, 0}));
   auto file = brindle::decodeMultiplayerMatchData(level_test::readFile(run->dataDir() / "MultiplayerSave.dat"));
-  ASSERT_TRUE(file.ok()) << file.error();
+  ASSERT_TRUE(file.ok()) << file.message();
   ASSERT_TRUE(file->playerNames);
   EXPECT_EQ(file->playerNames->at(0), "Ann");
   EXPECT_EQ(file->playerNames->at(1), "Player2");

@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "services/ad_manager.h"
+#include "support/succeeded.h"
 #include "support/temp_dir.h"
 
 using namespace eng;
@@ -38,7 +39,7 @@ TEST(LevelObjectPrefabs, EveryPrefabLoadsAndRunsInAScene) {
   testing_support::TempDir dir;
   const auto file = dir.path() / "AllPrefabs.json";
   std::ofstream(file) << Json{{"objects", objects}}.dump();
-  ASSERT_EQ(driver.engine().loadSceneFile(file), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.engine().loadSceneFile(file)));
   driver.stepSeconds(1);
   std::set<std::string> roots;
   for (GameObject* o : driver.engine().rootObjects()) roots.insert(o->name);
@@ -57,7 +58,7 @@ class ObjectRoomShowcase : public ::testing::Test {
   Engine& engine = driver.engine();
 
   void load(const char* name) {
-    ASSERT_EQ(driver.loadScene(name), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene(name)));
     ASSERT_EQ(engine.activeSceneName(), name);
     auto* level = driver.get<brindle::LevelInformation>();
     ASSERT_NE(level, nullptr);
@@ -133,7 +134,7 @@ TEST(ShowcaseRooms, EachIsWonAtItsFinishWithOnlyARestartOfferedAndTheSaveFileUnc
     std::ofstream(data.path() / "GameSav120.dat", std::ios::binary) << progress;
     HeadlessDriver driver{level_test::gameConfig(data.path())};
     Engine& engine = driver.engine();
-    ASSERT_EQ(driver.loadScene(room), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene(room)));
     driver.stepSeconds(0.5);  // the rewarded video is loaded by now, so only the scene can hide its button
     auto* ads = driver.get<brindle::AdManager>();
     ASSERT_NE(ads, nullptr);

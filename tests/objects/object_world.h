@@ -59,10 +59,9 @@ class ObjectWorld : public ::testing::Test {
     return o;
   }
   eng::GameObject* prefab(const char* name) {
-    std::string error;
-    eng::GameObject* t = engine.prefabs().get(name, error);
-    EXPECT_NE(t, nullptr) << error;
-    return t;
+    eng::Result<eng::GameObject*> t = engine.prefabs().get(name);
+    EXPECT_TRUE(t) << t.message();
+    return t ? *t : nullptr;
   }
   // Steps one frame at a time until the condition holds or the time runs out; true if it held.
   template <class F>

@@ -10,6 +10,7 @@
 #include "objects/size/change_player_size.h"
 #include "platform/physics/collider_2d.h"
 #include "progress/save_load_manager.h"
+#include "support/succeeded.h"
 
 using namespace eng;
 using brindle::ChangePlayerSize;
@@ -22,7 +23,7 @@ namespace {
 class Showcase : public objects_test::ObjectWorld {
  protected:
   void load(const char* name) {
-    ASSERT_EQ(driver.loadScene(name), "");
+    ASSERT_TRUE(testing_support::succeeded(driver.loadScene(name)));
     ASSERT_EQ(engine.activeSceneName(), name);
     player = engine.findWithTag("Player");
     ASSERT_NE(player, nullptr);

@@ -18,6 +18,7 @@
 #include "platform/ui/ui_tree.h"
 #include "progress/level_manager.h"
 #include "progress/save_load_manager.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(ChapterGateTest, ARewardedLeafThatReachesTheTargetLeavesTheWinScreenGated
   EXPECT_EQ(save->finishedLevel[15], 1);  // level 16 is open; the chapter only waits for the leaves
 
   // Back on the level select, chapter 2 is free.
-  ASSERT_EQ(engine->loadSceneNow("LevelSelect"), "");
+  ASSERT_TRUE(testing_support::succeeded(engine->loadSceneNow("LevelSelect")));
   engine->runFrame(1.0 / 60);
   auto* select = engine->findObjectOfType<brindle::LevelManager>();
   ASSERT_NE(select, nullptr);
@@ -148,8 +149,8 @@ TEST_F(ChapterGateTest, WithoutAGameManagerTheGateStaysOpen) {
 TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTotal) {
   testing_support::TempDir dir;
   eng::Engine engine(level_test::gameConfig(dir.path()));
-  ASSERT_EQ(engine.loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateWinScreen.json"),
-            "");
+  ASSERT_TRUE(testing_support::succeeded(
+      engine.loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateWinScreen.json")));
   SaveLoadManager::saveLoadManager->starsLevel[0] = 3;
   SaveLoadManager::saveLoadManager->starsLevel[14] = 2;
   engine.runFrame(1.0 / 60);
@@ -181,9 +182,8 @@ TEST(ChapterGateInALevel, WinningTheLastLevelOfChapterOneWithTooFewLeavesClosesT
   testing_support::TempDir dir;
   eng::HeadlessDriver driver(level_test::gameConfig(dir.path()));
   // The first level's ground and finish, numbered 15, with the gate on its win screen.
-  ASSERT_EQ(
-      driver.engine().loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) / "scenes" / "ChapterGateLevel.json"),
-      "");
+  ASSERT_TRUE(testing_support::succeeded(driver.engine().loadSceneFile(std::filesystem::path(BRINDLE_TEST_FIXTURES) /
+                                                                       "scenes" / "ChapterGateLevel.json")));
   driver.step();
   eng::GameObject* next = driver.engine().find("LevelHud/WinScreen/NextLevel");
   ASSERT_NE(next, nullptr);

@@ -23,6 +23,7 @@
 #include "platform/ui/user_interface.h"
 #include "progress/level_manager.h"
 #include "progress/save_load_manager.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class LevelSelectSceneTest : public ::testing::Test {
   void open(int opened, int total, int width = 1280, int height = 720) {
     driver.reset();
     driver = std::make_unique<eng::HeadlessDriver>(level_test::gameConfig(dir.path(), width, height));
-    ASSERT_EQ(driver->loadScene("LevelSelect"), "");
+    ASSERT_TRUE(testing_support::succeeded(driver->loadScene("LevelSelect")));
     SaveLoadManager* save = SaveLoadManager::saveLoadManager.get();
     ASSERT_NE(save, nullptr);
     for (int i = 0; i < opened; ++i) save->finishedLevel[static_cast<std::size_t>(i)] = 1;

@@ -47,14 +47,14 @@ TEST(MatchDataCodec, WritesExactlyWhatTheStandardWriterWrites) {
     const std::string expected = readFixture(c.fixture);
     EXPECT_EQ(encodeMultiplayerMatchData(c.record), expected);
     const auto read = decodeMultiplayerMatchData(expected);
-    ASSERT_TRUE(read) << read.error();
+    ASSERT_TRUE(read) << read.message();
     EXPECT_EQ(*read, c.record);
   }
 }
 
 TEST(MatchDataCodec, ReadsAStringWrittenOnceAndReferencedAgain) {
   const auto read = decodeMultiplayerMatchData(readFixture("match_shared_name.dat"));
-  ASSERT_TRUE(read) << read.error();
+  ASSERT_TRUE(read) << read.message();
   EXPECT_EQ(read->playerNames, (Names{"Bo", "Cy", "Bo", std::nullopt}));
   // Written back, the two equal names are two strings of their own, never a reference.
   const std::string written = encodeMultiplayerMatchData(*read);
@@ -77,14 +77,14 @@ TEST(MatchDataCodec, ReadsAStringWrittenOnceAndReferencedAgain) {
                          .end()
                          .bytes());
   const auto again = decodeMultiplayerMatchData(written);
-  ASSERT_TRUE(again) << again.error();
+  ASSERT_TRUE(again) << again.message();
   EXPECT_EQ(*again, *read);
 }
 
 TEST(MatchDataCodec, KeepsEmptyAndMissingNamesApart) {
   const MultiplayerMatchData record{Names{"", std::nullopt, "", "Di"}, std::vector<std::int32_t>{0, 0, 0, 1}, 0, 0};
   const auto read = decodeMultiplayerMatchData(encodeMultiplayerMatchData(record));
-  ASSERT_TRUE(read) << read.error();
+  ASSERT_TRUE(read) << read.message();
   EXPECT_EQ(*read, record);
 }
 
@@ -94,7 +94,7 @@ TEST(MatchDataCodec, WritesTextThatIsNotUtf8AsReplacementCharacters) {
                                           "Bo", "Cy", "Di"},
                                     std::vector<std::int32_t>(4, 0), 0, 0};
   const auto read = decodeMultiplayerMatchData(encodeMultiplayerMatchData(record));
-  ASSERT_TRUE(read) << read.error();
+  ASSERT_TRUE(read) << read.message();
   EXPECT_EQ((*read->playerNames)[0],
             "A\ufffd"
             "b");
@@ -131,7 +131,7 @@ TEST(MatchDataCodec, TakesMembersByNameWhateverTheLayout) {
           .byte(2)
           .end()
           .bytes());
-  ASSERT_TRUE(read) << read.error();
+  ASSERT_TRUE(read) << read.message();
   EXPECT_EQ(read->playerNames, (Names{"Ann", "Ann", std::nullopt, std::nullopt}));
   EXPECT_EQ(read->matchesWins, (std::vector<std::int32_t>{3, 0, 1, 0}));
   EXPECT_EQ(read->numberOfMatches, 6);
@@ -178,7 +178,7 @@ TEST(MatchDataCodec, RefusesMembersOfAnotherTypeAndHugeNameLists) {
           .end()
           .bytes());
   ASSERT_FALSE(wrongType);
-  EXPECT_NE(wrongType.error().find("playerNames"), std::string::npos) << wrongType.error();
+  EXPECT_NE(wrongType.message().find("playerNames"), std::string::npos) << wrongType.message();
 
   // Five bytes of null run declare a list of a million names.
   const auto huge =
@@ -198,7 +198,7 @@ TEST(MatchDataCodec, RefusesMembersOfAnotherTypeAndHugeNameLists) {
                                      .end()
                                      .bytes());
   ASSERT_FALSE(huge);
-  EXPECT_NE(huge.error().find("1000000 entries"), std::string::npos) << huge.error();
+  EXPECT_NE(huge.message().find("1000000 entries"), std::string::npos) << huge.message();
 }
 
 }  // namespace

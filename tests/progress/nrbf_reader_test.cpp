@@ -116,7 +116,7 @@ TEST(NrbfReader, RefusesDamagedAndForeignStreamsSayingWhy) {
     SCOPED_TRACE(c.name);
     const auto graph = nrbf::readObjectGraph(c.bytes);
     ASSERT_FALSE(graph);
-    EXPECT_NE(graph.error().find(c.reason), std::string::npos) << graph.error();
+    EXPECT_NE(graph.message().find(c.reason), std::string::npos) << graph.message();
     EXPECT_FALSE(decodePlayerData(c.bytes));
     EXPECT_FALSE(decodeMultiplayerMatchData(c.bytes));
   }
@@ -126,11 +126,11 @@ TEST(NrbfReader, RefusesEveryTruncationOfAValidFile) {
   for (const char* fixture : {"player_fresh.dat", "match_null_runs.dat", "graph_holder.dat", "graph_structs.dat"}) {
     SCOPED_TRACE(fixture);
     const std::string bytes = readFixture(fixture);
-    ASSERT_TRUE(nrbf::readObjectGraph(bytes)) << nrbf::readObjectGraph(bytes).error();
+    ASSERT_TRUE(nrbf::readObjectGraph(bytes)) << nrbf::readObjectGraph(bytes).message();
     for (std::size_t size = 0; size < bytes.size(); ++size) {
       const auto graph = nrbf::readObjectGraph(std::string_view(bytes).substr(0, size));
       ASSERT_FALSE(graph) << "cut at " << size;
-      EXPECT_FALSE(graph.error().empty());
+      EXPECT_FALSE(graph.message().empty());
     }
   }
 }
@@ -144,22 +144,22 @@ TEST(NrbfReader, NestsInlineClassesOnlySoDeep) {
     }
     return stream.null().end().bytes();
   };
-  EXPECT_TRUE(nrbf::readObjectGraph(nested(33))) << nrbf::readObjectGraph(nested(33)).error();
+  EXPECT_TRUE(nrbf::readObjectGraph(nested(33))) << nrbf::readObjectGraph(nested(33)).message();
   const auto tooDeep = nrbf::readObjectGraph(nested(34));
   ASSERT_FALSE(tooDeep);
-  EXPECT_NE(tooDeep.error().find("nested more than 32 deep"), std::string::npos) << tooDeep.error();
+  EXPECT_NE(tooDeep.message().find("nested more than 32 deep"), std::string::npos) << tooDeep.message();
 }
 
 TEST(NrbfReader, RecordsOfOneFileAreNotTakenForTheOther) {
   const auto asPlayer = decodePlayerData(readFixture("match_setup.dat"));
   ASSERT_FALSE(asPlayer);
-  EXPECT_EQ(asPlayer.error(), "the root object is of class \"MultiplayerMatchData\", not \"PlayerData\"");
+  EXPECT_EQ(asPlayer.message(), "the root object is of class \"MultiplayerMatchData\", not \"PlayerData\"");
   const auto asMatch = decodeMultiplayerMatchData(readFixture("player_fresh.dat"));
   ASSERT_FALSE(asMatch);
-  EXPECT_EQ(asMatch.error(), "the root object is of class \"PlayerData\", not \"MultiplayerMatchData\"");
+  EXPECT_EQ(asMatch.message(), "the root object is of class \"PlayerData\", not \"MultiplayerMatchData\"");
   const auto arrayRoot = decodePlayerData(StreamBuilder().header(3).int32Array(3, {1}).end().bytes());
   ASSERT_FALSE(arrayRoot);
-  EXPECT_EQ(arrayRoot.error(), "the root object is not a class instance");
+  EXPECT_EQ(arrayRoot.message(), "the root object is not a class instance");
   const auto wrongMemberType =
       decodePlayerData(StreamBuilder()
                            .header()
@@ -170,9 +170,9 @@ TEST(NrbfReader, RecordsOfOneFileAreNotTakenForTheOther) {
                            .end()
                            .bytes());
   ASSERT_FALSE(wrongMemberType);
-  EXPECT_NE(wrongMemberType.error().find("member \"finishedLevel\" of class \"PlayerData\" is Int32"),
+  EXPECT_NE(wrongMemberType.message().find("member \"finishedLevel\" of class \"PlayerData\" is Int32"),
             std::string::npos)
-      << wrongMemberType.error();
+      << wrongMemberType.message();
 }
 
 // Files of the standard writer with the shapes it uses beyond the two records: one
@@ -180,7 +180,7 @@ TEST(NrbfReader, RecordsOfOneFileAreNotTakenForTheOther) {
 // written inline and ClassWithId records that reuse a class's members.
 TEST(NrbfReader, ReadsTheStandardWritersObjectGraphs) {
   const auto holder = nrbf::readObjectGraph(readFixture("graph_holder.dat"));
-  ASSERT_TRUE(holder) << holder.error();
+  ASSERT_TRUE(holder) << holder.message();
   const nrbf::ClassObject* root = holder->rootClass();
   ASSERT_NE(root, nullptr);
   const nrbf::ClassMetadata& rootClass = holder->metadataOf(*root);
@@ -203,7 +203,7 @@ TEST(NrbfReader, ReadsTheStandardWritersObjectGraphs) {
   EXPECT_FALSE(holder->metadataOf(*counts).libraryId) << "a system class names no library";
 
   const auto structs = nrbf::readObjectGraph(readFixture("graph_structs.dat"));
-  ASSERT_TRUE(structs) << structs.error();
+  ASSERT_TRUE(structs) << structs.message();
   const nrbf::ClassObject* book = structs->rootClass();
   ASSERT_NE(book, nullptr);
   const nrbf::ClassMetadata& bookClass = structs->metadataOf(*book);

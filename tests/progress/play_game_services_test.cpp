@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "progress/nrbf/match_data_codec.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -38,14 +39,13 @@ std::filesystem::path cloudFolder(GameRun& run) { return run.dataDir() / "cloud"
 
 void putInCloud(GameRun& run, const std::string& bytes, double playedSeconds, const std::string& suffix = "") {
   std::filesystem::create_directories(cloudFolder(run));
-  ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / ("SAVEGAME" + suffix), bytes), "");
-  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloudFolder(run), "SAVEGAME", suffix),
-                                   {playedSeconds, "Saved game at earlier", 1}),
-            "");
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(cloudFolder(run) / ("SAVEGAME" + suffix), bytes)));
+  ASSERT_TRUE(testing_support::succeeded(eng::writeSlotMetadata(
+      eng::metadataFileOf(cloudFolder(run), "SAVEGAME", suffix), {playedSeconds, "Saved game at earlier", 1})));
 }
 
 void putLocalSave(GameRun& run, const brindle::PlayerData& data) {
-  ASSERT_EQ(eng::writeFileAtomically(run.saveFile(), brindle::encodePlayerData(data)), "");
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(run.saveFile(), brindle::encodePlayerData(data))));
 }
 
 int sum(const std::vector<std::int32_t>& v) { return brindle::PlayGameServices::wrappingSum(v); }
@@ -360,10 +360,11 @@ TEST(CloudButtons, TheSignInButtonSignsOutAndInWithTheLookAndToastsOfEachResult)
 TEST(CloudButtons, ProgressSavedFromTheOptionsComesBackAfterTheLocalSaveIsWiped) {
   testing_support::TempDir data;
   const std::filesystem::path saveFile = data.path() / "GameSav120.dat";
-  ASSERT_EQ(eng::writeFileAtomically(saveFile, brindle::encodePlayerData(recordWithSums(12, 30))), "");
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeFileAtomically(saveFile, brindle::encodePlayerData(recordWithSums(12, 30)))));
   {
     eng::HeadlessDriver first(level_test::gameConfig(data.path()));
-    ASSERT_EQ(first.loadScene("StartScreen"), "");
+    ASSERT_TRUE(testing_support::succeeded(first.loadScene("StartScreen")));
     first.step(4);
     auto* options = first.engine().findObjectOfType<brindle::Option>();
     ASSERT_TRUE(service().isLogtIn);
@@ -377,7 +378,7 @@ TEST(CloudButtons, ProgressSavedFromTheOptionsComesBackAfterTheLocalSaveIsWiped)
 
   // The same player starts the game again: the start screen's sign-in reads the cloud copy.
   eng::HeadlessDriver second(level_test::gameConfig(data.path()));
-  ASSERT_EQ(second.loadScene("StartScreen"), "");
+  ASSERT_TRUE(testing_support::succeeded(second.loadScene("StartScreen")));
   second.step(4);
   EXPECT_EQ(sum(saves().finishedLevel), 12);
   EXPECT_EQ(sum(saves().starsLevel), 30);
@@ -450,9 +451,8 @@ TEST(CloudFolder, OfSeveralConflictCopiesTheLongestPlayedIsReadAndWritesGoToTheM
   putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900, ".sync-conflict-20261224-101500-ABCDEFG");
   putInCloud(run, brindle::encodePlayerData(recordWithSums(7, 14)), 500, " (Anna's conflicted copy 2026-12-24)");
   // Without its metadata, but not ahead of the longest played in both sums: not opened.
-  ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
-                                     brindle::encodePlayerData(recordWithSums(30, 18))),
-            "");
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME_conflict-20261224",
+                                                                  brindle::encodePlayerData(recordWithSums(30, 18)))));
   // Not copies of the slot: they are never opened, however long their played time.
   putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, ".bak");
   putInCloud(run, brindle::encodePlayerData(recordWithSums(40, 100)), 5000, "2");
@@ -490,9 +490,9 @@ TEST(CloudFolder, ACopyWithoutMetadataIsRankedByItsSumsAndTakesOverThePlayedTime
     GameRun run;
     putLocalSave(run, recordWithSums(1, 0));
     if (c.mainPlayed) putInCloud(run, brindle::encodePlayerData(recordWithSums(9, 20)), 900);
-    ASSERT_EQ(eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG",
-                                       brindle::encodePlayerData(recordWithSums(c.finished, c.stars))),
-              "");
+    ASSERT_TRUE(testing_support::succeeded(
+        eng::writeFileAtomically(cloudFolder(run) / "SAVEGAME.sync-conflict-20261224-101500-ABCDEFG",
+                                 brindle::encodePlayerData(recordWithSums(c.finished, c.stars)))));
     run.load("Level_1");
     run.driver().step(2);
     readCloud(run);
@@ -554,7 +554,8 @@ TEST(Achievements, WinningLevelSixtyWithAllLeavesUnlocksBothAndTheLeavesOneIsRep
   GameRun run;
   brindle::PlayerData full = recordWithSums(60, 177);
   putLocalSave(run, full);
-  ASSERT_EQ(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72), "");
+  ASSERT_TRUE(
+      testing_support::succeeded(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72)));
   run.driver().step(2);
   cloud_test::win(run);
   run.driver().step(2);
@@ -563,7 +564,8 @@ TEST(Achievements, WinningLevelSixtyWithAllLeavesUnlocksBothAndTheLeavesOneIsRep
   const std::int64_t unlocked = localService().unlockedAt(service().achievementMaximumNumberOfLeaves);
   EXPECT_GT(unlocked, 0);
 
-  ASSERT_EQ(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72), "");
+  ASSERT_TRUE(
+      testing_support::succeeded(run.engine().loadSceneFile(cloud_test::fixtureScene("Level60_Achievement.json"), 72)));
   run.driver().step(2);
   cloud_test::win(run);
   run.driver().step(2);

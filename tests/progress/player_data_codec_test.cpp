@@ -35,17 +35,17 @@ TEST(PlayerDataCodec, WritesExactlyWhatTheStandardWriterWrites) {
 
 TEST(PlayerDataCodec, ReadsTheStandardWritersFiles) {
   const auto fresh = decodePlayerData(readFixture("player_fresh.dat"));
-  ASSERT_TRUE(fresh) << fresh.error();
+  ASSERT_TRUE(fresh) << fresh.message();
   EXPECT_EQ(*fresh, freshPlayerData());
 
   const auto won = decodePlayerData(readFixture("player_one_win.dat"));
-  ASSERT_TRUE(won) << won.error();
+  ASSERT_TRUE(won) << won.message();
   EXPECT_EQ(*won, afterOneThreeLeafWinOfLevelOne());
 }
 
 TEST(PlayerDataCodec, FitsArraysOfOtherLengthsToTheLevelSlots) {
   const auto data = decodePlayerData(readFixture("player_other_lengths.dat"));  // 3 and 130 entries
-  ASSERT_TRUE(data) << data.error();
+  ASSERT_TRUE(data) << data.message();
   std::vector<std::int32_t> finished = zeros();
   finished[0] = finished[1] = finished[2] = 1;
   std::vector<std::int32_t> stars = zeros();
@@ -59,7 +59,7 @@ TEST(PlayerDataCodec, NullOrEmptyArraysReadAsZerosWithLevelOneOpen) {
   levelOneOpen[0] = 1;
   for (const std::string& bytes : {readFixture("player_null_arrays.dat"), nrbf_test::playerDataStream({}, {})}) {
     const auto data = decodePlayerData(bytes);
-    ASSERT_TRUE(data) << data.error();
+    ASSERT_TRUE(data) << data.message();
     EXPECT_EQ(data->finishedLevel, levelOneOpen);
     EXPECT_EQ(data->starsLevel, zeros());
   }
@@ -67,7 +67,7 @@ TEST(PlayerDataCodec, NullOrEmptyArraysReadAsZerosWithLevelOneOpen) {
 
 TEST(PlayerDataCodec, ReopensLevelOneWhenTheFileHasItLocked) {
   const auto data = decodePlayerData(nrbf_test::playerDataStream({0, 1}, {2}));
-  ASSERT_TRUE(data) << data.error();
+  ASSERT_TRUE(data) << data.message();
   EXPECT_EQ(data->finishedLevel[0], 1);
   EXPECT_EQ(data->finishedLevel[1], 1);
   EXPECT_EQ(data->starsLevel[0], 2);
@@ -79,7 +79,7 @@ TEST(PlayerDataCodec, RoundTripsAFullRecord) {
   for (std::size_t i = 0; i < 60; ++i) data.starsLevel[i] = static_cast<std::int32_t>((i * 7) % 4);
   data.starsLevel[100] = -5;  // kept as written, even where no level uses it
   const auto back = decodePlayerData(encodePlayerData(data));
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.message();
   EXPECT_EQ(*back, data);
 }
 
@@ -175,7 +175,7 @@ TEST(PlayerDataCodec, TakesMembersByNameWhateverTheLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto data = decodePlayerData(c.bytes);
-    ASSERT_TRUE(data) << data.error();
+    ASSERT_TRUE(data) << data.message();
     EXPECT_EQ(data->finishedLevel.size(), kPlayerDataEntries);
     EXPECT_EQ(data->starsLevel.size(), kPlayerDataEntries);
     EXPECT_EQ(data->finishedLevel[0], 1);

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "progress/nrbf/player_data_codec.h"
 #include "shared/language_numbers.h"
+#include "support/succeeded.h"
 #include "support/test_file_calls.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::string warningText(eng::GameObject* warning) {
 TEST(ProgressWarning, AWinThatCannotBeSavedIsToldOnceInThePlayersLanguageAndTheToastGoes) {
   GameRun run;
   run.engine().prefs().setInt("Language", brindle::language::German);
-  ASSERT_EQ(eng::writeFileAtomically(run.saveFile(), brindle::encodePlayerData(brindle::freshPlayerData())), "");
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeFileAtomically(run.saveFile(), brindle::encodePlayerData(brindle::freshPlayerData()))));
   testing_support::TestFileCalls calls;
   calls.failWith(testing_support::FileCall::Open, "GameSav120.dat", EACCES);
   run.load("Level_3");

@@ -76,7 +76,7 @@ TEST(RateMe, TheStorePageOfTheMakersGamesIsOpenedInGerman) {
   std::vector<std::string> opened;
   eng::addressOpener().replace([&](const std::string& address) {
     opened.push_back(address);
-    return std::string();
+    return eng::Result<void>();
   });
   run.engine().createObject("Rate")->AddComponent<brindle::RateMe>()->RateGame();
   ASSERT_EQ(opened.size(), 1u);
@@ -105,7 +105,8 @@ TEST(AddressOpener, TheHandlerGetsTheAddressAsItsOneArgumentWithNoShellAndIsReap
   testing_support::ScopedEnvironment path("PATH", (bin.path().string() + ":/usr/bin:/bin").c_str());
   GameRun run;
   const std::string address = "https://example.org/?a=1&b=$(touch " + (bin.path() / "ran").string() + ");`id` x";
-  ASSERT_EQ(eng::addressOpener().open(address), "");
+  const eng::Result<void> opened = eng::addressOpener().open(address);
+  ASSERT_TRUE(opened) << opened.message();
   EXPECT_EQ(eng::addressOpener().running(), 1u);
   for (int frame = 0; frame < 200000 && eng::addressOpener().running() > 0; ++frame) run.driver().step();
   EXPECT_EQ(eng::addressOpener().running(), 0u);

@@ -30,7 +30,7 @@ TEST(StartScreenServices, EachVisitPlansTheRemindersAndTheOptionsOpenTheStoreAnd
   std::vector<std::string> opened;
   eng::addressOpener().replace([&](const std::string& address) {
     opened.push_back(address);
-    return std::string();
+    return eng::Result<void>();
   });
   eng::Button* rate = buttonAt(run, "StartScreen/Options/Panel/RateButton");
   ASSERT_NE(rate, nullptr);

@@ -9,6 +9,7 @@
 #include "../support/run_program.h"
 #include "app/headless_run.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -24,16 +25,16 @@ nlohmann::json levelReport(const std::filesystem::path& file, std::size_t index)
 brindle::PlayerData playToTheEnd(const std::string& scene, const std::filesystem::path& replay,
                                  const std::filesystem::path& data) {
   eng::Engine engine(level_test::gameConfig(data));
-  EXPECT_EQ(engine.loadSceneFile(scene), "");
-  eng::ReplayParseResult parsed = eng::loadReplayFile(replay);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  eng::ReplayPlayer player(parsed.replay.events);
+  EXPECT_TRUE(testing_support::succeeded(engine.loadSceneFile(scene)));
+  eng::Result<eng::Replay> parsed = eng::loadReplayFile(replay);
+  EXPECT_TRUE(parsed.ok()) << parsed.message();
+  eng::ReplayPlayer player(parsed->events);
   do {
     app::runReplayFrame(engine, player);
   } while (engine.time().unscaledTime < player.endTime() - 1e-9);
   engine.quit();
   auto record = brindle::decodePlayerData(level_test::readFile(data / "GameSav120.dat"));
-  EXPECT_TRUE(record.ok()) << record.error();
+  EXPECT_TRUE(record.ok()) << record.message();
   return record.ok() ? *record : brindle::PlayerData{};
 }
 

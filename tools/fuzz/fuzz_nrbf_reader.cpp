@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   const auto graph = brindle::nrbf::readObjectGraph(bytes);
-  if (!graph && graph.error().empty()) std::abort();  // a refusal always says why
+  if (!graph && graph.message().empty()) std::abort();  // a refusal always says why
 
   if (const auto player = brindle::decodePlayerData(bytes)) {
     if (player->finishedLevel.size() != brindle::kPlayerDataEntries || player->finishedLevel[0] != 1 ||

@@ -97,7 +97,7 @@ void emptyFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string LevelSolver::load(eng::Engine& engine) const {
+eng::Result<void> LevelSolver::load(eng::Engine& engine) const {
   // A scene file outside the build list (a test's small room) is named by its path.
   if (scene_.ends_with(".json")) return engine.loadSceneFile(scene_);
   return engine.loadSceneNow(scene_);
@@ -123,8 +123,10 @@ std::string LevelSolver::replayText(const std::vector<Shot>& shots, long winFram
 std::optional<LevelSolver::Start> LevelSolver::findStart(std::string& error) {
   emptyFolder(scratchDir_);
   eng::Engine engine(configFor(assetsDir_, scratchDir_));
-  error = load(engine);
-  if (!error.empty()) return std::nullopt;
+  if (eng::Result<void> loaded = load(engine); !loaded) {
+    error = loaded.message();
+    return std::nullopt;
+  }
   eng::ReplayPlayer none({});
   Start start;
   int readyFor = 0;
@@ -157,10 +159,10 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots, ShotJudge judge) {
   emptyFolder(scratchDir_);
   std::string text;
   for (const Shot& shot : shots) text += shotEvents(shot);
-  eng::ReplayParseResult parsed = eng::parseReplay(text, "search");
+  eng::Result<eng::Replay> parsed = eng::parseReplay(text, "search");
   eng::Engine engine(configFor(assetsDir_, scratchDir_));
-  if (!load(engine).empty() || !parsed.ok()) return result;
-  eng::ReplayPlayer player(parsed.replay.events);
+  if (!load(engine) || !parsed.ok()) return result;
+  eng::ReplayPlayer player(parsed->events);
   const long lastRelease = shots.empty() ? 0 : releaseFrame(shots.back());
   app::runReplayFrame(engine, player);
   // The creature lives as long as the scene: a death hides it and puts it back.
@@ -203,12 +205,12 @@ ShotResult LevelSolver::play(const std::vector<Shot>& shots, ShotJudge judge) {
 }
 
 bool LevelSolver::winsWithThreeLeaves(const std::filesystem::path& replayFile) {
-  eng::ReplayParseResult parsed = eng::loadReplayFile(replayFile);
+  eng::Result<eng::Replay> parsed = eng::loadReplayFile(replayFile);
   if (!parsed.ok()) return false;
   emptyFolder(scratchDir_);
   eng::Engine engine(configFor(assetsDir_, scratchDir_));
-  if (!load(engine).empty()) return false;
-  eng::ReplayPlayer player(parsed.replay.events);
+  if (!load(engine)) return false;
+  eng::ReplayPlayer player(parsed->events);
   do {
     app::runReplayFrame(engine, player);
   } while (engine.time().unscaledTime < player.endTime() - 1e-9);

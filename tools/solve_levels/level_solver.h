@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/result.h"
 #include "shot_end.h"
 
 namespace eng {
@@ -113,7 +114,7 @@ class LevelSolver {
     int bonusShoots = 0;
   };
   std::optional<Start> findStart(std::string& error);
-  std::string load(eng::Engine& engine) const;
+  eng::Result<void> load(eng::Engine& engine) const;
   std::vector<Shot> gridShots(const Grid& grid, long aimFrame, eng::Vec2 creaturePixel) const;
   static void noteWalls(const ShotResult& result, std::vector<WallRest>& rests);
 

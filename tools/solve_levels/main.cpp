@@ -120,9 +120,10 @@ std::string replayName(const std::string& scene) { return std::filesystem::path(
 
 // The shots a replay fires: each release of W, each lifted touch.
 int shotsIn(const std::filesystem::path& replay) {
-  eng::ReplayParseResult parsed = eng::loadReplayFile(replay);
+  eng::Result<eng::Replay> parsed = eng::loadReplayFile(replay);
   int shots = 0;
-  for (const eng::ReplayEvent& e : parsed.replay.events)
+  if (!parsed) return shots;
+  for (const eng::ReplayEvent& e : parsed->events)
     shots += (e.kind == eng::ReplayEvent::Kind::Key && e.key == eng::Key::W && !e.down) ||
              (e.kind == eng::ReplayEvent::Kind::Touch && e.phase == eng::TouchPhase::Ended);
   return shots;

@@ -137,12 +137,12 @@ int main() {
     std::fprintf(stderr, "brindle: %s\n", SDL_GetError());
     return 1;
   }
-  std::string error;
-  p->device = eng::RenderDevice::createForWindow(p->window, true, error);
-  if (!p->device) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  auto made = eng::RenderDevice::createForWindow(p->window, true);
+  if (!made) {
+    std::fprintf(stderr, "brindle: %s\n", made.message().c_str());
     return 1;
   }
+  p->device = std::move(made).value();
   config.canQuit = false;  // a page cannot close its own tab
   config.screenWidth = p->device->width();
   config.screenHeight = p->device->height();
@@ -162,9 +162,8 @@ int main() {
   })));
   const std::string firstScene = asked ? asked : "0";
   std::free(asked);
-  error = p->engine->loadSceneNow(firstScene);
-  if (!error.empty()) {
-    std::fprintf(stderr, "brindle: %s\n", error.c_str());
+  if (eng::Result<void> loaded = p->engine->loadSceneNow(firstScene); !loaded) {
+    std::fprintf(stderr, "brindle: %s\n", loaded.message().c_str());
     return 2;
   }
   p->start = p->last = emscripten_get_now() / 1000.0;

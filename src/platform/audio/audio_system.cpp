@@ -71,8 +71,8 @@ Mix_Chunk* AudioSystem::sound(const std::string& clip) {
   auto it = sounds_.find(clip);
   if (it != sounds_.end()) return it->second;
   const std::filesystem::path file = engine_.config().assetsDir / "sounds" / clip;
-  std::string problem;
-  std::optional<std::string> bytes = readRegularFile(file, kLargestSoundFile, problem);
+  Result<std::string> bytes = readRegularFile(file, kLargestSoundFile);
+  std::string problem = bytes.message();
   Mix_Chunk* chunk = nullptr;
   if (bytes) {
     // The chunk holds the sound decoded: the bytes read need not outlive it.

@@ -1,11 +1,11 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/engine_assert.h"
 #include "platform/core/scene_file.h"
 #include "platform/physics/physics_world.h"
 #include "platform/storage/atomic_file.h"
@@ -83,11 +83,11 @@ Engine::Engine(EngineConfig config)
     prefsFile = config_.dataDir / "prefs.json";
   }
   prefs_ = std::make_unique<Preferences>(prefsFile);
-  if (auto error = layers_.loadFile(config_.assetsDir / "layers.json"); !error.empty()) log_.write(error);
+  if (Result<void> loaded = layers_.loadFile(config_.assetsDir / "layers.json"); !loaded) log_.write(loaded.message());
   buildList_ = std::make_unique<BuildList>();
   std::filesystem::path buildFile = config_.assetsDir / "scenes" / "build.json";
   if (std::filesystem::exists(buildFile))
-    if (auto error = buildList_->load(buildFile); !error.empty()) log_.write(error);
+    if (Result<void> loaded = buildList_->load(buildFile); !loaded) log_.write(loaded.message());
   physics_ = std::make_unique<PhysicsWorld>(*this);
   prefabs_ = std::make_unique<PrefabLibrary>(config_.assetsDir / "prefabs", layers_);
 }
@@ -107,11 +107,13 @@ Engine::~Engine() {
   extensions_.clear();
   prefabs_.reset();
   physics_.reset();
+  // Engines nest: the one started last ends first, so "the current engine" is never one gone.
+  ENG_ASSERT(currentEngine == this && "engines end in the reverse order of their start");
   currentEngine = previous_;
 }
 
 Engine& Engine::current() {
-  assert(currentEngine && "no engine");
+  ENG_ASSERT(currentEngine && "an engine runs");
   return *currentEngine;
 }
 
@@ -327,15 +329,14 @@ GameObject* Engine::instantiate(const GameObject& original) {
 // (logged) when the original cannot be copied.
 std::shared_ptr<GameObject> Engine::cloneIntoWorld(const GameObject& original) {
   std::vector<std::shared_ptr<GameObject>> owned;
-  std::string error;
-  auto root = cloneTree(original, owned, error);
+  Result<std::shared_ptr<GameObject>> root = cloneTree(original, owned);
   if (!root) {
-    log_.write("Instantiate: " + error);
+    log_.write("Instantiate: " + root.message());
     return nullptr;
   }
   for (auto& o : owned)
-    if (o != root) objects_.push_back(o);
-  return root;
+    if (o != *root) objects_.push_back(o);
+  return std::move(root).value();
 }
 
 GameObject* Engine::instantiate(const GameObject& original, Vec3 position, float rotation) {
@@ -723,14 +724,13 @@ void Engine::finishBackgroundLoads() {
       op->progress = 1;  // replaced by a later request
       continue;
     }
-    PreparedScene prepared;
-    std::string error = prepareScene(pendingLoad_->buildIndex, prepared);
-    if (!error.empty()) {
-      failLoad(*op, error);
+    Result<PreparedScene> prepared = prepareScene(pendingLoad_->buildIndex);
+    if (!prepared) {
+      failLoad(*op, prepared.message());
       pendingLoad_.reset();
       continue;
     }
-    pendingLoad_->prepared = std::move(prepared);
+    pendingLoad_->prepared = std::move(prepared).value();
     op->progress = 1;
   }
   std::erase_if(asyncLoads_, [](const std::shared_ptr<SceneLoadOperation>& op) { return op->isDone; });
@@ -752,23 +752,23 @@ void Engine::endOfFrame() {
   std::optional<PreparedScene> prepared = std::move(pendingLoad_->prepared);
   pendingLoad_.reset();
   if (!prepared) {
-    prepared.emplace();
-    std::string error = prepareScene(index, *prepared);
-    if (!error.empty()) {
-      log_.write(error);
+    Result<PreparedScene> fresh = prepareScene(index);
+    if (!fresh) {
+      log_.write(fresh.message());
       return;
     }
+    prepared = std::move(fresh).value();
   }
   replaceScene(std::move(prepared->owned), prepared->roots, index, buildList_->names[static_cast<std::size_t>(index)]);
 }
 
 int Engine::sceneCountInBuildSettings() const { return static_cast<int>(buildList_->names.size()); }
 
-std::string Engine::prepareScene(int buildIndex, PreparedScene& out) {
+Result<PreparedScene> Engine::prepareScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings())
-    return "Scene with build index " + std::to_string(buildIndex) + " is not in the build list";
+    return Error{"Scene with build index " + std::to_string(buildIndex) + " is not in the build list"};
   auto file = config_.assetsDir / "scenes" / (buildList_->names[static_cast<std::size_t>(buildIndex)] + ".json");
-  return ::eng::loadSceneFile(file, *prefabs_, layers_, out);
+  return ::eng::loadSceneFile(file, *prefabs_, layers_);
 }
 
 void Engine::destroySceneObjects() {
@@ -824,29 +824,27 @@ std::shared_ptr<SceneLoadOperation> Engine::loadSceneAsync(std::string_view name
   return op;
 }
 
-std::string Engine::loadSceneNow(int buildIndex) {
-  PreparedScene prepared;
-  std::string error = prepareScene(buildIndex, prepared);
-  if (!error.empty()) return error;
-  replaceScene(std::move(prepared.owned), prepared.roots, buildIndex,
+Result<void> Engine::loadSceneNow(int buildIndex) {
+  Result<PreparedScene> prepared = prepareScene(buildIndex);
+  if (!prepared) return prepared.error();
+  replaceScene(std::move(prepared->owned), prepared->roots, buildIndex,
                buildList_->names[static_cast<std::size_t>(buildIndex)]);
   return {};
 }
 
-std::string Engine::loadSceneNow(std::string_view nameOrIndex) {
+Result<void> Engine::loadSceneNow(std::string_view nameOrIndex) {
   int index = buildList_->indexOf(nameOrIndex);
   if (index < 0 && !nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string_view::npos &&
       nameOrIndex.size() < 6)
     index = std::stoi(std::string(nameOrIndex));
-  if (index < 0) return "Scene '" + std::string(nameOrIndex) + "' is not in the build list";
+  if (index < 0) return Error{"Scene '" + std::string(nameOrIndex) + "' is not in the build list"};
   return loadSceneNow(index);
 }
 
-std::string Engine::loadSceneFile(const std::filesystem::path& file, int buildIndex) {
-  PreparedScene prepared;
-  std::string error = ::eng::loadSceneFile(file, *prefabs_, layers_, prepared);
-  if (!error.empty()) return error;
-  replaceScene(std::move(prepared.owned), prepared.roots, buildIndex, file.stem().string());
+Result<void> Engine::loadSceneFile(const std::filesystem::path& file, int buildIndex) {
+  Result<PreparedScene> prepared = ::eng::loadSceneFile(file, *prefabs_, layers_);
+  if (!prepared) return prepared.error();
+  replaceScene(std::move(prepared->owned), prepared->roots, buildIndex, file.stem().string());
   return {};
 }
 

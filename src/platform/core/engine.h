@@ -26,6 +26,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/result.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 
@@ -124,11 +125,11 @@ class Engine {
   // Done in the next frame; the scene is replaced at the end of that frame.
   std::shared_ptr<SceneLoadOperation> loadSceneAsync(int buildIndex);
   std::shared_ptr<SceneLoadOperation> loadSceneAsync(std::string_view name);
-  // Replaces the scene now (start-up, tests). On error the old scene stays; the message is returned.
-  [[nodiscard]] std::string loadSceneNow(int buildIndex);
-  [[nodiscard]] std::string loadSceneNow(std::string_view nameOrIndex);
+  // Replaces the scene now (start-up, tests). On an error the old scene stays.
+  Result<void> loadSceneNow(int buildIndex);
+  Result<void> loadSceneNow(std::string_view nameOrIndex);
   // Loads a scene file outside the build list (tests, tools).
-  [[nodiscard]] std::string loadSceneFile(const std::filesystem::path& file, int buildIndex = -1);
+  Result<void> loadSceneFile(const std::filesystem::path& file, int buildIndex = -1);
 
   // --- Objects.
   GameObject* createObject(std::string name, GameObject* parent = nullptr);
@@ -203,7 +204,7 @@ class Engine {
   void replaceScene(std::vector<std::shared_ptr<GameObject>> owned, const std::vector<GameObject*>& roots,
                     int buildIndex, const std::string& name);
   void destroySceneObjects();
-  [[nodiscard]] std::string prepareScene(int buildIndex, struct PreparedScene& out);
+  Result<struct PreparedScene> prepareScene(int buildIndex);
   void rebuildOrder();
   void collectOrder(GameObject& object);
   bool isFindable(const GameObject& object) const;

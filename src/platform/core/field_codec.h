@@ -1,6 +1,7 @@
 #pragma once
 // How an editor value of a given C++ type is read from a scene file, written to a dump,
-// and copied when a template is instantiated.
+// and copied when a template is instantiated. A value that does not fit its field fails the
+// load with the reason alone; the loader adds file, object and field.
 //
 // References are written as paths (see scene_file.h); they are resolved after every
 // object of the file exists, so a file may refer forward.
@@ -8,7 +9,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,22 +16,18 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/core/result.h"
 
 namespace eng {
 
 using Json = nlohmann::json;
 
-// A value that does not fit its field; the loader adds file, object and field.
-struct FieldError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 class RefResolver {
  public:
   virtual ~RefResolver() = default;
   // Calls assign with the object the path names once all objects exist; a dangling
-  // path, or an assign that returns an error text, fails the load.
-  virtual void defer(const std::string& path, std::function<std::string(GameObject*)> assign) = 0;
+  // path, or an assign that fails, fails the load.
+  virtual void defer(const std::string& path, std::function<Result<void>(GameObject*)> assign) = 0;
 };
 
 class RefWriter {
@@ -58,8 +54,8 @@ std::string jsonTypeName(const Json& j);
 // A number of the file as an int or a float: anything the type cannot hold exactly (an
 // integer past its range, a float that is not finite or past its range, or a fraction
 // given for an int) is an error, never a value wrapped or rounded into another.
-int readInt(const Json& j);
-float readFloat(const Json& j);
+Result<int> readInt(const Json& j);
+Result<float> readFloat(const Json& j);
 
 template <class T, class = void>
 struct FieldCodec;
@@ -67,9 +63,10 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
   static Json save(const bool& v, const RefWriter&) { return v; }
-  static void load(bool& v, const Json& j, RefResolver&) {
-    if (!j.is_boolean()) throw FieldError("expected a bool, got " + jsonTypeName(j));
+  static Result<void> load(bool& v, const Json& j, RefResolver&) {
+    if (!j.is_boolean()) return Error{"expected a bool, got " + jsonTypeName(j)};
     v = j.get<bool>();
+    return {};
   }
   static void copy(bool& d, const bool& s, const CloneMap&) { d = s; }
 };
@@ -77,36 +74,48 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
   static Json save(const int& v, const RefWriter&) { return v; }
-  static void load(int& v, const Json& j, RefResolver&) { v = readInt(j); }
+  static Result<void> load(int& v, const Json& j, RefResolver&) {
+    Result<int> read = readInt(j);
+    if (!read) return read.error();
+    v = *read;
+    return {};
+  }
   static void copy(int& d, const int& s, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<float> {
   static Json save(const float& v, const RefWriter&) { return v; }
-  static void load(float& v, const Json& j, RefResolver&) { v = readFloat(j); }
+  static Result<void> load(float& v, const Json& j, RefResolver&) {
+    Result<float> read = readFloat(j);
+    if (!read) return read.error();
+    v = *read;
+    return {};
+  }
   static void copy(float& d, const float& s, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<std::string> {
   static Json save(const std::string& v, const RefWriter&) { return v; }
-  static void load(std::string& v, const Json& j, RefResolver&) {
-    if (!j.is_string()) throw FieldError("expected a string, got " + jsonTypeName(j));
+  static Result<void> load(std::string& v, const Json& j, RefResolver&) {
+    if (!j.is_string()) return Error{"expected a string, got " + jsonTypeName(j)};
     v = j.get<std::string>();
+    return {};
   }
   static void copy(std::string& d, const std::string& s, const CloneMap&) { d = s; }
 };
 
-void loadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what);
+Result<void> loadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what);
 
 template <>
 struct FieldCodec<Vec2> {
   static Json save(const Vec2& v, const RefWriter&) { return Json::array({v.x, v.y}); }
-  static void load(Vec2& v, const Json& j, RefResolver&) {
+  static Result<void> load(Vec2& v, const Json& j, RefResolver&) {
     float f[2];
-    loadFloats(j, f, 2, 2, "[x, y]");
+    if (Result<void> read = loadFloats(j, f, 2, 2, "[x, y]"); !read) return read;
     v = {f[0], f[1]};
+    return {};
   }
   static void copy(Vec2& d, const Vec2& s, const CloneMap&) { d = s; }
 };
@@ -114,10 +123,11 @@ struct FieldCodec<Vec2> {
 template <>
 struct FieldCodec<Vec3> {
   static Json save(const Vec3& v, const RefWriter&) { return Json::array({v.x, v.y, v.z}); }
-  static void load(Vec3& v, const Json& j, RefResolver&) {
+  static Result<void> load(Vec3& v, const Json& j, RefResolver&) {
     float f[3] = {0, 0, 0};
-    loadFloats(j, f, 2, 3, "[x, y] or [x, y, z]");
+    if (Result<void> read = loadFloats(j, f, 2, 3, "[x, y] or [x, y, z]"); !read) return read;
     v = {f[0], f[1], f[2]};
+    return {};
   }
   static void copy(Vec3& d, const Vec3& s, const CloneMap&) { d = s; }
 };
@@ -126,7 +136,7 @@ struct FieldCodec<Vec3> {
 template <>
 struct FieldCodec<Color> {
   static Json save(const Color& c, const RefWriter&) { return Json::array({c.r, c.g, c.b, c.a}); }
-  static void load(Color& c, const Json& j, RefResolver&);
+  static Result<void> load(Color& c, const Json& j, RefResolver&);
   static void copy(Color& d, const Color& s, const CloneMap&) { d = s; }
 };
 
@@ -140,21 +150,21 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     return static_cast<int>(v);
   }
-  static void load(E& v, const Json& j, RefResolver&) {
+  static Result<void> load(E& v, const Json& j, RefResolver&) {
     if constexpr (EnumNames<E>::named) {
       if (j.is_string()) {
         const auto& names = EnumNames<E>::names;
         for (std::size_t i = 0; i < names.size(); ++i)
           if (j.get<std::string>() == names[i]) {
             v = static_cast<E>(i);
-            return;
+            return {};
           }
         std::string all;
         for (auto n : names) all += std::string(all.empty() ? "" : ", ") + n;
-        throw FieldError("unknown value \"" + j.get<std::string>() + "\" (one of " + all + ")");
+        return Error{"unknown value \"" + j.get<std::string>() + "\" (one of " + all + ")"};
       }
     }
-    if (!j.is_number_integer()) throw FieldError("expected a name or an integer, got " + jsonTypeName(j));
+    if (!j.is_number_integer()) return Error{"expected a name or an integer, got " + jsonTypeName(j)};
     if constexpr (EnumNames<E>::named) {
       const auto& names = EnumNames<E>::names;
       const bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() < names.size()
@@ -163,10 +173,13 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       if (!inRange) {
         std::string all;
         for (auto n : names) all += std::string(all.empty() ? "" : ", ") + n;
-        throw FieldError(j.dump() + " is not one of the values (" + all + ")");
+        return Error{j.dump() + " is not one of the values (" + all + ")"};
       }
     }
-    v = static_cast<E>(readInt(j));
+    Result<int> read = readInt(j);
+    if (!read) return read.error();
+    v = static_cast<E>(*read);
+    return {};
   }
   static void copy(E& d, const E& s, const CloneMap&) { d = s; }
 };
@@ -175,16 +188,17 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct FieldCodec<Ref<GameObject>> {
   static Json save(const Ref<GameObject>& r, const RefWriter& w) { return w.pathOf(r.get()); }
-  static void load(Ref<GameObject>& r, const Json& j, RefResolver& resolver) {
+  static Result<void> load(Ref<GameObject>& r, const Json& j, RefResolver& resolver) {
     if (j.is_null()) {
       r.reset();
-      return;
+      return {};
     }
-    if (!j.is_string()) throw FieldError("expected an object path or null, got " + jsonTypeName(j));
+    if (!j.is_string()) return Error{"expected an object path or null, got " + jsonTypeName(j)};
     resolver.defer(j.get<std::string>(), [&r](GameObject* o) {
       r.reset(o);
-      return std::string();
+      return Result<void>();
     });
+    return {};
   }
   static void copy(Ref<GameObject>& d, const Ref<GameObject>& s, const CloneMap& m) {
     d.reset(s.get() ? m.map(s.get()) : nullptr);
@@ -196,18 +210,19 @@ struct FieldCodec<Ref<GameObject>> {
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static Json save(const Ref<T>& r, const RefWriter& w) { return w.pathOf(r.get() ? &r.get()->gameObject() : nullptr); }
-  static void load(Ref<T>& r, const Json& j, RefResolver& resolver) {
+  static Result<void> load(Ref<T>& r, const Json& j, RefResolver& resolver) {
     if (j.is_null()) {
       r.reset();
-      return;
+      return {};
     }
-    if (!j.is_string()) throw FieldError("expected an object path or null, got " + jsonTypeName(j));
-    resolver.defer(j.get<std::string>(), [&r](GameObject* o) {
+    if (!j.is_string()) return Error{"expected an object path or null, got " + jsonTypeName(j)};
+    resolver.defer(j.get<std::string>(), [&r](GameObject* o) -> Result<void> {
       T* c = o->GetComponent<T>();
-      if (!c) return std::string("the object \"") + o->name + "\" has no component of the field's kind";
+      if (!c) return Error{std::string("the object \"") + o->name + "\" has no component of the field's kind"};
       r.reset(c);
-      return std::string();
+      return {};
     });
+    return {};
   }
   static void copy(Ref<T>& d, const Ref<T>& s, const CloneMap& m) {
     T* src = s.get();
@@ -239,18 +254,16 @@ struct FieldCodec<std::vector<T>> {
     for (const auto& e : v) a.push_back(FieldCodec<T>::save(e, w));
     return a;
   }
-  static void load(std::vector<T>& v, const Json& j, RefResolver& resolver) {
-    if (!j.is_array()) throw FieldError("expected a list, got " + jsonTypeName(j));
+  static Result<void> load(std::vector<T>& v, const Json& j, RefResolver& resolver) {
+    if (!j.is_array()) return Error{"expected a list, got " + jsonTypeName(j)};
     // Resolution writes into the elements later, so their addresses must not move.
     v.clear();
     v.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-      try {
-        FieldCodec<T>::load(v[i], j[i], resolver);
-      } catch (const FieldError& e) {
-        throw FieldError("entry " + std::to_string(i) + ": " + e.what());
-      }
+      if (Result<void> read = FieldCodec<T>::load(v[i], j[i], resolver); !read)
+        return Error{"entry " + std::to_string(i) + ": " + read.message()};
     }
+    return {};
   }
   static void copy(std::vector<T>& d, const std::vector<T>& s, const CloneMap& m) {
     d.resize(s.size());
@@ -265,10 +278,12 @@ struct FieldCodec<std::array<T, N>> {
     for (const auto& e : v) a.push_back(FieldCodec<T>::save(e, w));
     return a;
   }
-  static void load(std::array<T, N>& v, const Json& j, RefResolver& resolver) {
+  static Result<void> load(std::array<T, N>& v, const Json& j, RefResolver& resolver) {
     if (!j.is_array() || j.size() != N)
-      throw FieldError("expected a list of " + std::to_string(N) + ", got " + jsonTypeName(j));
-    for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::load(v[i], j[i], resolver);
+      return Error{"expected a list of " + std::to_string(N) + ", got " + jsonTypeName(j)};
+    for (std::size_t i = 0; i < N; ++i)
+      if (Result<void> read = FieldCodec<T>::load(v[i], j[i], resolver); !read) return read;
+    return {};
   }
   static void copy(std::array<T, N>& d, const std::array<T, N>& s, const CloneMap& m) {
     for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(d[i], s[i], m);
@@ -281,12 +296,12 @@ struct FieldCodec<std::optional<T>> {
   static Json save(const std::optional<T>& v, const RefWriter& w) {
     return v ? FieldCodec<T>::save(*v, w) : Json(nullptr);
   }
-  static void load(std::optional<T>& v, const Json& j, RefResolver& resolver) {
+  static Result<void> load(std::optional<T>& v, const Json& j, RefResolver& resolver) {
     if (j.is_null()) {
       v.reset();
-      return;
+      return {};
     }
-    FieldCodec<T>::load(v.emplace(), j, resolver);
+    return FieldCodec<T>::load(v.emplace(), j, resolver);
   }
   static void copy(std::optional<T>& d, const std::optional<T>& s, const CloneMap& m) {
     if (!s) {

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/engine_assert.h"
 #include "platform/core/kind_registry.h"
 
 namespace eng {
@@ -35,6 +36,8 @@ Component* GameObject::AddComponentByKind(std::string_view kindName) {
 }
 
 Component* GameObject::addComponentInstance(std::shared_ptr<Component> component) {
+  ENG_ASSERT(component && "a component to add");
+  ENG_ASSERT(!component->owner_ && "a component belongs to one object");
   Component* raw = component.get();
   raw->owner_ = this;
   if (!raw->kind_) {

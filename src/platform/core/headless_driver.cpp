@@ -6,7 +6,7 @@ namespace eng {
 
 HeadlessDriver::HeadlessDriver(EngineConfig config) : engine_(std::move(config)) {}
 
-std::string HeadlessDriver::loadScene(std::string_view nameOrIndex) { return engine_.loadSceneNow(nameOrIndex); }
+Result<void> HeadlessDriver::loadScene(std::string_view nameOrIndex) { return engine_.loadSceneNow(nameOrIndex); }
 
 void HeadlessDriver::step(int frames) {
   for (int i = 0; i < frames && !engine_.hasQuit(); ++i) engine_.runFrame(kFrameTime);

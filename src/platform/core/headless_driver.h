@@ -15,8 +15,8 @@ class HeadlessDriver {
   explicit HeadlessDriver(EngineConfig config = {});
   Engine& engine() { return engine_; }
 
-  // Loads a scene of the build list by name or index now; returns an error text or empty.
-  [[nodiscard]] std::string loadScene(std::string_view nameOrIndex);
+  // Loads a scene of the build list by name or index now.
+  Result<void> loadScene(std::string_view nameOrIndex);
 
   void touchDown(Vec2 pixel, int finger = 0) { engine_.input().queueTouch(finger, TouchPhase::Began, pixel); }
   void touchMove(Vec2 pixel, int finger = 0) { engine_.input().queueTouch(finger, TouchPhase::Moved, pixel); }

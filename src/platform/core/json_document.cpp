@@ -24,10 +24,9 @@ Kept& kept() {
 
 }  // namespace
 
-std::optional<std::string> readJsonText(const std::filesystem::path& file, std::string& error) {
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestJsonAsset, problem);
-  if (!text) error = file.string() + ": cannot be read: " + problem;
+Result<std::string> readJsonText(const std::filesystem::path& file) {
+  Result<std::string> text = readRegularFile(file, kLargestJsonAsset);
+  if (!text) return Error{file.string() + ": cannot be read: " + text.message()};
   return text;
 }
 
@@ -35,18 +34,18 @@ std::string notValidJson(const std::filesystem::path& file, const std::string& p
   return file.string() + ": not valid JSON: " + parserMessage;
 }
 
-std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file, std::string& error) {
+Result<std::shared_ptr<const nlohmann::json>> readJsonDocument(const std::filesystem::path& file) {
   Kept& k = kept();
   if (k.on)
     if (auto it = k.documents.find(file); it != k.documents.end()) return it->second;
-  std::optional<std::string> text = readJsonText(file, error);
-  if (!text) return nullptr;
+  Result<std::string> text = readJsonText(file);
+  if (!text) return text.error();
   std::shared_ptr<const nlohmann::json> document;
   try {
     document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
-  } catch (const nlohmann::json::parse_error& e) {
-    error = notValidJson(file, e.what());
-    return nullptr;
+  } catch (const nlohmann::json::exception& e) {
+    // parse_error, and out_of_range for a number past a double's range.
+    return Error{notValidJson(file, e.what())};
   }
   if (k.on) k.documents.emplace(file, document);
   return document;

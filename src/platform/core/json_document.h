@@ -10,17 +10,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
-// The parsed document, or null with `error` set to "FILE: cannot be read: WHY" (missing, not a
+// The parsed document (never null), or the error "FILE: cannot be read: WHY" (missing, not a
 // regular file, over 16 MiB) or "FILE: not valid JSON: WHAT". A file that fails is read again
 // next time.
-[[nodiscard]] std::shared_ptr<const nlohmann::json> readJsonDocument(const std::filesystem::path& file,
-                                                                     std::string& error);
+Result<std::shared_ptr<const nlohmann::json>> readJsonDocument(const std::filesystem::path& file);
 
-// The text of the file, or none with `error` set as readJsonDocument sets it when the file
-// cannot be read; for a reader that parses as it goes (json_stream.h). Never kept.
-[[nodiscard]] std::optional<std::string> readJsonText(const std::filesystem::path& file, std::string& error);
+// The text of the file, or the error readJsonDocument gives when the file cannot be read; for
+// a reader that parses as it goes (json_stream.h). Never kept.
+Result<std::string> readJsonText(const std::filesystem::path& file);
 
 // The error text of a file that is not valid JSON, from the parser's message.
 std::string notValidJson(const std::filesystem::path& file, const std::string& parserMessage);

@@ -63,9 +63,8 @@ class StreamHandler {
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    // parse() lets a number too large for a double out as this exception, not as a
-    // parse_error, and so does this reader.
-    if (const auto* range = dynamic_cast<const Json::out_of_range*>(&e)) throw *range;
+    // A number too large for a double comes as out_of_range, which parse() throws as such; here
+    // it ends the text like any other fault, so a damaged asset is an error, never a throw.
     error = e.what();
     return false;
   }

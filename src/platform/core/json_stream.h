@@ -26,8 +26,8 @@ class JsonStreamReader {
 
 // Empty once the whole text has been handed out, or the parser's message (what() of the
 // exception nlohmann::json::parse would throw for this text) at the first place the text
-// stops being valid JSON; what came before that place has been handed out by then. A number
-// past the range of a double throws nlohmann::json::out_of_range, as parse does.
+// stops being valid JSON, a number past the range of a double included (parse throws that one
+// as out_of_range); what came before that place has been handed out by then.
 [[nodiscard]] std::string streamJson(std::string_view text, JsonStreamReader& reader);
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "platform/core/kind_registry.h"
 
+#include "platform/core/engine_assert.h"
+
 namespace eng {
 
 std::string describeOpArg(const OpArg& arg) {
@@ -31,6 +33,9 @@ KindRegistry& KindRegistry::instance() {
 
 void KindRegistry::add(std::type_index type, std::unique_ptr<KindInfo> info) {
   KindInfo* raw = info.get();
+  // Two kinds of one name would make a scene file's "kind" mean whichever came last.
+  ENG_ASSERT(!byName_.count(raw->name) && "each component kind is registered under a name of its own");
+  ENG_ASSERT(!byType_.count(type) && "each component class is registered once");
   byType_[type] = raw;
   byName_[raw->name] = std::move(info);
 }

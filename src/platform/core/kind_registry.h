@@ -30,7 +30,7 @@ std::string describeOpArg(const OpArg& arg);
 struct FieldInfo {
   std::string name;
   std::function<Json(const Component&, const RefWriter&)> save;
-  std::function<void(Component&, const Json&, RefResolver&)> load;
+  std::function<Result<void>(Component&, const Json&, RefResolver&)> load;
   std::function<void(Component&, const Component&, const CloneMap&)> copy;
 };
 
@@ -87,7 +87,7 @@ class Kind {
                                        return FieldCodec<M>::save(static_cast<const T&>(c).*member, w);
                                      },
                                      [member](Component& c, const Json& j, RefResolver& r) {
-                                       FieldCodec<M>::load(static_cast<T&>(c).*member, j, r);
+                                       return FieldCodec<M>::load(static_cast<T&>(c).*member, j, r);
                                      },
                                      [member](Component& d, const Component& s, const CloneMap& m) {
                                        FieldCodec<M>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member,

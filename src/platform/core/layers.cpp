@@ -15,17 +15,16 @@ Layers::Layers() {
   names_[5] = "UI";
 }
 
-std::string Layers::loadFile(const std::filesystem::path& file) {
+Result<void> Layers::loadFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
     return {};  // optional file
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, 1 << 20, problem);
-  if (!text) return file.string() + ": cannot be read: " + problem;
+  Result<std::string> text = readRegularFile(file, 1 << 20);
+  if (!text) return Error{file.string() + ": cannot be read: " + text.message()};
   nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_array() || j.size() > kCount) return file.string() + ": expected a list of at most 32 layer names";
+  if (!j.is_array() || j.size() > kCount) return Error{file.string() + ": expected a list of at most 32 layer names"};
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_string()) return file.string() + ": layer " + std::to_string(i) + " is not a string";
+    if (!j[i].is_string()) return Error{file.string() + ": layer " + std::to_string(i) + " is not a string"};
     names_[i] = j[i].get<std::string>();
   }
   return {};

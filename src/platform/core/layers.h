@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
 class Layers {
  public:
   static constexpr int kCount = 32;
   Layers();
-  // Returns an error text, or empty.
-  [[nodiscard]] std::string loadFile(const std::filesystem::path& file);
+  // A missing file is no error: the built-in names stay.
+  Result<void> loadFile(const std::filesystem::path& file);
   // -1 for an unknown name.
   int nameToLayer(std::string_view name) const;
   const std::string& layerToName(int layer) const;

@@ -45,26 +45,32 @@ Json FieldCodec<OpArg>::save(const OpArg& v, const RefWriter&) {
   return std::visit(Visitor{}, v);
 }
 
-void FieldCodec<OpArg>::load(OpArg& v, const Json& j, RefResolver&) {
+Result<void> FieldCodec<OpArg>::load(OpArg& v, const Json& j, RefResolver&) {
   switch (j.type()) {
     case Json::value_t::null:
       v = std::monostate{};
-      return;
+      return {};
     case Json::value_t::boolean:
       v = j.get<bool>();
-      return;
+      return {};
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-      v = readInt(j);
-      return;
-    case Json::value_t::number_float:
-      v = readFloat(j);
-      return;
+    case Json::value_t::number_unsigned: {
+      Result<int> read = readInt(j);
+      if (!read) return read.error();
+      v = *read;
+      return {};
+    }
+    case Json::value_t::number_float: {
+      Result<float> read = readFloat(j);
+      if (!read) return read.error();
+      v = *read;
+      return {};
+    }
     case Json::value_t::string:
       v = j.get<std::string>();
-      return;
+      return {};
     default:
-      throw FieldError("an argument must be an int, a float, a bool or a string, got " + jsonTypeName(j));
+      return Error{"an argument must be an int, a float, a bool or a string, got " + jsonTypeName(j)};
   }
 }
 
@@ -75,33 +81,35 @@ Json FieldCodec<OperationCall>::save(const OperationCall& v, const RefWriter& w)
   return j;
 }
 
-void FieldCodec<OperationCall>::load(OperationCall& v, const Json& j, RefResolver& resolver) {
+Result<void> FieldCodec<OperationCall>::load(OperationCall& v, const Json& j, RefResolver& resolver) {
   if (!j.is_object())
-    throw FieldError("a call must be an object with \"target\" and \"operation\", got " + jsonTypeName(j));
+    return Error{"a call must be an object with \"target\" and \"operation\", got " + jsonTypeName(j)};
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "target" && it.key() != "kind" && it.key() != "operation" && it.key() != "argument")
-      throw FieldError("unknown key \"" + it.key() + "\" in a call");
-  if (!j.contains("target") || !j["target"].is_string()) throw FieldError("a call needs a \"target\" object path");
-  if (!j.contains("operation") || !j["operation"].is_string()) throw FieldError("a call needs an \"operation\" name");
+      return Error{"unknown key \"" + it.key() + "\" in a call"};
+  if (!j.contains("target") || !j["target"].is_string()) return Error{"a call needs a \"target\" object path"};
+  if (!j.contains("operation") || !j["operation"].is_string()) return Error{"a call needs an \"operation\" name"};
   v.operation = j["operation"].get<std::string>();
   v.kind.clear();
   if (j.contains("kind")) {
-    if (!j["kind"].is_string()) throw FieldError("\"kind\" of a call must be a component kind name");
+    if (!j["kind"].is_string()) return Error{"\"kind\" of a call must be a component kind name"};
     v.kind = j["kind"].get<std::string>();
     const KindInfo* info = KindRegistry::instance().find(v.kind);
-    if (!info) throw FieldError("unknown component kind \"" + v.kind + "\" in a call");
-    if (!info->operation(v.operation)) throw FieldError(v.kind + " has no operation \"" + v.operation + "\"");
+    if (!info) return Error{"unknown component kind \"" + v.kind + "\" in a call"};
+    if (!info->operation(v.operation)) return Error{v.kind + " has no operation \"" + v.operation + "\""};
   }
   v.argument = std::monostate{};
-  if (j.contains("argument")) FieldCodec<OpArg>::load(v.argument, j["argument"], resolver);
-  resolver.defer(j["target"].get<std::string>(), [&v](GameObject* o) {
+  if (j.contains("argument"))
+    if (Result<void> read = FieldCodec<OpArg>::load(v.argument, j["argument"], resolver); !read) return read;
+  resolver.defer(j["target"].get<std::string>(), [&v](GameObject* o) -> Result<void> {
     Component* c = findReceiver(*o, v.kind, v.operation);
     if (!c)
-      return "the object \"" + o->name + "\" has no " + (v.kind.empty() ? std::string("component") : v.kind) +
-             " with the operation \"" + v.operation + "\"";
+      return Error{"the object \"" + o->name + "\" has no " + (v.kind.empty() ? std::string("component") : v.kind) +
+                   " with the operation \"" + v.operation + "\""};
     v.target.reset(o);
-    return std::string();
+    return {};
   });
+  return {};
 }
 
 void FieldCodec<OperationCall>::copy(OperationCall& d, const OperationCall& s, const CloneMap& m) {

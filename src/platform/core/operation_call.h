@@ -32,14 +32,14 @@ void runCalls(const std::vector<OperationCall>& calls, const std::string& owner)
 template <>
 struct FieldCodec<OpArg> {
   static Json save(const OpArg& v, const RefWriter&);
-  static void load(OpArg& v, const Json& j, RefResolver&);
+  static Result<void> load(OpArg& v, const Json& j, RefResolver&);
   static void copy(OpArg& d, const OpArg& s, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<OperationCall> {
   static Json save(const OperationCall& v, const RefWriter& w);
-  static void load(OperationCall& v, const Json& j, RefResolver& resolver);
+  static Result<void> load(OperationCall& v, const Json& j, RefResolver& resolver);
   static void copy(OperationCall& d, const OperationCall& s, const CloneMap& m);
 };
 

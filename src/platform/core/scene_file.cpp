@@ -48,7 +48,7 @@ class FileResolver : public RefResolver {
   std::vector<GameObject*> roots;     // scene roots, or the prefab root
   bool relativeToSingleRoot = false;  // prefab files: paths start below the root
 
-  void defer(const std::string& path, std::function<std::string(GameObject*)> assign) override {
+  void defer(const std::string& path, std::function<Result<void>(GameObject*)> assign) override {
     pending_.push_back({path, std::move(assign), place});
   }
 
@@ -56,8 +56,7 @@ class FileResolver : public RefResolver {
     for (auto& p : pending_) {
       GameObject* target = lookUp(p.path);
       if (!target) throw LoadError(p.place.describe("no object at the path \"" + p.path + "\""));
-      std::string problem = p.assign(target);
-      if (!problem.empty()) throw LoadError(p.place.describe(problem));
+      if (Result<void> assigned = p.assign(target); !assigned) throw LoadError(p.place.describe(assigned.message()));
     }
     pending_.clear();
   }
@@ -67,10 +66,9 @@ class FileResolver : public RefResolver {
     if (path.rfind("prefab:", 0) == 0) {
       std::string rest = path.substr(7);
       auto slash = rest.find('/');
-      std::string error;
-      GameObject* root = prefabs_.get(rest.substr(0, slash), error);
+      Result<GameObject*> root = prefabs_.get(rest.substr(0, slash));
       if (!root) return nullptr;
-      return slash == std::string::npos ? root : root->transform().find(rest.substr(slash + 1));
+      return slash == std::string::npos ? *root : (*root)->transform().find(rest.substr(slash + 1));
     }
     if (relativeToSingleRoot) {
       if (roots.empty()) return nullptr;
@@ -89,7 +87,7 @@ class FileResolver : public RefResolver {
 
   struct Pending {
     std::string path;
-    std::function<std::string(GameObject*)> assign;
+    std::function<Result<void>(GameObject*)> assign;
     Place place;
   };
   PrefabLibrary& prefabs_;
@@ -154,16 +152,15 @@ class Builder {
   std::shared_ptr<GameObject> instancePrefab(const Json& j, const std::string& name, const std::string& parentPath) {
     if (!j["prefab"].is_string()) throw LoadError(resolver_.place.describe("\"prefab\" must be a prefab name"));
     std::string prefabName = j["prefab"].get<std::string>();
-    std::string error;
-    GameObject* tmpl = prefabs_.get(prefabName, error);
+    Result<GameObject*> tmpl = prefabs_.get(prefabName);
     Place p = resolver_.place;
     p.object =
         parentPath.empty() ? (name.empty() ? prefabName : name) : parentPath + "/" + (name.empty() ? prefabName : name);
-    if (!tmpl) throw LoadError(p.describe(error));
-    auto object = cloneTree(*tmpl, out_.owned, error);
-    if (!object) throw LoadError(p.describe(error));
-    if (!name.empty()) object->name = name;
-    return object;
+    if (!tmpl) throw LoadError(p.describe(tmpl.message()));
+    Result<std::shared_ptr<GameObject>> object = cloneTree(**tmpl, out_.owned);
+    if (!object) throw LoadError(p.describe(object.message()));
+    if (!name.empty()) (*object)->name = name;
+    return std::move(object).value();
   }
 
   void applyObjectKeys(GameObject& o, const Json& j, const std::string& path, bool isInstance, int depth) {
@@ -193,50 +190,53 @@ class Builder {
     // Each key is read on its own, so a value of the wrong type is named in the message.
     auto read = [&](const char* key, auto apply) {
       if (!j.contains(key)) return;
-      try {
-        apply(j[key]);
-      } catch (const FieldError& e) {
+      if (Result<void> applied = apply(j[key]); !applied) {
         Place p = resolver_.place;
         p.field = key;
-        throw LoadError(p.describe(e.what()));
+        throw LoadError(p.describe(applied.message()));
       }
     };
     FileResolver& r = resolver_;
-    read("tag", [&](const Json& v) { FieldCodec<std::string>::load(o.tag, v, r); });
+    read("tag", [&](const Json& v) { return FieldCodec<std::string>::load(o.tag, v, r); });
     read("active", [&](const Json& v) {
       bool a = true;
-      FieldCodec<bool>::load(a, v, r);
-      o.SetActive(a);
+      Result<void> loaded = FieldCodec<bool>::load(a, v, r);
+      if (loaded) o.SetActive(a);
+      return loaded;
     });
-    read("layer", [&](const Json& l) {
+    read("layer", [&](const Json& l) -> Result<void> {
       if (l.is_string()) {
         int layer = layers_.nameToLayer(l.get<std::string>());
-        if (layer < 0) throw FieldError("unknown layer \"" + l.get<std::string>() + "\"");
+        if (layer < 0) return Error{"unknown layer \"" + l.get<std::string>() + "\""};
         o.layer = layer;
-        return;
+        return {};
       }
       const bool inRange = l.is_number_unsigned() ? l.get<std::uint64_t>() < static_cast<std::uint64_t>(Layers::kCount)
                            : l.is_number_integer()
                                ? l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < Layers::kCount
                                : false;
-      if (!inRange) throw FieldError("expected a layer name or a number from 0 to 31");
+      if (!inRange) return Error{"expected a layer name or a number from 0 to 31"};
       o.layer = static_cast<int>(l.get<std::int64_t>());
+      return {};
     });
     read("position", [&](const Json& v) {
       Vec3 p;
-      FieldCodec<Vec3>::load(p, v, r);
-      o.transform().setLocalPosition(p);
+      Result<void> loaded = FieldCodec<Vec3>::load(p, v, r);
+      if (loaded) o.transform().setLocalPosition(p);
+      return loaded;
     });
     read("rotation", [&](const Json& v) {
-      float d;
-      FieldCodec<float>::load(d, v, r);
-      o.transform().setLocalRotation(d);
+      float d = 0;
+      Result<void> loaded = FieldCodec<float>::load(d, v, r);
+      if (loaded) o.transform().setLocalRotation(d);
+      return loaded;
     });
     read("scale", [&](const Json& v) {
       Vec3 s{1, 1, 1};
-      FieldCodec<Vec3>::load(s, v, r);
+      Result<void> loaded = FieldCodec<Vec3>::load(s, v, r);
       if (v.size() == 2) s.z = 1;
-      o.transform().setLocalScale(s);
+      if (loaded) o.transform().setLocalScale(s);
+      return loaded;
     });
   }
 
@@ -256,21 +256,15 @@ class Builder {
         resolver_.place.field = it.key();
         if (it.key() == "enabled") {
           bool enabled = true;
-          try {
-            FieldCodec<bool>::load(enabled, it.value(), resolver_);
-          } catch (const FieldError& e) {
-            throw LoadError(resolver_.place.describe(e.what()));
-          }
+          if (Result<void> loaded = FieldCodec<bool>::load(enabled, it.value(), resolver_); !loaded)
+            throw LoadError(resolver_.place.describe(loaded.message()));
           c->setEnabled(enabled);
           continue;
         }
         const FieldInfo* field = kind->field(it.key());
         if (!field) throw LoadError(resolver_.place.describe("unknown field"));
-        try {
-          field->load(*c, it.value(), resolver_);
-        } catch (const FieldError& e) {
-          throw LoadError(resolver_.place.describe(e.what()));
-        }
+        if (Result<void> loaded = field->load(*c, it.value(), resolver_); !loaded)
+          throw LoadError(resolver_.place.describe(loaded.message()));
       }
       resolver_.place.field.clear();
       resolver_.place.component.clear();
@@ -333,11 +327,12 @@ class SceneReader : public JsonStreamReader {
     }
   }
 
-  // Empty, or the error; `out` holds the roots only when there is none.
-  std::string finish() {
+  // The verdict; `out` holds the roots only when it is a success.
+  Result<void> finish() {
     std::string error = verdict();
-    if (!error.empty()) out_ = {};
-    return error;
+    if (error.empty()) return {};
+    out_ = {};
+    return Error{std::move(error)};
   }
 
  private:
@@ -491,50 +486,48 @@ Json dumpObject(GameObject& o, const RefWriter& writer) {
 
 }  // namespace
 
-std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
-                          const Layers& layers, PreparedScene& out) {
+Result<PreparedScene> loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
+                                    const Layers& layers) {
+  PreparedScene out;
   SceneReader reader(fileLabel, prefabs, layers, out);
-  if (!document.is_object()) {
-    reader.notAnObject();
-    return reader.finish();
-  }
-  for (auto it = document.begin(); it != document.end(); ++it) {
-    if (!it->is_array()) {
-      reader.member(it.key(), *it);
-      continue;
+  if (!document.is_object()) reader.notAnObject();
+  if (document.is_object()) {
+    for (auto it = document.begin(); it != document.end(); ++it) {
+      if (!it->is_array()) {
+        reader.member(it.key(), *it);
+        continue;
+      }
+      reader.listBegins(it.key());
+      for (const Json& element : *it) reader.element(element);
     }
-    reader.listBegins(it.key());
-    for (const Json& element : *it) reader.element(element);
   }
-  return reader.finish();
+  if (Result<void> built = reader.finish(); !built) return built.error();
+  return out;
 }
 
-std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
-                          PreparedScene& out) {
-  std::string error;
+Result<PreparedScene> loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers) {
   // A kept document was parsed once for many loads; building from it beats parsing again.
   if (jsonDocumentsKept()) {
-    std::shared_ptr<const Json> document = readJsonDocument(file, error);
-    if (!document) return error;
-    return loadSceneJson(*document, file.string(), prefabs, layers, out);
+    Result<std::shared_ptr<const Json>> document = readJsonDocument(file);
+    if (!document) return document.error();
+    return loadSceneJson(**document, file.string(), prefabs, layers);
   }
-  std::optional<std::string> text = readJsonText(file, error);
-  if (!text) return error;
+  Result<std::string> text = readJsonText(file);
+  if (!text) return text.error();
+  PreparedScene out;
   SceneReader reader(file.string(), prefabs, layers, out);
-  std::string invalid = streamJson(*text, reader);
-  if (!invalid.empty()) {
-    out = {};
-    return notValidJson(file, invalid);
-  }
-  return reader.finish();
+  if (std::string invalid = streamJson(*text, reader); !invalid.empty()) return Error{notValidJson(file, invalid)};
+  if (Result<void> built = reader.finish(); !built) return built.error();
+  return out;
 }
 
-std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
-                                      std::string& error) {
+Result<std::shared_ptr<GameObject>> cloneTree(const GameObject& original,
+                                              std::vector<std::shared_ptr<GameObject>>& owned) {
   TreeCloneMap map;
   std::vector<std::shared_ptr<GameObject>> made;
+  std::string error;
   auto root = copyNodes(original, made, map, error);
-  if (!root) return nullptr;
+  if (!root) return Error{error};
   copyFields(original, map);
   owned.insert(owned.end(), made.begin(), made.end());
   return root;
@@ -551,17 +544,18 @@ PrefabLibrary::PrefabLibrary(std::filesystem::path folder, const Layers& layers)
 
 PrefabLibrary::~PrefabLibrary() = default;
 
-GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
+Result<GameObject*> PrefabLibrary::get(std::string_view name) {
   auto it = loaded_.find(name);
-  if (it != loaded_.end()) return it->second.roots.empty() ? nullptr : it->second.roots[0];
-  std::string key(name);
-  if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
-    error = "the prefab \"" + key + "\" contains itself";
-    return nullptr;
+  if (it != loaded_.end()) {
+    ENG_ASSERT(!it->second.roots.empty() && "a loaded prefab keeps its root");
+    return it->second.roots[0];
   }
+  std::string key(name);
+  if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
+    return Error{"the prefab \"" + key + "\" contains itself"};
   auto file = folder_ / (key + ".json");
-  std::shared_ptr<const Json> document = readJsonDocument(file, error);
-  if (!document) return nullptr;
+  Result<std::shared_ptr<const Json>> document = readJsonDocument(file);
+  if (!document) return document.error();
   loading_.push_back(key);
   PreparedScene prepared;
   FileResolver resolver(*this);
@@ -569,13 +563,12 @@ GameObject* PrefabLibrary::get(std::string_view name, std::string& error) {
   resolver.relativeToSingleRoot = true;
   try {
     Builder builder(*this, layers_, resolver, prepared);
-    prepared.roots.push_back(builder.build(*document, nullptr, ""));
+    prepared.roots.push_back(builder.build(**document, nullptr, ""));
     resolver.roots = prepared.roots;
     resolver.resolveAll();
   } catch (const LoadError& e) {
-    error = e.what();
     loading_.pop_back();
-    return nullptr;
+    return Error{e.what()};
   }
   loading_.pop_back();
   prepared.roots[0]->name = key;
@@ -604,14 +597,13 @@ Json dumpWorld(Engine& engine) {
   return j;
 }
 
-std::string BuildList::load(const std::filesystem::path& file) {
-  std::string error;
-  std::shared_ptr<const Json> document = readJsonDocument(file, error);
-  if (!document) return error;
-  if (!document->is_array()) return file.string() + ": expected a list of scene names";
+Result<void> BuildList::load(const std::filesystem::path& file) {
+  Result<std::shared_ptr<const Json>> document = readJsonDocument(file);
+  if (!document) return document.error();
+  if (!(*document)->is_array()) return Error{file.string() + ": expected a list of scene names"};
   names.clear();
-  for (const Json& n : *document) {
-    if (!n.is_string()) return file.string() + ": every entry must be a scene name";
+  for (const Json& n : **document) {
+    if (!n.is_string()) return Error{file.string() + ": every entry must be a scene name"};
     names.push_back(n.get<std::string>());
   }
   return {};

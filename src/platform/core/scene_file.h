@@ -29,6 +29,7 @@
 
 #include "platform/core/field_codec.h"
 #include "platform/core/game_object.h"
+#include "platform/core/result.h"
 
 namespace eng {
 
@@ -45,8 +46,8 @@ class PrefabLibrary {
  public:
   PrefabLibrary(std::filesystem::path folder, const Layers& layers);
   ~PrefabLibrary();
-  // The template, or none with the reason in error.
-  GameObject* get(std::string_view name, std::string& error);
+  // The template, loaded on first use, or why it cannot be.
+  Result<GameObject*> get(std::string_view name);
   // The prefab name of a template root (for dumps), or empty.
   std::string nameOf(const GameObject* templateRoot) const;
 
@@ -57,15 +58,15 @@ class PrefabLibrary {
   std::vector<std::string> loading_;  // guards against a prefab that contains itself
 };
 
-// Returns an error text, or empty; objects are detached (not live) until adopted.
-[[nodiscard]] std::string loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers,
-                                        PreparedScene& out);
-[[nodiscard]] std::string loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
-                                        const Layers& layers, PreparedScene& out);
+// The file's objects, detached (not live) until adopted; on an error nothing of the file is kept.
+Result<PreparedScene> loadSceneFile(const std::filesystem::path& file, PrefabLibrary& prefabs, const Layers& layers);
+Result<PreparedScene> loadSceneJson(const Json& document, const std::string& fileLabel, PrefabLibrary& prefabs,
+                                    const Layers& layers);
 
 // Copies a tree of objects with its components; references inside the tree point into the copy.
-std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<std::shared_ptr<GameObject>>& owned,
-                                      std::string& error);
+// The copies are added to `owned` only when the whole tree could be copied.
+Result<std::shared_ptr<GameObject>> cloneTree(const GameObject& original,
+                                              std::vector<std::shared_ptr<GameObject>>& owned);
 
 // The path of names by which a scene file would refer to the object.
 std::string objectPath(const GameObject& object);
@@ -77,7 +78,7 @@ Json dumpWorld(Engine& engine);
 // scene named N is the file assets/scenes/N.json.
 struct BuildList {
   std::vector<std::string> names;
-  [[nodiscard]] std::string load(const std::filesystem::path& file);
+  Result<void> load(const std::filesystem::path& file);
   int indexOf(std::string_view name) const;
 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/engine_assert.h"
 #include "platform/core/math.h"
 
 namespace eng {
@@ -52,7 +53,10 @@ class Transform {
   void setParent(GameObject* parent, bool worldPositionStays = true);
   const std::vector<GameObject*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
-  GameObject* child(int index) const { return children_.at(static_cast<std::size_t>(index)); }
+  GameObject* child(int index) const {
+    ENG_ASSERT(index >= 0 && index < childCount() && "a child index within childCount()");
+    return children_[static_cast<std::size_t>(index)];
+  }
   // A direct child by name, or a path of names separated by '/'.
   GameObject* find(std::string_view path) const;
   bool isChildOf(const GameObject& ancestor) const;

@@ -282,10 +282,10 @@ std::optional<PadButton> padButtonFromName(std::string_view name) {
   return std::nullopt;
 }
 
-ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName) {
-  ReplayParseResult result;
+Result<Replay> parseReplay(std::string_view text, std::string_view sourceName) {
+  Replay replay;
   Vec2 lastTouch;
-  LineParser parser(result.replay, lastTouch);
+  LineParser parser(replay, lastTouch);
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
@@ -296,19 +296,14 @@ ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName
     std::vector<std::string_view> w = words(line);
     if (w.empty()) continue;
     std::string problem = parser.parse(w);
-    if (!problem.empty()) {
-      result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + problem;
-      result.replay = {};
-      return result;
-    }
+    if (!problem.empty()) return Error{std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + problem};
   }
-  return result;
+  return replay;
 }
 
-ReplayParseResult loadReplayFile(const std::filesystem::path& file) {
-  std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestReplayFile, problem);
-  if (!text) return {{}, "cannot read replay file " + file.string() + ": " + problem};
+Result<Replay> loadReplayFile(const std::filesystem::path& file) {
+  Result<std::string> text = readRegularFile(file, kLargestReplayFile);
+  if (!text) return Error{"cannot read replay file " + file.string() + ": " + text.message()};
   return parseReplay(*text, file.string());
 }
 

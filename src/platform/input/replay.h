@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/result.h"
 #include "platform/input/input.h"
 
 namespace eng {
@@ -53,15 +54,10 @@ struct Replay {
   bool operator==(const Replay&) const = default;
 };
 
-struct ReplayParseResult {
-  Replay replay;
-  std::string error;  // "replay.txt:3: expected 'at SECONDS ...'"; empty when the text is good
-  bool ok() const { return error.empty(); }
-};
-
-// sourceName starts every error text (normally the file name).
-ReplayParseResult parseReplay(std::string_view text, std::string_view sourceName);
-ReplayParseResult loadReplayFile(const std::filesystem::path& file);
+// The replay, or an error such as "replay.txt:3: expected 'at SECONDS ...'": sourceName
+// (normally the file name) starts every error text. A text with one bad line plays nothing.
+Result<Replay> parseReplay(std::string_view text, std::string_view sourceName);
+Result<Replay> loadReplayFile(const std::filesystem::path& file);
 // The text form; parsing it gives the same replay back.
 std::string formatReplay(const Replay& replay);
 

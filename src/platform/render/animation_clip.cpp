@@ -29,8 +29,8 @@ OpArg argumentOf(const Json& j) {
 
 }  // namespace
 
-std::string parseAnimationClip(const Json& doc, AnimationClip& out) {
-  if (!doc.is_object()) return "a clip must be an object";
+Result<AnimationClip> parseAnimationClip(const Json& doc) {
+  if (!doc.is_object()) return Error{"a clip must be an object"};
   AnimationClip clip;
   try {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -43,7 +43,7 @@ std::string parseAnimationClip(const Json& doc, AnimationClip& out) {
       } else if (key == "curves" && v.is_array()) {
         for (const Json& c : v) {
           if (!c.is_object() || !c.contains("property") || !c.contains("keys"))
-            return "a curve needs \"property\" and \"keys\"";
+            return Error{"a curve needs \"property\" and \"keys\""};
           ClipCurve curve;
           curve.path = c.value("path", "");
           std::string property = c["property"].get<std::string>();
@@ -53,70 +53,72 @@ std::string parseAnimationClip(const Json& doc, AnimationClip& out) {
             curve.property = AnimatedProperty::MaterialFloat;
             curve.materialProperty = property.substr(9);
           } else if (found == std::end(kProperties)) {
-            return "unknown animated property \"" + property + "\"";
+            return Error{"unknown animated property \"" + property + "\""};
           } else {
             curve.property = found->second;
           }
           struct NoRefs : RefResolver {
-            void defer(const std::string&, std::function<std::string(GameObject*)>) override {}
+            void defer(const std::string&, std::function<Result<void>(GameObject*)>) override {}
           } none;
-          FieldCodec<AnimationCurve>::load(curve.curve, c["keys"], none);
+          if (Result<void> keys = FieldCodec<AnimationCurve>::load(curve.curve, c["keys"], none); !keys)
+            return keys.error();
           clip.curves.push_back(std::move(curve));
         }
       } else if (key == "events" && v.is_array()) {
         for (const Json& e : v) {
           if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("operation") ||
               !e["operation"].is_string())
-            return "an event needs a number \"time\" and a string \"operation\"";
+            return Error{"an event needs a number \"time\" and a string \"operation\""};
           clip.events.push_back({e["time"].get<float>(), e["operation"].get<std::string>(),
                                  e.contains("argument") ? argumentOf(e["argument"]) : OpArg{}});
         }
       } else {
-        return "unknown or badly typed clip key \"" + key + "\"";
+        return Error{"unknown or badly typed clip key \"" + key + "\""};
       }
     }
   } catch (const std::exception& e) {
-    return e.what();
+    return Error{e.what()};
   }
-  if (clip.length < 0) return "a clip's \"length\" cannot be negative";
+  if (clip.length < 0) return Error{"a clip's \"length\" cannot be negative"};
   std::stable_sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
-  out = std::move(clip);
-  return {};
+  return clip;
 }
 
-std::string loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name,
-                                   AnimatorController& out) {
+Result<AnimatorController> loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name) {
   std::filesystem::path file = assetsDir / "animators" / (name + ".json");
-  std::string error;
-  std::shared_ptr<const Json> read = readJsonDocument(file, error);
-  if (!read) return error;
-  const Json& doc = *read;
+  Result<std::shared_ptr<const Json>> read = readJsonDocument(file);
+  if (!read) return read.error();
+  const Json& doc = **read;
   AnimatorController controller;
   if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_object())
-    return file.string() + ": an animator needs \"states\"";
+    return Error{file.string() + ": an animator needs \"states\""};
   if (doc.contains("defaultState")) {
-    if (!doc["defaultState"].is_string()) return file.string() + ": \"defaultState\" must be a state name";
+    if (!doc["defaultState"].is_string()) return Error{file.string() + ": \"defaultState\" must be a state name"};
     controller.defaultState = doc["defaultState"].get<std::string>();
   }
   for (auto it = doc["states"].begin(); it != doc["states"].end(); ++it) {
     const Json& s = it.value();
     if (!s.is_object() || !s.contains("clip") || !s["clip"].is_string())
-      return file.string() + ": state \"" + it.key() + "\" needs a \"clip\"";
-    AnimatorState state{s["clip"].get<std::string>(), s.value("speed", 1.0f)};
+      return Error{file.string() + ": state \"" + it.key() + "\" needs a \"clip\""};
+    AnimatorState state{s["clip"].get<std::string>(), 1.0f};
+    if (s.contains("speed")) {
+      if (!s["speed"].is_number())
+        return Error{file.string() + ": state \"" + it.key() + "\": \"speed\" must be a number"};
+      state.speed = s["speed"].get<float>();
+    }
     if (!controller.clips.count(state.clip)) {
       std::filesystem::path clipFile = assetsDir / "animations" / (state.clip + ".json");
-      std::shared_ptr<const Json> clipDoc = readJsonDocument(clipFile, error);
-      if (!clipDoc) return error;
-      AnimationClip clip;
-      if (error = parseAnimationClip(*clipDoc, clip); !error.empty()) return clipFile.string() + ": " + error;
-      controller.clips.emplace(state.clip, std::move(clip));
+      Result<std::shared_ptr<const Json>> clipDoc = readJsonDocument(clipFile);
+      if (!clipDoc) return clipDoc.error();
+      Result<AnimationClip> clip = parseAnimationClip(**clipDoc);
+      if (!clip) return Error{clipFile.string() + ": " + clip.message()};
+      controller.clips.emplace(state.clip, std::move(clip).value());
     }
     controller.states.emplace(it.key(), state);
   }
   if (!controller.defaultState.empty() && !controller.states.count(controller.defaultState))
-    return file.string() + ": the default state \"" + controller.defaultState + "\" is not among the states";
-  out = std::move(controller);
-  return {};
+    return Error{file.string() + ": the default state \"" + controller.defaultState + "\" is not among the states"};
+  return controller;
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/kind_registry.h"
+#include "platform/core/result.h"
 #include "platform/render/animation_curve.h"
 
 namespace eng {
@@ -70,9 +71,8 @@ struct AnimatorController {
   std::map<std::string, AnimationClip, std::less<>> clips;  // by clip name
 };
 
-// Reads the animator's states and every clip they name; returns an error text or empty.
-[[nodiscard]] std::string loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name,
-                                                 AnimatorController& out);
-[[nodiscard]] std::string parseAnimationClip(const Json& document, AnimationClip& out);
+// Reads the animator's states and every clip they name.
+Result<AnimatorController> loadAnimatorController(const std::filesystem::path& assetsDir, const std::string& name);
+Result<AnimationClip> parseAnimationClip(const Json& document);
 
 }  // namespace eng

@@ -33,19 +33,22 @@ Json FieldCodec<AnimationCurve>::save(const AnimationCurve& c, const RefWriter&)
   return a;
 }
 
-void FieldCodec<AnimationCurve>::load(AnimationCurve& c, const Json& j, RefResolver&) {
+Result<void> FieldCodec<AnimationCurve>::load(AnimationCurve& c, const Json& j, RefResolver&) {
   if (j.is_number()) {
-    c = AnimationCurve::constant(readFloat(j));
-    return;
+    Result<float> value = readFloat(j);
+    if (!value) return value.error();
+    c = AnimationCurve::constant(*value);
+    return {};
   }
-  if (!j.is_array()) throw FieldError("expected a curve [[time, value], ...] or a number, got " + jsonTypeName(j));
+  if (!j.is_array()) return Error{"expected a curve [[time, value], ...] or a number, got " + jsonTypeName(j)};
   std::vector<Keyframe> keys;
   for (const Json& k : j) {
     float f[2];
-    loadFloats(k, f, 2, 2, "a key [time, value]");
+    if (Result<void> read = loadFloats(k, f, 2, 2, "a key [time, value]"); !read) return read;
     keys.push_back({f[0], f[1]});
   }
   c = AnimationCurve(std::move(keys));
+  return {};
 }
 
 }  // namespace eng

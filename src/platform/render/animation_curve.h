@@ -35,7 +35,7 @@ class AnimationCurve {
 template <>
 struct FieldCodec<AnimationCurve> {
   static Json save(const AnimationCurve& c, const RefWriter&);
-  static void load(AnimationCurve& c, const Json& j, RefResolver&);
+  static Result<void> load(AnimationCurve& c, const Json& j, RefResolver&);
   static void copy(AnimationCurve& d, const AnimationCurve& s, const CloneMap&) { d = s; }
 };
 

@@ -15,9 +15,13 @@ ENG_KIND(Animator) {
 
 void Animator::Awake() {
   if (controller.empty()) return;
-  std::string error = loadAnimatorController(Engine::current().config().assetsDir, controller, states_);
-  if (!error.empty()) Engine::current().log().write("Animator: " + error);
-  loaded_ = error.empty();
+  Result<AnimatorController> loaded = loadAnimatorController(Engine::current().config().assetsDir, controller);
+  loaded_ = loaded.ok();
+  if (!loaded) {
+    Engine::current().log().write("Animator: " + loaded.message());
+    return;
+  }
+  states_ = std::move(loaded).value();
 }
 
 void Animator::OnEnable() {

@@ -58,43 +58,49 @@ Json FieldCodec<Gradient>::save(const Gradient& g, const RefWriter& w) {
   return {{"colorKeys", colors}, {"alphaKeys", alphas}};
 }
 
-void FieldCodec<Gradient>::load(Gradient& g, const Json& j, RefResolver& r) {
+Result<void> FieldCodec<Gradient>::load(Gradient& g, const Json& j, RefResolver& r) {
   if (j.is_string() || j.is_array()) {
     Color c;
-    FieldCodec<Color>::load(c, j, r);
+    if (Result<void> read = FieldCodec<Color>::load(c, j, r); !read) return read;
     g = Gradient::constant(c);
-    return;
+    return {};
   }
   if (!j.is_object())
-    throw FieldError("expected a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}, got " + jsonTypeName(j));
+    return Error{"expected a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}, got " + jsonTypeName(j)};
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "colorKeys" && it.key() != "alphaKeys")
-      throw FieldError("unknown gradient key \"" + it.key() + "\"");
-  auto readTime = [](const Json& key) {
-    if (!key.contains("time") || !key["time"].is_number()) throw FieldError("gradient key without a number \"time\"");
+    if (it.key() != "colorKeys" && it.key() != "alphaKeys") return Error{"unknown gradient key \"" + it.key() + "\""};
+  auto readTime = [](const Json& key) -> Result<float> {
+    if (!key.contains("time") || !key["time"].is_number()) return Error{"gradient key without a number \"time\""};
     return readFloat(key["time"]);
   };
   std::vector<GradientColorKey> colors;
   std::vector<GradientAlphaKey> alphas;
   if (j.contains("colorKeys")) {
-    if (!j["colorKeys"].is_array()) throw FieldError("\"colorKeys\" must be a list");
+    if (!j["colorKeys"].is_array()) return Error{"\"colorKeys\" must be a list"};
     for (const Json& key : j["colorKeys"]) {
-      if (!key.is_object() || !key.contains("color")) throw FieldError("a colour key needs \"color\" and \"time\"");
+      if (!key.is_object() || !key.contains("color")) return Error{"a colour key needs \"color\" and \"time\""};
       GradientColorKey k;
-      FieldCodec<Color>::load(k.color, key["color"], r);
-      k.time = readTime(key);
+      if (Result<void> read = FieldCodec<Color>::load(k.color, key["color"], r); !read) return read;
+      Result<float> time = readTime(key);
+      if (!time) return time.error();
+      k.time = *time;
       colors.push_back(k);
     }
   }
   if (j.contains("alphaKeys")) {
-    if (!j["alphaKeys"].is_array()) throw FieldError("\"alphaKeys\" must be a list");
+    if (!j["alphaKeys"].is_array()) return Error{"\"alphaKeys\" must be a list"};
     for (const Json& key : j["alphaKeys"]) {
       if (!key.is_object() || !key.contains("alpha") || !key["alpha"].is_number())
-        throw FieldError("an opacity key needs a number \"alpha\" and \"time\"");
-      alphas.push_back({readFloat(key["alpha"]), readTime(key)});
+        return Error{"an opacity key needs a number \"alpha\" and \"time\""};
+      Result<float> alpha = readFloat(key["alpha"]);
+      if (!alpha) return alpha.error();
+      Result<float> time = readTime(key);
+      if (!time) return time.error();
+      alphas.push_back({*alpha, *time});
     }
   }
   g.SetKeys(std::move(colors), std::move(alphas));
+  return {};
 }
 
 }  // namespace eng

@@ -42,7 +42,7 @@ class Gradient {
 template <>
 struct FieldCodec<Gradient> {
   static Json save(const Gradient& g, const RefWriter&);
-  static void load(Gradient& g, const Json& j, RefResolver&);
+  static Result<void> load(Gradient& g, const Json& j, RefResolver&);
   static void copy(Gradient& d, const Gradient& s, const CloneMap&) { d = s; }
 };
 

@@ -51,30 +51,32 @@ Json FieldCodec<Material>::save(const Material& m, const RefWriter& w) {
   return {{"color", FieldCodec<Color>::save(m.color, w)}, {"floats", floats}, {"colors", colors}};
 }
 
-void FieldCodec<Material>::load(Material& m, const Json& j, RefResolver& r) {
-  if (!j.is_object())
-    throw FieldError("expected a material {\"color\": ..., \"floats\": {...}}, got " + jsonTypeName(j));
+Result<void> FieldCodec<Material>::load(Material& m, const Json& j, RefResolver& r) {
+  if (!j.is_object()) return Error{"expected a material {\"color\": ..., \"floats\": {...}}, got " + jsonTypeName(j)};
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     if (key == "color") {
-      FieldCodec<Color>::load(m.color, it.value(), r);
+      if (Result<void> read = FieldCodec<Color>::load(m.color, it.value(), r); !read) return read;
     } else if (key == "floats") {
-      if (!it.value().is_object()) throw FieldError("\"floats\" must be an object of numbers");
+      if (!it.value().is_object()) return Error{"\"floats\" must be an object of numbers"};
       for (auto f = it.value().begin(); f != it.value().end(); ++f) {
-        if (!f.value().is_number()) throw FieldError("material float \"" + f.key() + "\" must be a number");
-        m.SetFloat(f.key(), readFloat(f.value()));
+        if (!f.value().is_number()) return Error{"material float \"" + f.key() + "\" must be a number"};
+        Result<float> value = readFloat(f.value());
+        if (!value) return value.error();
+        m.SetFloat(f.key(), *value);
       }
     } else if (key == "colors") {
-      if (!it.value().is_object()) throw FieldError("\"colors\" must be an object of colours");
+      if (!it.value().is_object()) return Error{"\"colors\" must be an object of colours"};
       for (auto c = it.value().begin(); c != it.value().end(); ++c) {
         Color value;
-        FieldCodec<Color>::load(value, c.value(), r);
+        if (Result<void> read = FieldCodec<Color>::load(value, c.value(), r); !read) return read;
         m.SetColor(c.key(), value);
       }
     } else {
-      throw FieldError("unknown material key \"" + key + "\"");
+      return Error{"unknown material key \"" + key + "\""};
     }
   }
+  return {};
 }
 
 }  // namespace eng

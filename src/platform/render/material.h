@@ -46,7 +46,7 @@ class Material {
 template <>
 struct FieldCodec<Material> {
   static Json save(const Material& m, const RefWriter&);
-  static void load(Material& m, const Json& j, RefResolver&);
+  static Result<void> load(Material& m, const Json& j, RefResolver&);
   static void copy(Material& d, const Material& s, const CloneMap&) { d = s; }
 };
 

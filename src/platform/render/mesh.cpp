@@ -39,27 +39,30 @@ Json FieldCodec<Mesh>::save(const Mesh& m, const RefWriter& w) {
   return out;
 }
 
-void FieldCodec<Mesh>::load(Mesh& m, const Json& j, RefResolver& r) {
+Result<void> FieldCodec<Mesh>::load(Mesh& m, const Json& j, RefResolver& r) {
   if (!j.is_object())
-    throw FieldError("expected a mesh {\"vertices\": [...], \"triangles\": [...]}, got " + jsonTypeName(j));
+    return Error{"expected a mesh {\"vertices\": [...], \"triangles\": [...]}, got " + jsonTypeName(j)};
   Mesh loaded;
   for (auto it = j.begin(); it != j.end(); ++it) {
+    Result<void> read;
     if (it.key() == "vertices")
-      FieldCodec<std::vector<Vec3>>::load(loaded.vertices, it.value(), r);
+      read = FieldCodec<std::vector<Vec3>>::load(loaded.vertices, it.value(), r);
     else if (it.key() == "triangles")
-      FieldCodec<std::vector<int>>::load(loaded.triangles, it.value(), r);
+      read = FieldCodec<std::vector<int>>::load(loaded.triangles, it.value(), r);
     else if (it.key() == "colors")
-      FieldCodec<std::vector<Color>>::load(loaded.colors, it.value(), r);
+      read = FieldCodec<std::vector<Color>>::load(loaded.colors, it.value(), r);
     else
-      throw FieldError("unknown mesh key \"" + it.key() + "\"");
+      return Error{"unknown mesh key \"" + it.key() + "\""};
+    if (!read) return read;
   }
-  if (loaded.triangles.size() % 3 != 0) throw FieldError("\"triangles\" must hold whole triples of vertex indices");
-  if (!loaded.isValid()) throw FieldError("a triangle names a vertex the mesh does not have");
+  if (loaded.triangles.size() % 3 != 0) return Error{"\"triangles\" must hold whole triples of vertex indices"};
+  if (!loaded.isValid()) return Error{"a triangle names a vertex the mesh does not have"};
   if (!loaded.colors.empty() && loaded.colors.size() != loaded.vertices.size())
-    throw FieldError("\"colors\" must give one colour for each vertex");
+    return Error{"\"colors\" must give one colour for each vertex"};
   loaded.RecalculateNormals();
   loaded.RecalculateBounds();
   m = std::move(loaded);
+  return {};
 }
 
 }  // namespace eng

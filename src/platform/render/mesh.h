@@ -38,7 +38,7 @@ class Mesh {
 template <>
 struct FieldCodec<Mesh> {
   static Json save(const Mesh& m, const RefWriter&);
-  static void load(Mesh& m, const Json& j, RefResolver&);
+  static Result<void> load(Mesh& m, const Json& j, RefResolver&);
   static void copy(Mesh& d, const Mesh& s, const CloneMap&) { d = s; }
 };
 

@@ -33,16 +33,22 @@ ENG_KIND(ParticleSystem) {
   k.op("Emit", &ParticleSystem::Emit);
 }
 
-void FieldCodec<ParticleBurst>::load(ParticleBurst& b, const Json& j, RefResolver&) {
-  if (!j.is_object()) throw FieldError("expected a burst {\"time\": seconds, \"count\": n}, got " + jsonTypeName(j));
+Result<void> FieldCodec<ParticleBurst>::load(ParticleBurst& b, const Json& j, RefResolver&) {
+  if (!j.is_object()) return Error{"expected a burst {\"time\": seconds, \"count\": n}, got " + jsonTypeName(j)};
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "time" && it.value().is_number())
-      b.time = readFloat(it.value());
-    else if (it.key() == "count" && it.value().is_number_integer())
-      b.count = readInt(it.value());
-    else
-      throw FieldError("a burst takes a number \"time\" and a whole \"count\", not \"" + it.key() + "\"");
+    if (it.key() == "time" && it.value().is_number()) {
+      Result<float> time = readFloat(it.value());
+      if (!time) return time.error();
+      b.time = *time;
+    } else if (it.key() == "count" && it.value().is_number_integer()) {
+      Result<int> count = readInt(it.value());
+      if (!count) return count.error();
+      b.count = *count;
+    } else {
+      return Error{"a burst takes a number \"time\" and a whole \"count\", not \"" + it.key() + "\""};
+    }
   }
+  return {};
 }
 
 void ParticleSystem::Awake() {

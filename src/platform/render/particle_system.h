@@ -34,7 +34,7 @@ struct ParticleBurst {
 template <>
 struct FieldCodec<ParticleBurst> {
   static Json save(const ParticleBurst& b, const RefWriter&) { return {{"time", b.time}, {"count", b.count}}; }
-  static void load(ParticleBurst& b, const Json& j, RefResolver&);
+  static Result<void> load(ParticleBurst& b, const Json& j, RefResolver&);
   static void copy(ParticleBurst& d, const ParticleBurst& s, const CloneMap&) { d = s; }
 };
 

@@ -140,8 +140,7 @@ SurfacePtr PictureCache::find(std::string_view svg, int width, int height) const
   // Only a file of ours: never through a link, so nothing outside the folder is read or touched.
   if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::regular) return nullptr;
   const std::size_t pixels = rowBytes(width) * static_cast<std::size_t>(height);
-  std::string problem;
-  const std::optional<std::string> stored = readRegularFile(file, sizeof(Header) + pixels, problem);
+  const Result<std::string> stored = readRegularFile(file, sizeof(Header) + pixels);
   if (!stored || stored->size() != sizeof(Header) + pixels) return nullptr;
   Header header{};
   std::memcpy(&header, stored->data(), sizeof header);

@@ -29,20 +29,17 @@ SDL_Surface* makeSurface(int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int height, std::string& error) {
+Result<std::unique_ptr<RenderDevice>> RenderDevice::createOffscreen(int width, int height) {
   // The order of a window's pixels and of the renderer's textures: SDL's fast copies
   // (tinted, blended) are written for it, other orders fall to a slow pixel-by-pixel copy.
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    error = std::string("cannot make an offscreen picture: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!surface) return Error{std::string("cannot make an offscreen picture: ") + SDL_GetError()};
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
-    error = std::string("cannot make an offscreen renderer: ") + SDL_GetError();
+    Error error{std::string("cannot make an offscreen renderer: ") + SDL_GetError()};
     SDL_FreeSurface(surface);
-    return nullptr;
+    return error;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface));
@@ -60,7 +57,7 @@ bool RenderDevice::noGraphicsProcessor() {
 #endif
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, bool vsync, std::string& error) {
+Result<std::unique_ptr<RenderDevice>> RenderDevice::createForWindow(SDL_Window* window, bool vsync) {
   // Pictures drawn a little smaller or larger than rasterised are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = nullptr;
@@ -73,10 +70,7 @@ std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, 
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!renderer) return Error{std::string("cannot make a renderer for the window: ") + SDL_GetError()};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, nullptr));
 }
@@ -100,14 +94,14 @@ int RenderDevice::height() const {
   return h;
 }
 
-bool RenderDevice::resize(int width, int height, std::string& error) {
-  if (!surface_) return true;
-  if (width == surface_->w && height == surface_->h) return true;
-  auto fresh = createOffscreen(width, height, error);
-  if (!fresh) return false;
-  std::swap(renderer_, fresh->renderer_);
-  std::swap(surface_, fresh->surface_);
-  return true;
+Result<void> RenderDevice::resize(int width, int height) {
+  if (!surface_) return {};
+  if (width == surface_->w && height == surface_->h) return {};
+  Result<std::unique_ptr<RenderDevice>> fresh = createOffscreen(width, height);
+  if (!fresh) return fresh.error();
+  std::swap(renderer_, (*fresh)->renderer_);
+  std::swap(surface_, (*fresh)->surface_);
+  return {};
 }
 
 void RenderDevice::clear(Color color) {
@@ -213,16 +207,16 @@ SurfacePtr RenderDevice::readPixels() const {
   return out;
 }
 
-std::string RenderDevice::savePng(const std::filesystem::path& file) const {
+Result<void> RenderDevice::savePng(const std::filesystem::path& file) const {
   SurfacePtr picture = readPixels();
-  if (!picture) return std::string("cannot read the picture: ") + SDL_GetError();
+  if (!picture) return Error{std::string("cannot read the picture: ") + SDL_GetError()};
   // A picture is a picture: no transparency in the file even where nothing was drawn.
   SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
   auto* bytes = static_cast<Uint8*>(picture->pixels);
   for (int y = 0; y < picture->h; ++y)
     for (int x = 0; x < picture->w; ++x) bytes[y * picture->pitch + x * 4 + 3] = 255;
   if (IMG_SavePNG(picture.get(), file.string().c_str()) != 0)
-    return "cannot write the picture " + file.string() + ": " + IMG_GetError();
+    return Error{"cannot write the picture " + file.string() + ": " + IMG_GetError()};
   return {};
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/result.h"
 
 namespace eng {
 
@@ -53,11 +54,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
 class RenderDevice {
  public:
-  // A software renderer drawing into a width x height surface; none (and error set) when
-  // SDL cannot make one.
-  static std::unique_ptr<RenderDevice> createOffscreen(int width, int height, std::string& error);
+  // A software renderer drawing into a width x height surface, or why SDL cannot make one.
+  static Result<std::unique_ptr<RenderDevice>> createOffscreen(int width, int height);
   // The window's renderer: accelerated with vertical sync when it can, else software.
-  static std::unique_ptr<RenderDevice> createForWindow(SDL_Window* window, bool vsync, std::string& error);
+  static Result<std::unique_ptr<RenderDevice>> createForWindow(SDL_Window* window, bool vsync);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
@@ -67,8 +67,9 @@ class RenderDevice {
   // The size of the picture in pixels (the window's drawable size follows resizes).
   int width() const;
   int height() const;
-  // Offscreen only: a new picture size (the old picture is dropped).
-  bool resize(int width, int height, std::string& error);
+  // Offscreen only: a new picture size (the old picture is dropped); on an error the old
+  // picture and its size stay.
+  Result<void> resize(int width, int height);
 
   void clear(Color color);
   void fillRect(const ScreenRect& rect, Color color);
@@ -108,8 +109,8 @@ class RenderDevice {
 
   // The current picture as a 32-bit RGBA surface (tests read pixels from it).
   SurfacePtr readPixels() const;
-  // Writes the current picture as PNG; returns an error text or empty.
-  [[nodiscard]] std::string savePng(const std::filesystem::path& file) const;
+  // Writes the current picture as PNG.
+  Result<void> savePng(const std::filesystem::path& file) const;
 
  private:
   RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}

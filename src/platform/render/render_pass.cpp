@@ -24,8 +24,8 @@ void RenderPass::install() {
 }
 
 void RenderPass::drawFrame() {
-  std::string error;
-  if (device_.isOffscreen()) device_.resize(engine_.screenWidth(), engine_.screenHeight(), error);
+  // A picture that cannot take the new size keeps the old one: the frame is still drawn.
+  if (device_.isOffscreen()) static_cast<void>(device_.resize(engine_.screenWidth(), engine_.screenHeight()));
   for (auto& preparation : preparations_) preparation(textures_);
   Camera* camera = Camera::main();
   device_.clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});

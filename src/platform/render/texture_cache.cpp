@@ -140,10 +140,9 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
   std::error_code ec;
   std::string svgText;
   if (std::filesystem::exists(svg, ec)) {
-    std::string problem;
-    std::optional<std::string> text = readRegularFile(svg, kLargestSpriteFile, problem);
+    Result<std::string> text = readRegularFile(svg, kLargestSpriteFile);
     if (!text) {
-      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
+      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + text.message();
       return nullptr;
     }
     svgText = std::move(*text);
@@ -151,10 +150,9 @@ SurfacePtr makePicture(const std::filesystem::path& folder, const PictureCache& 
     loaded = rasteriseStretched(svgText, widthPx, heightPx);
     if (!loaded) loaded = rasteriseCovering(svgText, widthPx, heightPx, aspect);
   } else if (std::filesystem::exists(png, ec)) {
-    std::string problem;
-    const std::optional<std::string> bytes = readRegularFile(png, kLargestSpriteFile, problem);
+    const Result<std::string> bytes = readRegularFile(png, kLargestSpriteFile);
     if (!bytes) {
-      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + problem;
+      error = "Sprite \"" + std::string(name) + "\" cannot be read: " + bytes.message();
       return nullptr;
     }
     SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

@@ -110,9 +110,9 @@ std::string describe(const std::filesystem::path& file, const std::string& probl
 
 // Reads one file into the union; false with the problem when not all of it was usable.
 bool readInto(const std::filesystem::path& file, Unlocks& into, std::string& problem) {
-  std::optional<std::string> text = readRegularFile(file, kLargestAchievementsFile, problem);
+  Result<std::string> text = readRegularFile(file, kLargestAchievementsFile);
   if (!text) {
-    problem = "cannot be read: " + problem;
+    problem = "cannot be read: " + text.message();
     return false;
   }
   for (const auto& [id, at] : parseUnlocks(*text, problem)) {
@@ -171,19 +171,19 @@ bool needsWriting(const AchievementFiles& read, const Unlocks& unlocks) {
   return !read.mainProblem.empty() || !read.copies.empty() || !read.damagedCopies.empty() || unlocks != read.unlocks;
 }
 
-std::string keepAchievements(const std::filesystem::path& folder, const AchievementFiles& read,
-                             const Unlocks& unlocks) {
+Result<void> keepAchievements(const std::filesystem::path& folder, const AchievementFiles& read,
+                              const Unlocks& unlocks) {
   const std::filesystem::path main = folder / kAchievementsFile;
   if (!read.mainProblem.empty()) {
     // The damaged bytes are kept for a bug report; what could be read of them goes on below.
     std::filesystem::path aside = setAside(main);
-    if (aside.empty()) return describe(main, read.mainProblem) + " is damaged and could not be set aside";
+    if (aside.empty()) return Error{describe(main, read.mainProblem) + " is damaged and could not be set aside"};
     log("game service: " + describe(main, read.mainProblem) + " is damaged; set aside as " + aside.string() + ", its " +
         std::to_string(read.unlocks.size()) + " complete entries and any new one kept in " + main.string());
   }
   Json json = Json::object();
   for (const auto& [id, at] : unlocks) json[id] = {{kTimeKey, at}, {"unlocked", utcText(at)}};
-  if (std::string error = writeFileAtomically(main, json.dump(2) + "\n"); !error.empty()) return error;
+  if (Result<void> written = writeFileAtomically(main, json.dump(2) + "\n"); !written) return written;
   // Only now that the union is on disk may the copies it came from go.
   for (const std::filesystem::path& copy : read.copies) {
     if (::unlink(copy.c_str()) == 0)

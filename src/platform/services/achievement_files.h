@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
 inline constexpr const char* kAchievementsFile = "achievements.json";
@@ -37,9 +39,9 @@ bool needsWriting(const AchievementFiles& read, const Unlocks& unlocks);
 
 // Sets a damaged main file aside, writes `unlocks` crash-safely to the main file and, once
 // that is done, removes the copies merged (a damaged copy is set aside instead); each step
-// is logged. An error text, or empty; on an error no copy is removed.
-[[nodiscard]] std::string keepAchievements(const std::filesystem::path& folder, const AchievementFiles& read,
-                                           const Unlocks& unlocks);
+// is logged. On an error no copy is removed.
+Result<void> keepAchievements(const std::filesystem::path& folder, const AchievementFiles& read,
+                              const Unlocks& unlocks);
 
 // The entries of one file's text that are complete, and why the rest could not be used
 // (empty when all of it was fine).

@@ -16,18 +16,18 @@ AddressOpener::AddressOpener(Engine& engine) {
   engine.addInputHook([this] { reapFinished(); });
 }
 
-std::string AddressOpener::open(const std::string& address) {
-  if (address.empty()) return "no address given";
+Result<void> AddressOpener::open(const std::string& address) {
+  if (address.empty()) return Error{"no address given"};
   return replacement_ ? replacement_(address) : spawnHandler(address);
 }
 
-std::string AddressOpener::spawnHandler(const std::string& address) {
+Result<void> AddressOpener::spawnHandler(const std::string& address) {
   std::string program = kHandler;
   std::string argument = address;
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t child = 0;
   int error = ::posix_spawnp(&child, kHandler, nullptr, nullptr, argv, environ);
-  if (error != 0) return std::string("cannot start ") + kHandler + ": " + std::strerror(error);
+  if (error != 0) return Error{std::string("cannot start ") + kHandler + ": " + std::strerror(error), error};
   children_.push_back(child);
   return {};
 }

@@ -9,19 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
 class Engine;
 
 class AddressOpener {
  public:
-  // Returns an error text, or empty when the handler was started.
-  using Open = std::function<std::string(const std::string& address)>;
+  // Succeeds once the handler was started.
+  using Open = std::function<Result<void>(const std::string& address)>;
   static constexpr const char* kHandler = "xdg-open";
 
   explicit AddressOpener(Engine& engine);
 
-  std::string open(const std::string& address);
+  Result<void> open(const std::string& address);
   // Tests put a recorder here; none goes back to starting the handler.
   void replace(Open open) { replacement_ = std::move(open); }
   // Handlers started and not yet reaped.
@@ -29,7 +31,7 @@ class AddressOpener {
   void reapFinished();
 
  private:
-  std::string spawnHandler(const std::string& address);
+  Result<void> spawnHandler(const std::string& address);
   Open replacement_;
   std::vector<pid_t> children_;
 };

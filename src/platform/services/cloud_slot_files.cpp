@@ -33,8 +33,7 @@ std::filesystem::path metadataFileOf(const std::filesystem::path& folder, const 
 }
 
 std::optional<SlotMetadata> readSlotMetadata(const std::filesystem::path& file) {
-  std::string problem;
-  auto text = readRegularFile(file, kLargestMetadata, problem);
+  auto text = readRegularFile(file, kLargestMetadata);
   if (!text) return std::nullopt;
   Json json = Json::parse(*text, nullptr, false);
   if (!json.is_object()) return std::nullopt;
@@ -50,7 +49,7 @@ std::optional<SlotMetadata> readSlotMetadata(const std::filesystem::path& file) 
   return metadata;
 }
 
-std::string writeSlotMetadata(const std::filesystem::path& file, const SlotMetadata& metadata) {
+Result<void> writeSlotMetadata(const std::filesystem::path& file, const SlotMetadata& metadata) {
   Json json = {{"playedSeconds", metadata.playedSeconds},
                {"description", metadata.description},
                {"lastWriteUnixSeconds", metadata.lastWriteUnixSeconds},
@@ -87,17 +86,15 @@ const SlotCopy* longestPlayed(const std::vector<SlotCopy>& copies) {
   return best;
 }
 
-std::optional<std::string> readSlotBytes(const std::filesystem::path& file, std::string& error) {
-  return readRegularFile(file, kLargestSlot, error);
-}
+Result<std::string> readSlotBytes(const std::filesystem::path& file) { return readRegularFile(file, kLargestSlot); }
 
 ChosenCopy chooseCopy(const std::vector<SlotCopy>& copies, const SlotBytesOrder& order) {
   ChosenCopy chosen;
   if (const SlotCopy* best = longestPlayed(copies)) chosen = {best, best->metadata.playedSeconds};
   std::optional<std::string> chosenBytes;
   auto bytesOf = [](const SlotCopy& copy) {
-    std::string error;
-    return readSlotBytes(copy.data, error).value_or(std::string());
+    Result<std::string> bytes = readSlotBytes(copy.data);
+    return bytes ? std::move(bytes).value() : std::string();
   };
   for (const SlotCopy& copy : copies) {
     if (copy.hasMetadata) continue;

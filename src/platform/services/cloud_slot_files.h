@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
 struct SlotMetadata {
@@ -58,16 +60,16 @@ struct ChosenCopy {
 };
 ChosenCopy chooseCopy(const std::vector<SlotCopy>& copies, const SlotBytesOrder& order);
 
-// The bytes of a copy, or none when they cannot be read (missing, not a regular file,
-// longer than a slot ever is).
-std::optional<std::string> readSlotBytes(const std::filesystem::path& file, std::string& error);
+// The bytes of a copy, or why they cannot be read (missing, not a regular file, longer than
+// a slot ever is).
+Result<std::string> readSlotBytes(const std::filesystem::path& file);
 
 std::filesystem::path metadataFileOf(const std::filesystem::path& folder, const std::string& slot,
                                      const std::string& suffix);
 // None when missing or not a metadata object of ours.
 std::optional<SlotMetadata> readSlotMetadata(const std::filesystem::path& file);
-// Crash-safe; an error text, or empty.
-std::string writeSlotMetadata(const std::filesystem::path& file, const SlotMetadata& metadata);
+// Crash-safe.
+Result<void> writeSlotMetadata(const std::filesystem::path& file, const SlotMetadata& metadata);
 
 // "2026-12-25T10:15:00Z"
 std::string utcText(std::int64_t unixSeconds);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <system_error>
@@ -74,15 +75,16 @@ bool LocalGameService::folderIsChosen() const {
   return chosenFolder_.has_value() || !engine_.prefs().getString("CloudDir", "").empty();
 }
 
-std::string LocalGameService::folderProblem(bool createDefault) const {
+Result<void> LocalGameService::checkFolder(bool createDefault) const {
   const std::filesystem::path cloud = folder();
-  if (cloud.empty()) return "the run has no data folder for the cloud";
+  if (cloud.empty()) return Error{"the run has no data folder for the cloud"};
   std::error_code ec;
   if (createDefault && !folderIsChosen() && !std::filesystem::exists(cloud, ec)) {
-    if (std::string error = ensureFolder(cloud); !error.empty()) return error;
+    if (Result<void> made = ensureFolder(cloud); !made) return made;
   }
-  if (!std::filesystem::is_directory(cloud, ec)) return "the cloud folder " + cloud.string() + " is missing";
-  if (::access(cloud.c_str(), W_OK | X_OK) != 0) return "the cloud folder " + cloud.string() + " is not writable";
+  if (!std::filesystem::is_directory(cloud, ec)) return Error{"the cloud folder " + cloud.string() + " is missing"};
+  if (::access(cloud.c_str(), W_OK | X_OK) != 0)
+    return Error{"the cloud folder " + cloud.string() + " is not writable", errno};
   return {};
 }
 
@@ -109,8 +111,8 @@ void LocalGameService::signIn(SignInPrompt /*prompt*/, Owner owner, std::functio
       status = SignInStatus::Failed;
     } else if (mode_ == GameServiceMode::NetworkError) {
       status = SignInStatus::NetworkError;
-    } else if (std::string problem = folderProblem(true); !problem.empty()) {
-      log("game service: " + problem);
+    } else if (Result<void> usable = checkFolder(true); !usable) {
+      log("game service: " + usable.message());
       status = SignInStatus::NetworkError;
     }
     signedIn_ = status == SignInStatus::Success;
@@ -130,7 +132,7 @@ void LocalGameService::openSlot(const std::string& name, Owner owner, std::funct
     else if (name.empty())
       problem = "a slot needs a name";
     else
-      problem = folderProblem(false);
+      problem = checkFolder(false).message();
     if (!problem.empty()) {
       log("game service: cannot open slot \"" + name + "\": " + problem);
       SavedGame unopened;
@@ -161,10 +163,9 @@ void LocalGameService::readSlot(const SavedGame& game, Owner owner, std::functio
       if (owner.get()) done(SlotStatus::Success, {});
       return;
     }
-    if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
-    std::string error;
-    auto bytes = readSlotBytes(folder() / game.file, error);
-    if (!bytes) return fail(error);
+    if (Result<void> usable = checkFolder(false); !usable) return fail(usable.message());
+    auto bytes = readSlotBytes(folder() / game.file);
+    if (!bytes) return fail(bytes.message());
     if (owner.get()) done(SlotStatus::Success, std::move(*bytes));
   });
 }
@@ -179,13 +180,13 @@ void LocalGameService::writeSlot(const SavedGame& game, const SavedGameChange& c
     if (mode_ == GameServiceMode::WriteFail) return fail("set to fail writing slots");
     if (!game.isOpen || game.name.empty()) return fail("the slot is not open");
     if (!std::isfinite(change.playedSeconds) || change.playedSeconds < 0) return fail("a played time below zero");
-    if (std::string problem = folderProblem(false); !problem.empty()) return fail(problem);
+    if (Result<void> usable = checkFolder(false); !usable) return fail(usable.message());
     // Writes always go to the main file; conflict copies stay for the player to sort out.
     const std::filesystem::path cloud = folder();
-    if (std::string error = writeFileAtomically(cloud / game.name, bytes); !error.empty()) return fail(error);
+    if (Result<void> written = writeFileAtomically(cloud / game.name, bytes); !written) return fail(written.message());
     SlotMetadata metadata{change.playedSeconds, change.description, nowUnix()};
-    if (std::string error = writeSlotMetadata(metadataFileOf(cloud, game.name, ""), metadata); !error.empty())
-      return fail(error);
+    if (Result<void> written = writeSlotMetadata(metadataFileOf(cloud, game.name, ""), metadata); !written)
+      return fail(written.message());
     SavedGame written = game;
     written.playedSeconds = metadata.playedSeconds;
     written.description = metadata.description;
@@ -197,12 +198,11 @@ void LocalGameService::writeSlot(const SavedGame& game, const SavedGameChange& c
 
 std::vector<LocalGameService::ListedSlot> LocalGameService::listSlots(const std::string& name) const {
   std::vector<ListedSlot> games;
-  if (!folderProblem(false).empty()) return games;
+  if (!checkFolder(false)) return games;
   for (const SlotCopy& copy : findSlotCopies(folder(), name)) {
     ListedSlot listed{savedGameOf(name, &copy), copy.hasMetadata, {}};
     if (contentReader_.describe) {
-      std::string error;
-      auto bytes = readSlotBytes(copy.data, error);
+      auto bytes = readSlotBytes(copy.data);
       listed.content = bytes ? contentReader_.describe(*bytes) : "cannot be read";
     }
     games.push_back(std::move(listed));
@@ -275,11 +275,10 @@ void LocalGameService::openPickerScreen(const PickerRequest& request, Owner owne
 std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
   std::vector<AchievementSetup> setup;
   const std::filesystem::path file = engine_.config().assetsDir / "services" / "achievements.json";
-  std::string problem;
-  auto text = readRegularFile(file, kLargestAchievementsFile, problem);
+  auto text = readRegularFile(file, kLargestAchievementsFile);
   Json json = text ? Json::parse(*text, nullptr, false) : Json();
   if (!json.is_array()) {
-    log("game service: no achievements set up in " + file.string() + (text ? "" : ": " + problem));
+    log("game service: no achievements set up in " + file.string() + (text ? "" : ": " + text.message()));
     return setup;
   }
   for (const Json& entry : json) {
@@ -291,21 +290,21 @@ std::vector<AchievementSetup> LocalGameService::achievementSetup() const {
 }
 
 std::int64_t LocalGameService::unlockedAt(const std::string& id) const {
-  if (!folderProblem(false).empty()) return 0;
+  if (!checkFolder(false)) return 0;
   const Unlocks unlocks = readAchievementFiles(folder()).unlocks;
   auto it = unlocks.find(id);
   return it == unlocks.end() ? 0 : it->second;
 }
 
 std::optional<LocalGameService::MergedAchievements> LocalGameService::mergeAchievements(const std::string& unlockNow) {
-  if (!folderProblem(false).empty()) return std::nullopt;
+  if (!checkFolder(false)) return std::nullopt;
   const std::filesystem::path cloud = folder();
   AchievementFiles read = readAchievementFiles(cloud);
   MergedAchievements merged{read.unlocks};
   if (!unlockNow.empty()) merged.unlockedNow = merged.unlocks.emplace(unlockNow, nowUnix()).second;
   if (!needsWriting(read, merged.unlocks)) return merged;
-  if (std::string error = keepAchievements(cloud, read, merged.unlocks); !error.empty()) {
-    log("game service: cannot keep the achievements: " + error);
+  if (Result<void> kept = keepAchievements(cloud, read, merged.unlocks); !kept) {
+    log("game service: cannot keep the achievements: " + kept.message());
     return std::nullopt;
   }
   return merged;
@@ -323,7 +322,7 @@ void LocalGameService::reportAchievement(const std::string& id, double progress,
     for (const AchievementSetup& a : achievementSetup())
       if (a.id == id) setup = a;
     const bool known = setup.has_value();
-    bool taken = signedIn_ && known && folderProblem(false).empty();
+    bool taken = signedIn_ && known && checkFolder(false).ok();
     if (taken) {
       const auto merged = mergeAchievements(progress >= 100 ? id : std::string());
       taken = merged.has_value();

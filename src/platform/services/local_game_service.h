@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.h"
 #include "platform/services/achievement_files.h"
 #include "platform/services/game_service.h"
 #include "platform/services/later_frame_deliveries.h"
@@ -68,9 +69,9 @@ class LocalGameService : public GameService {
  private:
   // Results never arrive in the frame of their request.
   void post(std::function<void()> deliver);
-  // Why the folder cannot be used now, or empty. The default folder is created first
+  // Whether the folder can be used now, or why not. The default folder is created first
   // when `createDefault` is set.
-  std::string folderProblem(bool createDefault) const;
+  Result<void> checkFolder(bool createDefault) const;
   std::int64_t nowUnix() const;
   struct ListedSlot {
     SavedGame game;

@@ -157,12 +157,12 @@ void LocalNotificationScheduler::load() {
   const std::filesystem::path& file = writer_->file();
   std::error_code ec;
   if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
+  Result<std::string> text = readRegularFile(file, kLargestPlan);
   std::string problem;
-  std::optional<std::string> text = readRegularFile(file, kLargestPlan, problem);
   std::vector<NotificationChannel> channels;
   std::vector<Planned> planned;
   if (!text) {
-    problem = "cannot be read: " + problem;
+    problem = "cannot be read: " + text.message();
   } else {
     Json json = Json::parse(*text, nullptr, false);
     problem = json.is_object() ? readPlan(json, channels, planned) : "not a JSON object";

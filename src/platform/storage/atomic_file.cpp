@@ -17,8 +17,8 @@
 namespace eng {
 namespace {
 
-std::string failure(std::string_view what, const std::filesystem::path& path, int error) {
-  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+Error failure(std::string_view what, const std::filesystem::path& path, int error) {
+  return Error{std::string(what) + " " + path.string() + ": " + std::strerror(error), error};
 }
 
 // The folder a relative name like "prefs.json" lives in.
@@ -49,25 +49,25 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Without this the rename itself may be lost in a power cut, leaving the old file.
-// Returns an error text, or empty.
-std::string syncFolder(const std::filesystem::path& folder) {
+Result<void> syncFolder(const std::filesystem::path& folder) {
   FileCalls& calls = fileCalls();
   int fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return failure("cannot open folder", folder, errno);
   const int synced = calls.fsync(fd);
   const int error = errno;
   calls.close(fd);
-  return synced == 0 ? std::string() : failure("cannot sync folder", folder, error);
+  if (synced != 0) return failure("cannot sync folder", folder, error);
+  return {};
 }
 
 }  // namespace
 
-std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  if (target.empty() || target.filename().empty()) return "cannot write a file without a name";
+Result<void> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  if (target.empty() || target.filename().empty()) return Error{"cannot write a file without a name"};
   std::error_code ec;
   std::filesystem::path folder = folderOf(target);
   std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+  if (ec) return Error{"cannot create folder " + folder.string() + ": " + ec.message(), ec.value()};
 
   FileCalls& calls = fileCalls();
   std::filesystem::path temporary;
@@ -116,33 +116,23 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   return text;
 }
 
-std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                                           std::string& error) {
-  int errorNumber = 0;
-  return readRegularFile(file, maxBytes, error, errorNumber);
-}
-
-std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                                           std::string& error, int& errorNumber) {
+Result<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
   FileCalls& calls = fileCalls();
-  errorNumber = 0;
   // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
   int fd = calls.open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) {
-    errorNumber = errno;
-    error = std::strerror(errorNumber);
-    return std::nullopt;
+    const int errorNumber = errno;
+    return Error{std::strerror(errorNumber), errorNumber};
   }
   struct stat info {};
   if (calls.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "not a regular file";
     calls.close(fd);
-    return std::nullopt;
+    return Error{"not a regular file"};
   }
   auto tooLong = [&](std::uintmax_t size) {
-    error = "it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
     calls.close(fd);
-    return std::nullopt;
+    return Error{"it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxBytes) +
+                 " allowed"};
   };
   const auto size = static_cast<std::uintmax_t>(info.st_size);
   if (size > maxBytes) return tooLong(size);
@@ -152,10 +142,9 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
     ssize_t got = calls.read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      errorNumber = errno;
-      error = std::strerror(errorNumber);
+      const int errorNumber = errno;
       calls.close(fd);
-      return std::nullopt;
+      return Error{std::strerror(errorNumber), errorNumber};
     }
     if (got == 0) break;
     text.append(buffer, static_cast<size_t>(got));
@@ -192,7 +181,7 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
   if (std::filesystem::symlink_status(damaged, ec).type() != std::filesystem::file_type::not_found) return {};
   if (fileCalls().rename(file.c_str(), damaged.c_str()) != 0) return {};
   // Set aside it is either way; an unsynced rename only means a power cut may bring it back.
-  if (std::string error = syncFolder(folderOf(file)); !error.empty()) log("Storage: " + error);
+  if (Result<void> synced = syncFolder(folderOf(file)); !synced) log("Storage: " + synced.message());
   return damaged;
 }
 

@@ -9,24 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
-// Returns an error text, or empty on success. The old file is kept on any failure but the
+// The old file is kept on any failure but the
 // last: when the folder cannot be synced after the rename, the new file is in place but a
 // power cut may still undo it, so that is reported as a failure too.
-[[nodiscard]] std::string writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+Result<void> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 // The whole file, or none when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
-// The whole of a regular file of at most maxBytes; none, with the reason in `error`, for
-// anything else: missing, a folder, a device or a pipe (never opened so as to block), too
-// long, or unreadable. Files the game reads from outside use this, so a link to an endless
-// device cannot exhaust memory and a pipe cannot hang the start.
-std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                                           std::string& error);
-// The same, also giving the system's error number when opening or reading failed (EACCES,
-// EIO...), and 0 when the file was refused for what it is (not regular, too long).
-std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                                           std::string& error, int& errorNumber);
+// The whole of a regular file of at most maxBytes; an error for anything else: missing, a
+// folder, a device or a pipe (never opened so as to block), too long, or unreadable. Files
+// the game reads from outside use this, so a link to an endless device cannot exhaust memory
+// and a pipe cannot hang the start. The error carries the system's error number when opening
+// or reading failed (EACCES, EIO...), and 0 when the file was refused for what it is (not
+// regular, too long).
+Result<std::string> readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 // Whether an error number of opening or reading means the system refused the file (no
 // permission, a failing disk) rather than anything about its bytes: such a file is not

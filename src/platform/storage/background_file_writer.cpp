@@ -33,7 +33,7 @@ void BackgroundFileWriter::keep(std::string bytes) {
     anyHandedIn_ = true;
     last_ = bytes;
     if (!thread_.joinable()) {
-      if (std::string error = writeFileAtomically(file_, bytes); !error.empty()) error_ = std::move(error);
+      if (Result<void> written = writeFileAtomically(file_, bytes); !written) error_ = written.message();
       return;
     }
     pending_ = std::move(bytes);
@@ -67,10 +67,10 @@ void BackgroundFileWriter::run() {
     pending_.reset();
     writing_ = true;
     lock.unlock();
-    std::string error = writeFileAtomically(file_, bytes);
+    Result<void> written = writeFileAtomically(file_, bytes);
     lock.lock();
     writing_ = false;
-    if (!error.empty()) error_ = std::move(error);
+    if (!written) error_ = written.message();
     changed_.notify_all();
   }
 }

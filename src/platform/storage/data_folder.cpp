@@ -47,12 +47,12 @@ std::filesystem::path defaultDataFolder() {
   return folder;
 }
 
-std::string ensureFolder(const std::filesystem::path& folder) {
-  if (folder.empty()) return "no data folder given";
+Result<void> ensureFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return Error{"no data folder given"};
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-  if (!std::filesystem::is_directory(folder, ec)) return folder.string() + " is not a folder";
+  if (ec) return Error{"cannot create folder " + folder.string() + ": " + ec.message(), ec.value()};
+  if (!std::filesystem::is_directory(folder, ec)) return Error{folder.string() + " is not a folder"};
   return {};
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/result.h"
+
 namespace eng {
 
 // $XDG_DATA_HOME/brindle, else $HOME/.local/share/brindle, else the account's home folder
@@ -19,8 +21,8 @@ std::filesystem::path defaultDataFolder();
 // ignored, as the XDG base directory rules require. Empty when both are unusable.
 std::filesystem::path dataFolderFrom(std::string_view xdgDataHome, std::string_view home);
 
-// Creates the folder and its parents when missing. Returns an error text, or empty.
-[[nodiscard]] std::string ensureFolder(const std::filesystem::path& folder);
+// Creates the folder and its parents when missing.
+Result<void> ensureFolder(const std::filesystem::path& folder);
 
 // The folder as components receive it: no trailing slash, so "/Name.dat" can be appended.
 std::string dataFolderString(const std::filesystem::path& folder);

@@ -97,18 +97,17 @@ void Preferences::load() {
   if (file_.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;  // first start
+  Result<std::string> text = readRegularFile(file_, kLargestFile);
   std::string problem;
-  int errorNumber = 0;
-  std::optional<std::string> text = readRegularFile(file_, kLargestFile, problem, errorNumber);
   Values loaded;
-  if (!text && isRefusedRead(errorNumber)) {
+  if (!text && isRefusedRead(text.error().systemErrorNumber)) {
     fileRefused_ = true;
-    log("Preferences: " + file_.string() + " cannot be read (" + problem +
+    log("Preferences: " + file_.string() + " cannot be read (" + text.message() +
         "); using defaults, the file is read again before every change is saved");
     return;
   }
   if (!text) {
-    problem = "cannot be read: " + problem;
+    problem = "cannot be read: " + text.message();
   } else {
     nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     problem = document.is_discarded() ? "not valid JSON" : readValues(document, loaded);
@@ -125,16 +124,16 @@ void Preferences::load() {
 }
 
 bool Preferences::takeBackRefusedFile() {
-  std::string problem;
-  int errorNumber = 0;
-  std::optional<std::string> text = readRegularFile(file_, kLargestFile, problem, errorNumber);
-  if (!text && isRefusedRead(errorNumber)) {
-    log("Preferences: cannot save: " + file_.string() + " still cannot be read (" + problem + "); it is not replaced");
+  Result<std::string> text = readRegularFile(file_, kLargestFile);
+  if (!text && isRefusedRead(text.error().systemErrorNumber)) {
+    log("Preferences: cannot save: " + file_.string() + " still cannot be read (" + text.message() +
+        "); it is not replaced");
     if (onSaveRefused_) onSaveRefused_();
     return false;
   }
   fileRefused_ = false;
   Values onDisk;
+  std::string problem;
   if (text) {
     nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     problem = document.is_discarded() ? "not valid JSON" : readValues(document, onDisk);
@@ -168,8 +167,8 @@ void Preferences::save() {
   // Text from input fields may hold broken UTF-8, which JSON cannot carry: such bytes are
   // stored as U+FFFD rather than losing the whole file.
   std::string bytes = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  std::string error = writeFileAtomically(file_, bytes);
-  if (!error.empty()) log("Preferences: cannot save: " + error);
+  if (Result<void> written = writeFileAtomically(file_, bytes); !written)
+    log("Preferences: cannot save: " + written.message());
 }
 
 }  // namespace eng

@@ -28,8 +28,9 @@ std::optional<std::string> loadTextResource(const std::filesystem::path& assetsD
     candidate += extension;
     std::error_code ec;
     if (std::filesystem::symlink_status(candidate, ec).type() == std::filesystem::file_type::not_found) continue;
-    std::string problem;
-    return readRegularFile(candidate, kLargestTextResource, problem);
+    Result<std::string> text = readRegularFile(candidate, kLargestTextResource);
+    if (!text) return std::nullopt;
+    return std::move(text).value();
   }
   return std::nullopt;
 }

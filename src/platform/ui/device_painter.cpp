@@ -150,9 +150,7 @@ Vec2 DevicePainter::spriteSize(const std::string& sprite) {
   if (it != spriteSizes_.end()) return it->second;
   Vec2 size;
   for (const char* ext : {"svg", "png"}) {
-    std::string problem;
-    const std::optional<std::string> bytes =
-        readRegularFile(spritesFolder_ / (sprite + "." + ext), kLargestSpriteFile, problem);
+    const Result<std::string> bytes = readRegularFile(spritesFolder_ / (sprite + "." + ext), kLargestSpriteFile);
     SDL_RWops* in = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
     if (SDL_Surface* s = in ? IMG_LoadTyped_RW(in, 1, ext) : nullptr) {
       size = {static_cast<float>(s->w), static_cast<float>(s->h)};

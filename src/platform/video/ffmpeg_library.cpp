@@ -28,10 +28,10 @@ FfmpegLibrary::Loaded FfmpegLibrary::open(const Files& files) {
   return loaded;
 }
 
-const FfmpegLibrary* FfmpegLibrary::get(std::string& error) {
+Result<const FfmpegLibrary*> FfmpegLibrary::get() {
   static const Loaded installed = open(installedFiles());
-  error = installed.error;
-  return installed.error.empty() ? &installed.functions : nullptr;
+  if (!installed.error.empty()) return Error{installed.error};
+  return &installed.functions;
 }
 
 }  // namespace eng

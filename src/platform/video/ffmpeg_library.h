@@ -15,6 +15,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/core/result.h"
 #include "platform/video/ffmpeg_functions.h"
 
 namespace eng {
@@ -41,9 +42,9 @@ struct FfmpegLibrary {
   // Opens the libraries and looks up every function; on failure `error` names the library
   // or function missing and no function is set. Libraries once opened stay open.
   static Loaded open(const Files& files);
-  // The installed libraries, opened on the first call; afterwards the same answer. Null
-  // when they cannot be used, with the reason in `error`.
-  static const FfmpegLibrary* get(std::string& error);
+  // The installed libraries, opened on the first call (afterwards the same answer), or why
+  // they cannot be used.
+  static Result<const FfmpegLibrary*> get();
 };
 
 struct FfmpegLibrary::Loaded {

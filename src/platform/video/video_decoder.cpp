@@ -92,19 +92,17 @@ struct VideoDecoder::State {
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
-std::string VideoDecoder::open(const std::string& path) {
+Result<void> VideoDecoder::open(const std::string& path) {
   state_.reset();
-  std::string missing;
-  const FfmpegLibrary* library = FfmpegLibrary::get(missing);
-  if (!library) return "FFmpeg cannot be loaded: " + missing;
-  const FfmpegLibrary& ff = *library;
+  const Result<const FfmpegLibrary*> library = FfmpegLibrary::get();
+  if (!library) return Error{"FFmpeg cannot be loaded: " + library.message()};
+  const FfmpegLibrary& ff = **library;
   // Failures come back as our own log line; FFmpeg's own lines would only repeat them.
   ff.av_log_set_level(AV_LOG_FATAL);
   state_ = std::make_unique<State>(ff);
-  std::string error = state_->reader.open(path, AVMEDIA_TYPE_VIDEO);
-  if (!error.empty()) {
+  if (std::string error = state_->reader.open(path, AVMEDIA_TYPE_VIDEO); !error.empty()) {
     state_.reset();
-    return error;
+    return Error{error};
   }
   AVStream* stream = state_->reader.format->streams[state_->reader.stream];
   AVRational rate = state_->ff.av_guess_frame_rate(state_->reader.format, stream, nullptr);
@@ -140,10 +138,9 @@ bool VideoDecoder::rewind() { return state_ && state_->reader.rewind(); }
 
 std::vector<std::int16_t> VideoDecoder::decodeSound(const std::string& path, int rate, int channels) {
   std::vector<std::int16_t> samples;
-  std::string missing;
-  const FfmpegLibrary* library = FfmpegLibrary::get(missing);
+  const Result<const FfmpegLibrary*> library = FfmpegLibrary::get();
   if (!library) return samples;  // the picture's open has said why
-  const FfmpegLibrary& ff = *library;
+  const FfmpegLibrary& ff = **library;
   StreamReader reader(ff);
   if (!reader.open(path, AVMEDIA_TYPE_AUDIO).empty()) return samples;
   AVChannelLayout outLayout;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.h"
 #include "platform/ui/ui_painter.h"
 
 namespace eng {
@@ -18,8 +19,8 @@ class VideoDecoder {
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-  // Opens the file for its pictures; an error text, or empty.
-  [[nodiscard]] std::string open(const std::string& path);
+  // Opens the file for its pictures.
+  Result<void> open(const std::string& path);
   // The next picture into `out` with its time in seconds; false at the end or on an error.
   bool nextFrame(PixelImage& out, double& seconds);
   // Back to the first picture.

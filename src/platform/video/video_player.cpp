@@ -37,7 +37,11 @@ void VideoPlayer::Awake() {
 void VideoPlayer::Play() {
   Stop();
   decoder_ = std::make_unique<VideoDecoder>();
-  std::string error = clip.empty() ? std::string("no clip given") : decoder_->open(videoPath(clip));
+  std::string error = "no clip given";
+  if (!clip.empty()) {
+    Result<void> opened = decoder_->open(videoPath(clip));
+    error = opened.message();
+  }
   double first = 0;
   if (error.empty() && !decoder_->nextFrame(picture_, first)) error = "no picture could be decoded";
   if (!error.empty()) {

@@ -10,12 +10,12 @@ namespace eng {
 
 AddressOpener::AddressOpener(Engine&) {}
 
-std::string AddressOpener::open(const std::string& address) {
-  if (address.empty()) return "no address given";
+Result<void> AddressOpener::open(const std::string& address) {
+  if (address.empty()) return Error{"no address given"};
   return replacement_ ? replacement_(address) : spawnHandler(address);
 }
 
-std::string AddressOpener::spawnHandler(const std::string& address) {
+Result<void> AddressOpener::spawnHandler(const std::string& address) {
   const int opened =
       EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank", "noopener") ? 1 : 0; }, address.c_str());
   // With "noopener" the browser gives no window back even when the tab opened.

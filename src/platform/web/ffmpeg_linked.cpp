@@ -17,9 +17,8 @@ FfmpegLibrary::Loaded FfmpegLibrary::open(const Files&) {
   return loaded;
 }
 
-const FfmpegLibrary* FfmpegLibrary::get(std::string& error) {
+Result<const FfmpegLibrary*> FfmpegLibrary::get() {
   static const Loaded linked = open(installedFiles());
-  error.clear();
   return &linked.functions;
 }
 

@@ -5,25 +5,25 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/core/result.h"
 #include "progress/nrbf/nrbf_object_graph.h"
-#include "progress/nrbf/read_result.h"
 
 namespace brindle::nrbf {
 
 // The root instance, when it is of the class named.
-ReadResult<const ClassObject*> rootOfClass(const ObjectGraph& graph, std::string_view className);
+eng::Result<const ClassObject*> rootOfClass(const ObjectGraph& graph, std::string_view className);
 
 class ClassMembers {
  public:
   ClassMembers(const ObjectGraph& graph, const ClassObject& object) : graph_(graph), object_(object) {}
 
   // nullptr for a null array.
-  ReadResult<const PrimitiveArray*> int32Array(std::string_view name) const;
-  ReadResult<const ReferenceArray*> stringArray(std::string_view name) const;
-  ReadResult<std::int32_t> int32(std::string_view name) const;
+  eng::Result<const PrimitiveArray*> int32Array(std::string_view name) const;
+  eng::Result<const ReferenceArray*> stringArray(std::string_view name) const;
+  eng::Result<std::int32_t> int32(std::string_view name) const;
 
  private:
-  ReadResult<const Value*> member(std::string_view name, BinaryType type, PrimitiveType primitiveType) const;
+  eng::Result<const Value*> member(std::string_view name, BinaryType type, PrimitiveType primitiveType) const;
 
   const ObjectGraph& graph_;
   const ClassObject& object_;

@@ -72,26 +72,26 @@ std::string encodeMultiplayerMatchData(const MultiplayerMatchData& data) {
   return writer.take();
 }
 
-ReadResult<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view bytes) {
+eng::Result<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view bytes) {
   const auto graph = nrbf::readObjectGraph(bytes);
-  if (!graph) return ReadError{graph.error()};
+  if (!graph) return graph.error();
   const auto root = nrbf::rootOfClass(*graph, "MultiplayerMatchData");
-  if (!root) return ReadError{root.error()};
+  if (!root) return root.error();
   const nrbf::ClassMembers members(*graph, **root);
   const auto names = members.stringArray("playerNames");
-  if (!names) return ReadError{names.error()};
+  if (!names) return names.error();
   const auto wins = members.int32Array("matchesWins");
-  if (!wins) return ReadError{wins.error()};
+  if (!wins) return wins.error();
   const auto numberOfMatches = members.int32("numberOfMatches");
-  if (!numberOfMatches) return ReadError{numberOfMatches.error()};
+  if (!numberOfMatches) return numberOfMatches.error();
   const auto activeMatchNumber = members.int32("activeMatchNumber");
-  if (!activeMatchNumber) return ReadError{activeMatchNumber.error()};
+  if (!activeMatchNumber) return activeMatchNumber.error();
 
   MultiplayerMatchData data;
   if (const nrbf::ReferenceArray* array = *names) {
     if (static_cast<std::size_t>(array->length) > kMaxNameEntries) {
-      return ReadError{"playerNames declares " + std::to_string(array->length) + " entries; at most " +
-                       std::to_string(kMaxNameEntries) + " are read"};
+      return eng::Error{"playerNames declares " + std::to_string(array->length) + " entries; at most " +
+                        std::to_string(kMaxNameEntries) + " are read"};
     }
     auto& list = data.playerNames.emplace(static_cast<std::size_t>(array->length));
     for (const auto& [index, stringId] : array->entries) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/result.h"
 #include "progress/nrbf/match_data.h"
-#include "progress/nrbf/read_result.h"
 
 namespace brindle {
 
@@ -16,7 +16,7 @@ std::string encodeMultiplayerMatchData(const MultiplayerMatchData& data);
 // Takes any well-formed stream whose root is a "MultiplayerMatchData" class, finding the
 // four members by name; keeps the lists as they are, whatever their length, except that
 // a name list of more than 4096 entries is refused.
-ReadResult<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view bytes);
+eng::Result<MultiplayerMatchData> decodeMultiplayerMatchData(std::string_view bytes);
 
 // Whether the statistics may adopt the record: both lists present with four entries each.
 bool isUsableMatchData(const MultiplayerMatchData& data);

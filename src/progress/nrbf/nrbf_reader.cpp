@@ -522,15 +522,15 @@ class GraphReader {
 
 }  // namespace
 
-ReadResult<ObjectGraph> readObjectGraph(std::string_view bytes) {
+eng::Result<ObjectGraph> readObjectGraph(std::string_view bytes) {
   try {
     return GraphReader(bytes).read();
   } catch (const ReadFailure& failure) {
-    return ReadError{"offset " + std::to_string(failure.offset) + ": " + failure.message};
+    return eng::Error{"offset " + std::to_string(failure.offset) + ": " + failure.message};
   } catch (const std::bad_alloc&) {
-    return ReadError{"out of memory while reading"};
+    return eng::Error{"out of memory while reading"};
   } catch (const std::exception& error) {
-    return ReadError{std::string("unexpected failure while reading: ") + error.what()};
+    return eng::Error{std::string("unexpected failure while reading: ") + error.what()};
   }
 }
 

@@ -27,11 +27,11 @@
 // memory used stays proportional to the input.
 #include <string_view>
 
+#include "platform/core/result.h"
 #include "progress/nrbf/nrbf_object_graph.h"
-#include "progress/nrbf/read_result.h"
 
 namespace brindle::nrbf {
 
-ReadResult<ObjectGraph> readObjectGraph(std::string_view bytes);
+eng::Result<ObjectGraph> readObjectGraph(std::string_view bytes);
 
 }  // namespace brindle::nrbf

@@ -46,16 +46,16 @@ std::string encodePlayerData(const PlayerData& data) {
   return writer.take();
 }
 
-ReadResult<PlayerData> decodePlayerData(std::string_view bytes) {
+eng::Result<PlayerData> decodePlayerData(std::string_view bytes) {
   const auto graph = nrbf::readObjectGraph(bytes);
-  if (!graph) return ReadError{graph.error()};
+  if (!graph) return graph.error();
   const auto root = nrbf::rootOfClass(*graph, "PlayerData");
-  if (!root) return ReadError{root.error()};
+  if (!root) return root.error();
   const nrbf::ClassMembers members(*graph, **root);
   const auto finishedLevel = members.int32Array("finishedLevel");
-  if (!finishedLevel) return ReadError{finishedLevel.error()};
+  if (!finishedLevel) return finishedLevel.error();
   const auto starsLevel = members.int32Array("starsLevel");
-  if (!starsLevel) return ReadError{starsLevel.error()};
+  if (!starsLevel) return starsLevel.error();
 
   PlayerData data{fitToEntries(*finishedLevel), fitToEntries(*starsLevel)};
   data.finishedLevel[0] = 1;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/result.h"
 #include "progress/nrbf/player_data.h"
-#include "progress/nrbf/read_result.h"
 
 namespace brindle {
 
@@ -15,6 +15,6 @@ std::string encodePlayerData(const PlayerData& data);
 // by member name. Both come back with exactly kPlayerDataEntries entries (cut, or padded
 // with zeros; a null array reads as zeros), and finishedLevel[0] is 1, since level 1 is
 // always open.
-ReadResult<PlayerData> decodePlayerData(std::string_view bytes);
+eng::Result<PlayerData> decodePlayerData(std::string_view bytes);
 
 }  // namespace brindle

@@ -230,11 +230,10 @@ TEST(AudioSource, AButtonBoundInASceneStartsAndMutesTheMusic) {
       { "name": "Play", "components": [ { "kind": "RectTransform", "sizeDelta": [200, 100] }, { "kind": "Image" },
         { "kind": "Button", "onClick": [ { "target": "Music", "kind": "AudioSource", "operation": "Play" },
                                          { "target": "Music", "operation": "SetMute", "argument": true } ] } ] } ] } ] })";
-  eng::PreparedScene out;
-  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(text), "Music.json", driver.engine().prefabs(),
-                               driver.engine().layers(), out),
-            "");
-  driver.engine().adoptRoots(std::move(out.owned), out.roots);
+  eng::Result<eng::PreparedScene> out =
+      eng::loadSceneJson(eng::Json::parse(text), "Music.json", driver.engine().prefabs(), driver.engine().layers());
+  ASSERT_TRUE(out) << out.message();
+  driver.engine().adoptRoots(std::move(out->owned), out->roots);
   auto* music = driver.engine().find("Music")->GetComponent<eng::AudioSource>();
   EXPECT_FALSE(music->isPlaying());
   driver.click({640, 360});

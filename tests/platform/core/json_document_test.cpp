@@ -15,10 +15,9 @@ TEST(JsonDocument, KeptDocumentsAreReadOnceAndForgottenWhenKeepingStops) {
   const auto file = dir / "scene.json";
   auto write = [&](const char* text) { std::ofstream(file) << text; };
   auto value = [&] {
-    std::string error;
-    auto document = eng::readJsonDocument(file, error);
-    EXPECT_TRUE(document) << error;
-    return document ? document->at("v").get<int>() : -1;
+    auto document = eng::readJsonDocument(file);
+    EXPECT_TRUE(document) << document.message();
+    return document ? (*document)->at("v").get<int>() : -1;
   };
   write(R"({"v": 1})");
   EXPECT_EQ(value(), 1);
@@ -32,12 +31,13 @@ TEST(JsonDocument, KeptDocumentsAreReadOnceAndForgottenWhenKeepingStops) {
   eng::keepJsonDocuments(false);
   EXPECT_EQ(value(), 3);
 
-  std::string error;
   write("{ broken");
-  EXPECT_FALSE(eng::readJsonDocument(file, error));
-  EXPECT_NE(error.find(file.string() + ": not valid JSON"), std::string::npos) << error;
-  EXPECT_FALSE(eng::readJsonDocument(dir / "missing.json", error));
-  EXPECT_EQ(error, (dir / "missing.json").string() + ": cannot be read: No such file or directory");
+  const auto broken = eng::readJsonDocument(file);
+  EXPECT_FALSE(broken);
+  EXPECT_NE(broken.message().find(file.string() + ": not valid JSON"), std::string::npos) << broken.message();
+  const auto missing = eng::readJsonDocument(dir / "missing.json");
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.message(), (dir / "missing.json").string() + ": cannot be read: No such file or directory");
 }
 
 }  // namespace

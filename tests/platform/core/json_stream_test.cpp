@@ -108,11 +108,17 @@ TEST(JsonStream, ABrokenTextStopsWithTheParsersMessageAfterWhatCameBefore) {
   }
 }
 
-TEST(JsonStream, ANumberPastTheRangeOfADoubleThrowsAsTheParserDoes) {
+TEST(JsonStream, ANumberPastTheRangeOfADoubleEndsTheTextWithTheParsersMessage) {
   for (const char* text : {R"({"a":[1e999]})", R"({"a":-1e400})"}) {
-    EXPECT_THROW(parserMessageOf(text), Json::out_of_range) << text;
+    std::string parserMessage;
+    try {
+      (void)Json::parse(text);
+    } catch (const Json::out_of_range& e) {
+      parserMessage = e.what();
+    }
+    ASSERT_FALSE(parserMessage.empty()) << text;
     Reassembler reader;
-    EXPECT_THROW((void)eng::streamJson(text, reader), Json::out_of_range) << text;
+    EXPECT_EQ(eng::streamJson(text, reader), parserMessage) << text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/headless_driver.h"
+#include "support/succeeded.h"
 #include "test_components.h"
 
 using core_test::journal;
@@ -33,18 +34,18 @@ TEST_F(Lifecycle, ActivationRunsAwakeAndEnableInsideTheCallAndStartBeforeTheNext
 }
 
 TEST_F(Lifecycle, EveryAwakeOfALoadedSceneRunsBeforeAnyStartAndStartsFollowKindOrderThenSceneOrder) {
-  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   driver.step();
   EXPECT_EQ(journal, (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "a.Start",
                             "b.Start", "c.Start", "late.Start"}));
 }
 
 TEST_F(Lifecycle, ALaterCopyOfAKeptSingletonRemovesItselfAndNeverStarts) {
-  ASSERT_EQ(driver.loadScene("Kept"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Kept")));
   driver.step();
   auto* first = core_test::Singleton::instance.get();
   ASSERT_NE(first, nullptr);
-  ASSERT_EQ(driver.loadScene("Kept"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Kept")));
   driver.step();
   EXPECT_EQ(core_test::Singleton::instance.get(), first);
   EXPECT_EQ(engine.findObjectsOfType<core_test::Singleton>().size(), 1u);
@@ -112,7 +113,7 @@ TEST_F(Lifecycle, InstantiatedCopiesPointIntoThemselvesAndKeepOutsideReferences)
 }
 
 TEST_F(Lifecycle, SceneLoadsTakeEffectAtFrameEndAndBackgroundLoadsAFrameLater) {
-  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   engine.loadScene("Kept");
   EXPECT_EQ(engine.activeSceneName(), "Ordered");
   driver.step();
@@ -126,7 +127,7 @@ TEST_F(Lifecycle, SceneLoadsTakeEffectAtFrameEndAndBackgroundLoadsAFrameLater) {
 }
 
 TEST_F(Lifecycle, ABackgroundLoadThatCannotHappenSaysSoThroughItsOperation) {
-  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   struct Case {
     const char* scene;
     const char* mentions;
@@ -156,7 +157,7 @@ TEST_F(Lifecycle, KeptObjectsSurviveSceneLoadsAndAreFoundAfterSceneObjects) {
   auto* kept = engine.createObject("kept");
   kept->AddComponent<Probe>()->label = "kept";
   engine.dontDestroyOnLoad(kept);
-  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   auto all = engine.findObjectsOfType<Probe>();
   ASSERT_EQ(all.size(), 4u);
   EXPECT_EQ(all.front()->label, "a");

@@ -10,7 +10,7 @@
 namespace {
 
 struct NoReferences : eng::RefResolver, eng::RefWriter, eng::CloneMap {
-  void defer(const std::string&, std::function<std::string(eng::GameObject*)>) override { ADD_FAILURE(); }
+  void defer(const std::string&, std::function<eng::Result<void>(eng::GameObject*)>) override { ADD_FAILURE(); }
   eng::Json pathOf(const eng::GameObject*) const override { return nullptr; }
   eng::GameObject* map(eng::GameObject* original) const override { return original; }
 };
@@ -21,7 +21,8 @@ using Codec = eng::FieldCodec<Names>;
 TEST(OptionalField, NullStandsForAnAbsentValueAndIsNotAnEmptyOne) {
   NoReferences refs;
   Names names;
-  Codec::load(names, eng::Json::parse(R"(["Ann", null, ""])"), refs);
+  const eng::Result<void> loaded = Codec::load(names, eng::Json::parse(R"(["Ann", null, ""])"), refs);
+  ASSERT_TRUE(loaded) << loaded.message();
   EXPECT_EQ(names, (Names{"Ann", std::nullopt, ""}));
   EXPECT_EQ(Codec::save(names, refs), eng::Json::parse(R"(["Ann", null, ""])"));
 
@@ -29,7 +30,9 @@ TEST(OptionalField, NullStandsForAnAbsentValueAndIsNotAnEmptyOne) {
   Codec::copy(copy, names, refs);
   EXPECT_EQ(copy, names);
 
-  EXPECT_THROW(Codec::load(names, eng::Json::parse(R"(["Ann", 3, ""])"), refs), eng::FieldError);
+  const eng::Result<void> refused = Codec::load(names, eng::Json::parse(R"(["Ann", 3, ""])"), refs);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.message(), "expected a string, got an integer");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/headless_driver.h"
 #include "platform/core/json_document.h"
+#include "support/succeeded.h"
 #include "support/temp_dir.h"
 #include "test_components.h"
 
@@ -21,7 +22,7 @@ class SceneFiles : public ::testing::Test {
 };
 
 TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStays) {
-  ASSERT_EQ(driver.loadScene("Ordered"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   struct Case {
     const char* scene;
     std::vector<std::string> mustMention;
@@ -34,7 +35,9 @@ TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStay
       {"Broken_Json", {"Broken_Json.json", "not valid JSON"}},
   };
   for (const Case& c : cases) {
-    std::string error = driver.loadScene(c.scene);
+    const eng::Result<void> loaded = driver.loadScene(c.scene);
+    EXPECT_FALSE(loaded) << c.scene;
+    const std::string& error = loaded.message();
     for (const auto& part : c.mustMention) EXPECT_NE(error.find(part), std::string::npos) << c.scene << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     EXPECT_EQ(engine.activeSceneName(), "Ordered");
@@ -43,7 +46,7 @@ TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileObjectAndFieldAndTheOldSceneStay
 }
 
 TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndReferToSceneObjects) {
-  ASSERT_EQ(driver.loadScene("WithPrefab"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("WithPrefab")));
   auto* first = engine.find("Spinner1");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->tag, "Enemy");
@@ -65,7 +68,7 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndReferToSceneObjects) {
 }
 
 TEST_F(SceneFiles, TheDumpListsObjectsWithWorldTransformsAndFields) {
-  ASSERT_EQ(driver.loadScene("WithPrefab"), "");
+  ASSERT_TRUE(testing_support::succeeded(driver.loadScene("WithPrefab")));
   eng::Json dump = eng::dumpWorld(engine);
   EXPECT_EQ(dump["scene"], "WithPrefab");
   ASSERT_EQ(dump["objects"].size(), 3u);
@@ -79,7 +82,6 @@ TEST_F(SceneFiles, TheDumpListsObjectsWithWorldTransformsAndFields) {
 }
 
 TEST_F(SceneFiles, UnknownKeysAndBadLayersAreRefused) {
-  eng::PreparedScene out;
   const std::pair<const char*, const char*> cases[] = {
       {R"({"objects":[{"name":"X","colour":1}]})", "unknown key \"colour\""},
       {R"({"objects":[{"name":"X","layer":"NoLayer"}]})", "unknown layer"},
@@ -88,9 +90,11 @@ TEST_F(SceneFiles, UnknownKeysAndBadLayersAreRefused) {
       {R"({"objects":[{"name":"X","components":[{"kind":"Probe","partner":5}]}]})", "expected an object path"},
   };
   for (auto [text, expected] : cases) {
-    std::string error = eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
 }
 
@@ -123,18 +127,24 @@ TEST_F(SceneFiles, NumbersThatDoNotFitTheirFieldAreRefusedByName) {
       {R"({"objects":[{"name":"X","layer":4294967301}]})", {"field \"layer\"", "0 to 31"}},
   };
   for (const Case& c : cases) {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneJson(eng::Json::parse(c.text), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(c.text), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_EQ(error.rfind("t.json: ", 0), 0u) << c.text << " -> " << error;
     for (const auto& part : c.mustMention) EXPECT_NE(error.find(part), std::string::npos) << c.text << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
   // The edges of each range still load.
   eng::PreparedScene out;
   const char* edges = R"({"objects":[{"name":"X","rotation":3.4e38,"components":[
       {"kind":"Probe","count":-2147483648,"speed":-3.4e38},{"kind":"Rigidbody2D","bodyType":2}]},
       {"name":"Y","components":[{"kind":"Probe","count":2147483647}]}]})";
-  ASSERT_EQ(eng::loadSceneJson(eng::Json::parse(edges), "t.json", engine.prefabs(), engine.layers(), out), "");
+  {
+    eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(edges), "t.json", engine.prefabs(), engine.layers());
+    ASSERT_TRUE(testing_support::succeeded(loaded));
+    out = std::move(loaded).value();
+  }
   ASSERT_EQ(out.roots.size(), 2u);
   EXPECT_EQ(out.roots[0]->GetComponent<Probe>()->count, -2147483647 - 1);
   EXPECT_EQ(out.roots[1]->GetComponent<Probe>()->count, 2147483647);
@@ -151,10 +161,11 @@ TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
       {R"({"objects":[{"prefab":"Spinner","name":["a"]}]})", "field \"name\""},
   };
   for (auto [text, expected] : cases) {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
 }
 
@@ -195,9 +206,11 @@ TEST_F(SceneFiles, AFileReadWhileItIsBuiltGetsTheVerdictOfTheWholeFile) {
        {"A", "B"},
        "B/C"},
   };
-  // Invalid JSON after a root that cannot be built is still what the file is refused for.
+  // Invalid JSON after a root that cannot be built is still what the file is refused for; a
+  // number past a double's range is invalid JSON too, never a throw.
   const char* invalid[] = {R"({"objects":[{"name":"A","colour":1},{"name":"B"]})", R"({"objects":[{"name":"A"}]} x)",
-                           R"({"zz":1,"objects":[{"name":"A"}],"objects":})"};
+                           R"({"zz":1,"objects":[{"name":"A"}],"objects":})",
+                           R"({"objects":[{"name":"A","position":[1e999,0]}]})"};
   int files = 0;
   for (const bool kept : {false, true}) {
     eng::keepJsonDocuments(kept);
@@ -205,16 +218,15 @@ TEST_F(SceneFiles, AFileReadWhileItIsBuiltGetsTheVerdictOfTheWholeFile) {
       const std::string file = (dir / ("t" + std::to_string(files++) + ".json")).string();
       const std::string expected = *c.errorAfterFile ? file + c.errorAfterFile : "";
       std::ofstream(file) << c.text;
-      eng::PreparedScene streamed;
-      EXPECT_EQ(eng::loadSceneFile(file, engine.prefabs(), engine.layers(), streamed), expected) << c.text;
+      const eng::Result<eng::PreparedScene> streamed = eng::loadSceneFile(file, engine.prefabs(), engine.layers());
+      EXPECT_EQ(streamed.message(), expected) << c.text;
+      EXPECT_EQ(streamed.ok(), expected.empty()) << c.text;
       std::vector<std::string> names;
-      for (const eng::GameObject* root : streamed.roots) names.push_back(root->name);
+      if (streamed)
+        for (const eng::GameObject* root : streamed->roots) names.push_back(root->name);
       EXPECT_EQ(names, c.roots) << c.text;
-      if (!expected.empty()) {
-        EXPECT_TRUE(streamed.owned.empty()) << c.text;
-      }
       if (!c.partnerOfFirst.empty()) {
-        const Probe* probe = streamed.roots.empty() ? nullptr : streamed.roots[0]->GetComponent<Probe>();
+        const Probe* probe = !streamed || streamed->roots.empty() ? nullptr : streamed->roots[0]->GetComponent<Probe>();
         ASSERT_TRUE(probe && probe->partner.getEvenIfDestroyed()) << c.text;
         EXPECT_EQ(eng::objectPath(*probe->partner.getEvenIfDestroyed()), c.partnerOfFirst);
       }
@@ -222,12 +234,12 @@ TEST_F(SceneFiles, AFileReadWhileItIsBuiltGetsTheVerdictOfTheWholeFile) {
     for (const char* text : invalid) {
       const std::string file = (dir / ("t" + std::to_string(files++) + ".json")).string();
       std::ofstream(file) << text;
-      std::string wholeFileError;
-      ASSERT_FALSE(eng::readJsonDocument(file, wholeFileError)) << text;
-      ASSERT_EQ(wholeFileError.rfind(file + ": not valid JSON: ", 0), 0u) << wholeFileError;
-      eng::PreparedScene streamed;
-      EXPECT_EQ(eng::loadSceneFile(file, engine.prefabs(), engine.layers(), streamed), wholeFileError);
-      EXPECT_TRUE(streamed.owned.empty() && streamed.roots.empty()) << text;
+      const auto wholeFile = eng::readJsonDocument(file);
+      ASSERT_FALSE(wholeFile) << text;
+      ASSERT_EQ(wholeFile.message().rfind(file + ": not valid JSON: ", 0), 0u) << wholeFile.message();
+      const eng::Result<eng::PreparedScene> streamed = eng::loadSceneFile(file, engine.prefabs(), engine.layers());
+      EXPECT_FALSE(streamed) << text;
+      EXPECT_EQ(streamed.message(), wholeFile.message());
     }
   }
 }
@@ -241,9 +253,8 @@ TEST_F(SceneFiles, AKeptSceneIsBuiltFromTheDocumentFirstRead) {
   testing_support::TempDir dir;
   const std::string file = (dir / "kept.json").string();
   auto firstRoot = [&] {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneFile(file, engine.prefabs(), engine.layers(), out);
-    return error.empty() ? out.roots.at(0)->name : error;
+    const eng::Result<eng::PreparedScene> loaded = eng::loadSceneFile(file, engine.prefabs(), engine.layers());
+    return loaded ? loaded->roots.at(0)->name : loaded.message();
   };
   eng::keepJsonDocuments();
   std::ofstream(file) << R"({"objects":[{"name":"First"}]})";
@@ -263,13 +274,18 @@ eng::Json chain(int depth, eng::Json inner = {{"name", "Link"}, {"position", {1,
 
 TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack) {
   for (const int depth : {65, 10000}) {
-    eng::PreparedScene out;
-    std::string error = eng::loadSceneJson(chain(depth), "t.json", engine.prefabs(), engine.layers(), out);
+    const eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(chain(depth), "t.json", engine.prefabs(), engine.layers());
+    const std::string& error = loaded.message();
     EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << depth << " -> " << error;
-    EXPECT_TRUE(out.owned.empty());
+    EXPECT_FALSE(loaded) << "a refused file hands out nothing";
   }
   eng::PreparedScene out;
-  ASSERT_EQ(eng::loadSceneJson(chain(64), "t.json", engine.prefabs(), engine.layers(), out), "");
+  {
+    eng::Result<eng::PreparedScene> loaded = eng::loadSceneJson(chain(64), "t.json", engine.prefabs(), engine.layers());
+    ASSERT_TRUE(testing_support::succeeded(loaded));
+    out = std::move(loaded).value();
+  }
   const eng::GameObject* deepest = out.roots[0];
   int levels = 1;
   while (deepest->transform().childCount() > 0) {
@@ -280,10 +296,11 @@ TEST_F(SceneFiles, NestingIsRefusedPastSixtyFourLevelsWithoutExhaustingTheStack)
   EXPECT_EQ(deepest->transform().position(), (eng::Vec3{64, 0, 0}));
   // A prefab's own children count from where its instance sits.
   const eng::Json spinner = {{"prefab", "Spinner"}};
-  out = {};
-  EXPECT_EQ(eng::loadSceneJson(chain(63, spinner), "t.json", engine.prefabs(), engine.layers(), out), "");
-  out = {};
-  std::string error = eng::loadSceneJson(chain(64, spinner), "t.json", engine.prefabs(), engine.layers(), out);
+  EXPECT_TRUE(
+      testing_support::succeeded(eng::loadSceneJson(chain(63, spinner), "t.json", engine.prefabs(), engine.layers())));
+  const eng::Result<eng::PreparedScene> loaded =
+      eng::loadSceneJson(chain(64, spinner), "t.json", engine.prefabs(), engine.layers());
+  const std::string& error = loaded.message();
   EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
 }
 

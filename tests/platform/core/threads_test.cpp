@@ -42,9 +42,9 @@ int litPixels(eng::RenderDevice& device) {
 
 TEST(ThreadsOff, NothingStartsAThreadAndTheWorkIsDoneAllTheSame) {
   eng::HeadlessDriver driver{testing_support::quietConfig()};
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(400, 200, error);
-  ASSERT_NE(device, nullptr) << error;
+  eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(400, 200);
+  ASSERT_TRUE(made) << made.message();
+  auto device = std::move(made).value();
   testing_support::TempDir folder;
   const std::filesystem::path file = folder.path() / "kept.dat";
   eng::FontFiles fonts(BRINDLE_TEST_FIXTURES);

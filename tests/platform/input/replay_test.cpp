@@ -64,9 +64,9 @@ TEST(ReplayParse, GoodLinesGiveTheirEvents) {
   };
   for (const Case& c : cases) {
     auto result = eng::parseReplay(c.line, "replay.txt");
-    ASSERT_TRUE(result.ok()) << c.line << ": " << result.error;
-    ASSERT_EQ(result.replay.events.size(), 1u) << c.line;
-    EXPECT_EQ(result.replay.events[0], c.event) << c.line;
+    ASSERT_TRUE(result.ok()) << c.line << ": " << result.message();
+    ASSERT_EQ(result->events.size(), 1u) << c.line;
+    EXPECT_EQ(result->events[0], c.event) << c.line;
   }
 }
 
@@ -118,8 +118,8 @@ TEST(ReplayParse, BadLinesAreRefusedWithTheirLineNumber) {
   };
   for (const Case& c : cases) {
     auto result = eng::parseReplay(c.text, "replay.txt");
-    EXPECT_EQ(result.error, c.error) << c.text;
-    EXPECT_TRUE(result.replay.events.empty()) << "a refused file plays nothing: " << c.text;
+    EXPECT_EQ(result.message(), c.error) << c.text;
+    EXPECT_FALSE(result) << "a refused file plays nothing: " << c.text;
   }
 }
 
@@ -134,12 +134,11 @@ TEST(ReplayParse, WholeFileWithScreenCommentsAndCancel) {
       "at 1.00 pointer 400 300\n"
       "at 1.00 key down W\n";
   auto result = eng::parseReplay(text, "replay.txt");
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(result.replay.screenWidth, 1280);
-  EXPECT_EQ(result.replay.screenHeight, 720);
-  EXPECT_EQ(
-      result.replay.events,
-      (std::vector<ReplayEvent>{touch(0.5, TouchPhase::Began, {480, 300}), touch(0.6, TouchPhase::Moved, {300, 200}),
+  ASSERT_TRUE(result.ok()) << result.message();
+  EXPECT_EQ(result->screenWidth, 1280);
+  EXPECT_EQ(result->screenHeight, 720);
+  EXPECT_EQ(result->events, (std::vector<ReplayEvent>{
+                                touch(0.5, TouchPhase::Began, {480, 300}), touch(0.6, TouchPhase::Moved, {300, 200}),
                                 touch(0.8, TouchPhase::Canceled, {300, 200}),  // where the finger was
                                 pointer(1.0, {400, 300}), key(1.0, Key::W, true)}));
 }
@@ -163,13 +162,13 @@ TEST(ReplayWrite, TextReadsBackAsTheSameReplay) {
                    stick(4, {-0.3f, 1.0f / 3.0f}),
                    trigger(4.5, 0.55f)};
   auto result = eng::parseReplay(eng::formatReplay(replay), "written");
-  ASSERT_TRUE(result.ok()) << result.error << "\n" << eng::formatReplay(replay);
-  EXPECT_EQ(result.replay, replay);
+  ASSERT_TRUE(result.ok()) << result.message() << "\n" << eng::formatReplay(replay);
+  EXPECT_EQ(*result, replay);
 
   eng::Replay noScreen;
   noScreen.events = {key(0, Key::Down, true)};
   EXPECT_EQ(eng::formatReplay(noScreen).find("\nscreen "), std::string::npos);
-  EXPECT_EQ(eng::parseReplay(eng::formatReplay(noScreen), "written").replay, noScreen);
+  EXPECT_EQ(eng::parseReplay(eng::formatReplay(noScreen), "written").value(), noScreen);
 }
 
 TEST(ReplayKeys, EveryKeyHasANameThatReadsBack) {
@@ -195,7 +194,7 @@ TEST(ReplayParse, AnOffendingWordIsQuotedShortAndEscaped) {
              "replay.txt:1: unknown key 'a\\x00b\\'\\\\\\x7F\\xFF' (known: W, A, S, "
              "D, Space, Escape, Return, Backspace, Left, Right, Up, Down, F11, F3, " KNOWN_EXTRA_KEYS ")"}}) {
     const auto result = eng::parseReplay(c.text, "replay.txt");
-    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.message(), c.error);
   }
 }
 
@@ -204,19 +203,19 @@ TEST(ReplayFile, LoadsAFileAndNamesItInErrors) {
   auto good = folder / "good.txt";
   std::ofstream(good) << "at 1 key down W\n";
   auto loaded = eng::loadReplayFile(good);
-  ASSERT_TRUE(loaded.ok()) << loaded.error;
-  EXPECT_EQ(loaded.replay.events, std::vector<ReplayEvent>{key(1, Key::W, true)});
+  ASSERT_TRUE(loaded.ok()) << loaded.message();
+  EXPECT_EQ(loaded->events, std::vector<ReplayEvent>{key(1, Key::W, true)});
 
   auto bad = folder / "bad.txt";
   std::ofstream(bad) << "at 1 key down W\nat 2 jump\n";
-  EXPECT_EQ(eng::loadReplayFile(bad).error,
+  EXPECT_EQ(eng::loadReplayFile(bad).message(),
             bad.string() + ":2: unknown event 'jump' (expected touch, pointer, key, click, type or pad)");
-  EXPECT_NE(eng::loadReplayFile(folder / "missing.txt").error, "");
+  EXPECT_NE(eng::loadReplayFile(folder / "missing.txt").message(), "");
   // Neither an endless device nor a pipe is read: one would exhaust memory, the other hang.
   std::filesystem::create_symlink("/dev/zero", folder / "endless.txt");
   ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
   for (const char* name : {"endless.txt", "pipe.txt"})
-    EXPECT_EQ(eng::loadReplayFile(folder / name).error,
+    EXPECT_EQ(eng::loadReplayFile(folder / name).message(),
               "cannot read replay file " + (folder / name).string() + ": not a regular file");
 }
 

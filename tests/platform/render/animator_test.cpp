@@ -134,9 +134,9 @@ TEST(AnimatorFiles, AMissingOrBrokenAnimatorFileIsLoggedAndItsStatesAreUnknown) 
   for (Case c : {Case{R"({"length": 1, "curves": [{"property": "colour", "keys": [[0, 1]]}]})", "colour"},
                  Case{R"({"length": 1, "events": [{"time": 0}]})", "operation"}, Case{R"({"length": -1})", "negative"},
                  Case{R"({"lenght": 1})", "lenght"}}) {
-    eng::AnimationClip clip;
-    std::string error = eng::parseAnimationClip(eng::Json::parse(c.json), clip);
-    EXPECT_NE(error.find(c.error), std::string::npos) << c.json << " -> " << error;
+    const eng::Result<eng::AnimationClip> clip = eng::parseAnimationClip(eng::Json::parse(c.json));
+    EXPECT_FALSE(clip) << c.json;
+    EXPECT_NE(clip.message().find(c.error), std::string::npos) << c.json << " -> " << clip.message();
   }
 }
 

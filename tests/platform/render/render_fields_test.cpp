@@ -7,15 +7,20 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/succeeded.h"
 
 namespace {
 
 class RenderFields : public ::testing::Test {
  protected:
-  std::string load(const std::string& components) {
+  eng::Result<void> load(const std::string& components) {
     out = {};
     std::string text = R"({"objects":[{"name":"X","components":[)" + components + "]}]}";
-    return eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers(), out);
+    eng::Result<eng::PreparedScene> loaded =
+        eng::loadSceneJson(eng::Json::parse(text), "t.json", engine.prefabs(), engine.layers());
+    if (!loaded) return loaded.error();
+    out = std::move(loaded).value();
+    return {};
   }
   template <class T>
   T* first() {
@@ -27,9 +32,9 @@ class RenderFields : public ::testing::Test {
 };
 
 TEST_F(RenderFields, SpritesReadTheirPictureColourFlipsOrderAndMaterial) {
-  ASSERT_EQ(load(R"({"kind":"SpriteRenderer","sprite":"red","size":[2,3],"color":"#ff000080","flipX":true,
-                    "sortingOrder":4,"material":{"color":[0,1,0],"floats":{"_Fade":0.2,"_Glow":3}}})"),
-            "");
+  ASSERT_TRUE(testing_support::succeeded(
+      load(R"({"kind":"SpriteRenderer","sprite":"red","size":[2,3],"color":"#ff000080","flipX":true,
+                    "sortingOrder":4,"material":{"color":[0,1,0],"floats":{"_Fade":0.2,"_Glow":3}}})")));
   auto* s = first<eng::SpriteRenderer>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->sprite, "red");
@@ -43,11 +48,11 @@ TEST_F(RenderFields, SpritesReadTheirPictureColourFlipsOrderAndMaterial) {
 }
 
 TEST_F(RenderFields, MeshesParticlesAndGradientsLoadTheirShapes) {
-  ASSERT_EQ(load(R"({"kind":"MeshFilter","mesh":{"vertices":[[0,0],[1,0],[0,1]],"triangles":[0,1,2]}},
+  ASSERT_TRUE(testing_support::succeeded(
+      load(R"({"kind":"MeshFilter","mesh":{"vertices":[[0,0],[1,0],[0,1]],"triangles":[0,1,2]}},
                    {"kind":"ParticleSystem","bursts":[{"time":0.5,"count":3}],
                     "startColor":{"colorKeys":[{"color":"#0000ff","time":1},{"color":"#ff0000","time":0}],
-                                  "alphaKeys":[{"alpha":0,"time":1}]}})"),
-            "");
+                                  "alphaKeys":[{"alpha":0,"time":1}]}})")));
   auto* mesh = first<eng::MeshFilter>();
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->mesh.triangles.size(), 3u);
@@ -75,8 +80,9 @@ TEST_F(RenderFields, BadValuesAreRefusedNamingTheFieldAndTheFault) {
       {R"({"kind":"Animator","controller":3})", "controller"},
   };
   for (auto [components, expected] : cases) {
-    std::string error = load(components);
-    EXPECT_NE(error.find(expected), std::string::npos) << components << " -> " << error;
+    const eng::Result<void> loaded = load(components);
+    EXPECT_FALSE(loaded) << components;
+    EXPECT_NE(loaded.message().find(expected), std::string::npos) << components << " -> " << loaded.message();
   }
 }
 

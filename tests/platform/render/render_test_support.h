@@ -24,9 +24,9 @@ inline eng::EngineConfig pictureConfig() {
 class PictureTest : public ::testing::Test {
  protected:
   PictureTest() {
-    std::string error;
-    device = eng::RenderDevice::createOffscreen(200, 100, error);
-    EXPECT_TRUE(device) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(200, 100);
+    EXPECT_TRUE(made) << made.message();
+    device = made ? std::move(made).value() : nullptr;
     pass = std::make_unique<eng::RenderPass>(engine, *device);
     pass->install();
     camera = engine.createObject("Camera")->AddComponent<eng::Camera>();

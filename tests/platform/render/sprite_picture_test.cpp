@@ -160,12 +160,15 @@ TEST_F(SpritePicture, TheSavedPictureIsAPngOfTheScreen) {
   frame();
   testing_support::TempDir dir;
   auto file = dir.path() / "shot.png";
-  ASSERT_EQ(device->savePng(file), "");
+  const eng::Result<void> saved = device->savePng(file);
+  ASSERT_TRUE(saved) << saved.message();
   eng::SurfacePtr loaded(IMG_Load(file.string().c_str()));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->w, 200);
   EXPECT_EQ(loaded->h, 100);
-  EXPECT_NE(device->savePng(dir.path() / "no_folder" / "shot.png"), "");
+  const eng::Result<void> refused = device->savePng(dir.path() / "no_folder" / "shot.png");
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.message().find("cannot write the picture"), std::string::npos) << refused.message();
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ std::vector<unsigned char> drawnPicture(eng::RenderDevice& device, eng::TextureC
 TEST(PicturesMadeAhead, AreThePicturesMadeWhenAskedFor) {
   eng::HeadlessDriver driver{testing_support::quietConfig()};
   const std::filesystem::path sprites = std::filesystem::path(BRINDLE_TEST_FIXTURES) / "sprites";
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(kWidth, kHeight, error);
-  ASSERT_NE(device, nullptr) << error;
+  eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(kWidth, kHeight);
+  ASSERT_TRUE(made) << made.message();
+  auto device = std::move(made).value();
   struct Case {
     const char* sprite;
     int width, height;
@@ -59,9 +59,9 @@ TEST(PicturesMadeAhead, AreThePicturesMadeWhenAskedFor) {
 
 TEST(PicturesMadeAhead, APictureMadeAheadButNotAskedForIsDroppedAndAMissingOneToldOnce) {
   eng::HeadlessDriver driver{testing_support::quietConfig()};
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(kWidth, kHeight, error);
-  ASSERT_NE(device, nullptr) << error;
+  eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(kWidth, kHeight);
+  ASSERT_TRUE(made) << made.message();
+  auto device = std::move(made).value();
   eng::TextureCache textures(*device, std::filesystem::path(BRINDLE_TEST_FIXTURES) / "sprites");
   textures.makeAhead("frame", 500, 300);
   textures.makeAhead("no_such_picture", 500, 300);

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST(AchievementBanner, TheFirstRecordShowsNameAndBadgeOverTheGameForAboutThreeS
 TEST(AchievementBanner, TwoAtOnceStackTakeNoClicksAndOutliveASceneLoad) {
   eng::HeadlessDriver driver{testing_support::quietConfig()};
   ui_test::journal.clear();
-  ASSERT_EQ(driver.engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/Ui_Clicks.json"), "");
+  ASSERT_TRUE(testing_support::succeeded(
+      driver.engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/Ui_Clicks.json")));
   driver.step();
   eng::showAchievementBanner(driver.engine(), "First", "badge");
   eng::showAchievementBanner(driver.engine(), "Second", "badge");
@@ -80,7 +82,8 @@ TEST(AchievementBanner, TwoAtOnceStackTakeNoClicksAndOutliveASceneLoad) {
   driver.step();
   EXPECT_EQ(ui_test::journal, std::vector<std::string>{"back"});
 
-  ASSERT_EQ(driver.engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/Ui_Clicks.json"), "");
+  ASSERT_TRUE(testing_support::succeeded(
+      driver.engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/Ui_Clicks.json")));
   driver.step();
   EXPECT_EQ(banners(driver.engine()).size(), 2u);
   driver.stepSeconds(3);

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tree.h"
 #include "progress/nrbf/player_data_codec.h"
+#include "support/succeeded.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ void press(eng::ServiceScreen* screen, const char* path) {
 }
 
 void putCopy(const std::filesystem::path& cloud, const std::string& suffix, double played, const std::string& about) {
-  ASSERT_EQ(
-      eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData())),
-      "");
-  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", suffix), {played, about, 1798192800}), "");
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeFileAtomically(cloud / ("SAVEGAME" + suffix), brindle::encodePlayerData(brindle::freshPlayerData()))));
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", suffix), {played, about, 1798192800})));
 }
 
 TEST(AchievementsScreen, ListsTheEightWithTheirBadgesAndWhenEachWasUnlockedAndEscapeClosesIt) {
@@ -150,13 +151,14 @@ TEST(SavedGameScreen, EachCopyShowsItsLevelsOpenLeavesAndPlayedTime) {
   brindle::PlayerData record = brindle::freshPlayerData();
   for (std::size_t i = 0; i < 12; ++i) record.finishedLevel[i] = 1;
   for (std::size_t i = 0; i < 11; ++i) record.starsLevel[i] = 2;
-  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME", brindle::encodePlayerData(record)), "");
-  ASSERT_EQ(eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", ""), {1500, "Saved game at noon", 0}), "");
+  ASSERT_TRUE(
+      testing_support::succeeded(eng::writeFileAtomically(cloud / "SAVEGAME", brindle::encodePlayerData(record))));
+  ASSERT_TRUE(testing_support::succeeded(
+      eng::writeSlotMetadata(eng::metadataFileOf(cloud, "SAVEGAME", ""), {1500, "Saved game at noon", 0})));
   // A copy that lost its metadata, and one whose bytes hold no record.
-  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME.sync-conflict-20261224-101500-ABC",
-                                     brindle::encodePlayerData(brindle::freshPlayerData())),
-            "");
-  ASSERT_EQ(eng::writeFileAtomically(cloud / "SAVEGAME_conflict-2", "cut sho"), "");
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(
+      cloud / "SAVEGAME.sync-conflict-20261224-101500-ABC", brindle::encodePlayerData(brindle::freshPlayerData()))));
+  ASSERT_TRUE(testing_support::succeeded(eng::writeFileAtomically(cloud / "SAVEGAME_conflict-2", "cut sho")));
   run.load("Level_1");
   run.driver().step(2);
   service().ShowSelectUI();
@@ -175,9 +177,9 @@ TEST(SavedGameScreen, TheScreenIsAWoodenPanelOverTheGameAtEverySize) {
     GameRun run(width, height);
     run.load("Level_1");
     run.driver().step(2);
-    std::string error;
-    auto device = eng::RenderDevice::createOffscreen(width, height, error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(width, height);
+    ASSERT_TRUE(made) << made.message();
+    auto device = std::move(made).value();
     auto pass = app::installDrawing(run.engine(), *device, nullptr);
     service().ShowAchievment();
     run.driver().step();
@@ -208,9 +210,9 @@ TEST(SavedGameScreen, NoStripeOfTheRowsPlateRunsThroughItsText) {
     putCopy(cloud, ".sync-conflict-20261221-101500-ABC", 60, "");
     run.load("Level_1");
     run.driver().step(2);
-    std::string error;
-    auto device = eng::RenderDevice::createOffscreen(width, height, error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(width, height);
+    ASSERT_TRUE(made) << made.message();
+    auto device = std::move(made).value();
     auto pass = app::installDrawing(run.engine(), *device, nullptr);
     service().ShowSelectUI();
     run.driver().step(2);

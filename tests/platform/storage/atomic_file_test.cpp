@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -52,7 +53,8 @@ class FileSizeLimit {
 TEST(AtomicFile, WritesNewFileCreatingItsFolders) {
   TempDir folder;
   auto target = folder / "a/b/prefs.json";
-  EXPECT_EQ(eng::writeFileAtomically(target, "hello"), "");
+  const eng::Result<void> written = eng::writeFileAtomically(target, "hello");
+  EXPECT_TRUE(written) << written.message();
   EXPECT_EQ(eng::readWholeFile(target), "hello");
   EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"prefs.json"}) << "no temporary file is left";
 }
@@ -61,7 +63,8 @@ TEST(AtomicFile, ReplacesExistingFileWholly) {
   TempDir folder;
   auto target = folder / "save.dat";
   writePlain(target, "a much longer old content");
-  EXPECT_EQ(eng::writeFileAtomically(target, "new"), "");
+  const eng::Result<void> written = eng::writeFileAtomically(target, "new");
+  EXPECT_TRUE(written) << written.message();
   EXPECT_EQ(eng::readWholeFile(target), "new");
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"save.dat"});
 }
@@ -73,7 +76,9 @@ TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
   std::string error;
   {
     FileSizeLimit limit(8);
-    error = eng::writeFileAtomically(target, std::string(1000, 'x'));
+    const eng::Result<void> written = eng::writeFileAtomically(target, std::string(1000, 'x'));
+    EXPECT_FALSE(written);
+    error = written.message();
   }
   EXPECT_NE(error, "");
   EXPECT_EQ(eng::readWholeFile(target), "old");
@@ -100,7 +105,10 @@ TEST(AtomicFile, EveryFailedStepIsReportedAndOnlyAFailedFolderSyncLeavesTheNewFi
     writePlain(target, "old");
     testing_support::TestFileCalls calls;
     calls.failWith(c.call, "", EIO);
-    const std::string error = eng::writeFileAtomically(target, "new");
+    const eng::Result<void> written = eng::writeFileAtomically(target, "new");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error().systemErrorNumber, EIO);
+    const std::string& error = written.message();
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
     EXPECT_EQ(eng::readWholeFile(target), c.kept);
@@ -111,14 +119,17 @@ TEST(AtomicFile, EveryFailedStepIsReportedAndOnlyAFailedFolderSyncLeavesTheNewFi
 TEST(AtomicFile, ReportsFolderThatCannotBeCreated) {
   TempDir folder;
   writePlain(folder / "blocker", "a file where a folder should be");
-  std::string error = eng::writeFileAtomically(folder / "blocker/prefs.json", "x");
-  EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+  const eng::Result<void> written = eng::writeFileAtomically(folder / "blocker/prefs.json", "x");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.message().find("blocker"), std::string::npos) << written.message();
 }
 
 TEST(AtomicFile, ReportsTargetThatIsAFolder) {
   TempDir folder;
   std::filesystem::create_directories(folder / "prefs.json/inside");
-  EXPECT_NE(eng::writeFileAtomically(folder / "prefs.json", "x"), "");
+  const eng::Result<void> written = eng::writeFileAtomically(folder / "prefs.json", "x");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.message(), "");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json/inside"));
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"prefs.json"});
 }
@@ -163,16 +174,21 @@ TEST(AtomicFile, ReadRegularFileTakesOnlyRegularFilesUpToTheirLimit) {
     const char* name;
     std::optional<std::string> bytes;
     const char* error;
+    int errorNumber;  // the system's, only where opening or reading failed
   };
   for (const Case& c :
-       {Case{"small", "12345", ""}, Case{"large", std::nullopt, "it is 11 bytes long, more than the 10 allowed"},
-        Case{"endless", std::nullopt, "not a regular file"}, Case{"pipe", std::nullopt, "not a regular file"},
-        Case{"folder", std::nullopt, "not a regular file"},
-        Case{"missing", std::nullopt, "No such file or directory"}}) {
+       {Case{"small", "12345", "", 0}, Case{"large", std::nullopt, "it is 11 bytes long, more than the 10 allowed", 0},
+        Case{"endless", std::nullopt, "not a regular file", 0}, Case{"pipe", std::nullopt, "not a regular file", 0},
+        Case{"folder", std::nullopt, "not a regular file", 0},
+        Case{"missing", std::nullopt, "No such file or directory", ENOENT}}) {
     SCOPED_TRACE(c.name);
-    std::string error;
-    EXPECT_EQ(eng::readRegularFile(folder / c.name, 10, error), c.bytes);
-    EXPECT_EQ(error, c.error);
+    const eng::Result<std::string> read = eng::readRegularFile(folder / c.name, 10);
+    EXPECT_EQ(read.ok(), c.bytes.has_value());
+    if (read) {
+      EXPECT_EQ(read.value(), c.bytes);
+    }
+    EXPECT_EQ(read.message(), c.error);
+    EXPECT_EQ(read.error().systemErrorNumber, c.errorNumber);
   }
 }
 

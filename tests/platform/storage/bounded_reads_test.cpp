@@ -28,10 +28,9 @@ struct Reader {
 
 // Asks the texture cache for the sprite "Pipe" of the folder; the lines it logged.
 std::string spriteReader(const std::filesystem::path& folder, eng::HeadlessDriver& driver) {
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(64, 64, error);
-  if (!device) return "no device: " + error;
-  eng::TextureCache textures(*device, folder);
+  auto device = eng::RenderDevice::createOffscreen(64, 64);
+  if (!device) return "no device: " + device.message();
+  eng::TextureCache textures(**device, folder);
   EXPECT_EQ(textures.sprite("Pipe", 300, 300), nullptr);
   std::string lines;
   for (const std::string& line : driver.engine().log().lines()) lines += line + "\n";
@@ -42,17 +41,16 @@ TEST(BoundedReads, APipeOrAnEndlessDeviceInAFilesPlaceIsRefusedWithAReason) {
   const Reader readers[] = {
       {"scene", "Pipe.json",
        [](const std::filesystem::path& folder, eng::HeadlessDriver& driver) {
-         return driver.engine().loadSceneFile(folder / "Pipe.json");
+         return driver.engine().loadSceneFile(folder / "Pipe.json").message();
        }},
       {"layers", "layers.json",
        [](const std::filesystem::path& folder, eng::HeadlessDriver&) {
          eng::Layers layers;
-         return layers.loadFile(folder / "layers.json");
+         return layers.loadFile(folder / "layers.json").message();
        }},
       {"animator", "animators/Pipe.json",
        [](const std::filesystem::path& folder, eng::HeadlessDriver&) {
-         eng::AnimatorController controller;
-         return eng::loadAnimatorController(folder, "Pipe", controller);
+         return eng::loadAnimatorController(folder, "Pipe").message();
        }},
       {"drawing", "Pipe.svg", spriteReader},
       {"picture", "Pipe.png", spriteReader},

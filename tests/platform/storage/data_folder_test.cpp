@@ -52,14 +52,17 @@ TEST(DataFolder, DefaultReadsTheEnvironmentAndIsNeverEmpty) {
 
 TEST(DataFolder, EnsureFolderCreatesParentsAndReportsFailure) {
   TempDir folder;
-  EXPECT_EQ(eng::ensureFolder(folder / "a/b/brindle"), "");
+  EXPECT_TRUE(eng::ensureFolder(folder / "a/b/brindle"));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "a/b/brindle"));
-  EXPECT_EQ(eng::ensureFolder(folder / "a/b/brindle"), "") << "an existing folder is fine";
+  EXPECT_TRUE(eng::ensureFolder(folder / "a/b/brindle")) << "an existing folder is fine";
 
   std::ofstream(folder / "file") << "x";
-  EXPECT_NE(eng::ensureFolder(folder / "file"), "");
-  EXPECT_NE(eng::ensureFolder(folder / "file/below"), "");
-  EXPECT_NE(eng::ensureFolder(""), "");
+  for (const std::filesystem::path& refused : {folder / "file", folder / "file/below", std::filesystem::path()}) {
+    SCOPED_TRACE(refused);
+    const eng::Result<void> made = eng::ensureFolder(refused);
+    EXPECT_FALSE(made);
+    EXPECT_NE(made.message(), "");
+  }
 }
 
 TEST(DataFolder, StringFormTakesFileNamesAppendedDirectly) {

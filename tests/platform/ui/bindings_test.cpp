@@ -22,9 +22,10 @@ TEST_P(BindingErrors, ABadCallRefusesTheSceneWithItsPlace) {
     { "name": "Calls", "components": [ { "kind": "UiProbe" } ] },
     { "name": "Go", "components": [ { "kind": "Button", "onClick": [ )" +
                      std::string(GetParam().call) + R"( ] } ] } ] })";
-  eng::PreparedScene out;
-  std::string error =
-      eng::loadSceneJson(eng::Json::parse(text), "Bad.json", driver.engine().prefabs(), driver.engine().layers(), out);
+  const eng::Result<eng::PreparedScene> loaded =
+      eng::loadSceneJson(eng::Json::parse(text), "Bad.json", driver.engine().prefabs(), driver.engine().layers());
+  EXPECT_FALSE(loaded);
+  const std::string& error = loaded.message();
   EXPECT_NE(error.find("Bad.json: object \"Go\": component Button: field \"onClick\""), std::string::npos) << error;
   EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
 }
@@ -60,11 +61,10 @@ TEST(Bindings, ACopiedControlCallsIntoTheCopyOfItsTemplate) {
   std::string text = R"({ "objects": [ { "name": "Row", "children": [
     { "name": "Calls", "components": [ { "kind": "UiProbe" } ] },
     { "name": "Go", "components": [ { "kind": "Button", "onClick": [ { "target": "Row/Calls", "operation": "Ping" } ] } ] } ] } ] })";
-  eng::PreparedScene out;
-  ASSERT_EQ(
-      eng::loadSceneJson(eng::Json::parse(text), "Row.json", driver.engine().prefabs(), driver.engine().layers(), out),
-      "");
-  driver.engine().adoptRoots(std::move(out.owned), out.roots);
+  eng::Result<eng::PreparedScene> out =
+      eng::loadSceneJson(eng::Json::parse(text), "Row.json", driver.engine().prefabs(), driver.engine().layers());
+  ASSERT_TRUE(out) << out.message();
+  driver.engine().adoptRoots(std::move(out->owned), out->roots);
   eng::GameObject* copy = driver.engine().instantiate(*driver.engine().find("Row"));
   auto* button = copy->transform().find("Go")->GetComponent<eng::Button>();
   EXPECT_EQ(button->onClick[0].target.get(), copy->transform().find("Calls"));

@@ -59,9 +59,9 @@ TEST(PainterTexts, EachTextHasTheSamePixelsWhateverLettersAndRimsWereDrawnBefore
       runOf(tree, "Bird", 60, 4),    runOf(tree, "Brine", 60, 0),  runOf(tree, "Bride", 40, 2),
       runOf(plain, "Bride", 40, 0),  runOf(plain, "Bride", 40, 2), runOf(tree, "Rind", 40, 0),
   };
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(kWidth, kHeight, error);
-  ASSERT_NE(device, nullptr) << error;
+  eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(kWidth, kHeight);
+  ASSERT_TRUE(made) << made.message();
+  auto device = std::move(made).value();
   eng::DevicePainter shared(*device, BRINDLE_TEST_FIXTURES);
   std::vector<std::vector<unsigned char>> inTurn;
   for (const eng::TextRun& run : runs) inTurn.push_back(drawn(*device, shared, run));
@@ -81,9 +81,9 @@ TEST(PainterTexts, EachTextHasTheSamePixelsWhateverLettersAndRimsWereDrawnBefore
 TEST(PainterTexts, AFramesCallsReachTheDeviceAtItsEndInTheirOrder) {
   eng::HeadlessDriver driver{ui_test::quietConfig()};
   eng::FontFiles fonts(BRINDLE_TEST_FIXTURES);
-  std::string error;
-  auto device = eng::RenderDevice::createOffscreen(kWidth, kHeight, error);
-  ASSERT_NE(device, nullptr) << error;
+  eng::Result<std::unique_ptr<eng::RenderDevice>> made = eng::RenderDevice::createOffscreen(kWidth, kHeight);
+  ASSERT_TRUE(made) << made.message();
+  auto device = std::move(made).value();
   eng::TextureCache textures(*device, std::filesystem::path(BRINDLE_TEST_FIXTURES) / "sprites");
   eng::DevicePainter painter(*device, BRINDLE_TEST_FIXTURES);
   const eng::UiRect left{0, 0, kWidth / 2.0f, kHeight};

@@ -39,17 +39,19 @@ class UiScene : public ::testing::Test {
   void SetUp() override { journal.clear(); }
 
   void load(const std::string& scene) {
-    std::string error = engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/" + scene + ".json");
-    ASSERT_EQ(error, "");
+    const eng::Result<void> loaded =
+        engine().loadSceneFile(std::string(BRINDLE_TEST_FIXTURES) + "/scenes/" + scene + ".json");
+    ASSERT_TRUE(loaded) << loaded.message();
   }
   eng::Engine& engine() { return driver.engine(); }
 
   // Draws from now on, offscreen at the engine's screen size.
   // windowInput stands for a window's event mapping (typed text reaches the engine through it).
   void startDrawing(eng::SdlInput* windowInput = nullptr) {
-    std::string error;
-    device = eng::RenderDevice::createOffscreen(engine().screenWidth(), engine().screenHeight(), error);
-    ASSERT_NE(device, nullptr) << error;
+    eng::Result<std::unique_ptr<eng::RenderDevice>> made =
+        eng::RenderDevice::createOffscreen(engine().screenWidth(), engine().screenHeight());
+    ASSERT_TRUE(made) << made.message();
+    device = std::move(made).value();
     pass = app::installDrawing(engine(), *device, windowInput);
   }
   eng::SurfacePtr picture() { return device->readPixels(); }

@@ -15,10 +15,10 @@ TEST(FfmpegLibrary, TheInstalledLibrariesOfTheHeadersMajorVersionsGiveEveryFunct
   FfmpegLibrary::Files files = FfmpegLibrary::installedFiles();
   EXPECT_EQ(files.avformat, "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR));
   EXPECT_EQ(files.swresample, "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR));
-  std::string error = "not asked";
-  const FfmpegLibrary* ff = FfmpegLibrary::get(error);
-  ASSERT_NE(ff, nullptr) << error;
-  EXPECT_EQ(error, "");
+  const eng::Result<const FfmpegLibrary*> library = FfmpegLibrary::get();
+  ASSERT_TRUE(library) << library.message();
+  const FfmpegLibrary* ff = *library;
+  ASSERT_NE(ff, nullptr);
   // The first and last of the table: the lookups run in order and stop at a failure.
   EXPECT_NE(ff->av_strerror, nullptr);
   EXPECT_NE(ff->swr_free, nullptr);
