@@ -112,7 +112,7 @@ TEST(JsonStream, ANumberPastTheRangeOfADoubleEndsTheTextWithTheParsersMessage) {
   for (const char* text : {R"({"a":[1e999]})", R"({"a":-1e400})"}) {
     std::string parserMessage;
     try {
-      (void)Json::parse(text);
+      [[maybe_unused]] const Json parsed = Json::parse(text);
     } catch (const Json::out_of_range& e) {
       parserMessage = e.what();
     }
