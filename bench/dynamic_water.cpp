@@ -35,9 +35,9 @@ struct Pond {
   }
   Pond() {
     eng::GameObject* o = driver.engine().createObject("Water");
-    auto* sprite = o->AddComponent<eng::SpriteRenderer>();
+    auto* sprite = o->addComponent<eng::SpriteRenderer>();
     sprite->size = {100, 6};
-    water = o->AddComponent<brindle::DynamicWater2D>();
+    water = o->addComponent<brindle::DynamicWater2D>();
     water->quality = kColumns;
     water->sprite = sprite;
     driver.step();  // builds the columns, the mesh and the line
@@ -85,7 +85,7 @@ struct DrawnPond : Pond {
     eng::Engine& e = driver.engine();
     eng::GameObject* eye = e.createObject("Main Camera");
     eye->transform().setPosition({0, 0, -10});
-    eye->AddComponent<eng::Camera>()->orthographicSize = 6;
+    eye->addComponent<eng::Camera>()->orthographicSize = 6;
     water->sprite->size = {20, 6};
     water->waterMaterial.color = {0.24f, 0.56f, 0.82f, 0.7f};
     water->lineMaterial.color = {0.75f, 0.9f, 1, 1};

@@ -111,24 +111,24 @@ struct EngineWorld {
   explicit EngineWorld(int bodies) {
     eng::Engine& e = driver.engine();
     auto* ground = e.createObject("ground");
-    ground->AddComponent<eng::BoxCollider2D>()->size = {60, 1};
+    ground->addComponent<eng::BoxCollider2D>()->size = {60, 1};
     for (int i = 0; i < kTriggers; ++i) {
       auto* area = e.createObject("area");
       area->transform().setPosition({triggerAt(i).x, triggerAt(i).y});
-      auto* c = area->AddComponent<eng::BoxCollider2D>();
+      auto* c = area->addComponent<eng::BoxCollider2D>();
       c->size = {2, 2};
       c->isTrigger = true;
-      area->AddComponent<ContactCounter>();
+      area->addComponent<ContactCounter>();
     }
     for (int i = 0; i < bodies; ++i) {
       auto* o = e.createObject("body");
       o->transform().setPosition({startOf(i).x, startOf(i).y});
-      o->AddComponent<eng::Rigidbody2D>();
+      o->addComponent<eng::Rigidbody2D>();
       if (i % 2)
-        o->AddComponent<eng::CircleCollider2D>()->radius = 0.4f;
+        o->addComponent<eng::CircleCollider2D>()->radius = 0.4f;
       else
-        o->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
-      o->AddComponent<ContactCounter>();
+        o->addComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+      o->addComponent<ContactCounter>();
     }
     // Starts the components; the engine makes the Box2D bodies' fixtures at its first step,
     // as it does for objects added during play: that step is set-up, as in the plain world.

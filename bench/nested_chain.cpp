@@ -25,7 +25,7 @@ void NestedChainFrame(benchmark::State& state) {
   eng::HeadlessDriver driver(config);
   eng::Engine& engine = driver.engine();
   eng::GameObject* link = engine.createObject("Link");
-  auto* body = link->AddComponent<eng::Rigidbody2D>();
+  auto* body = link->addComponent<eng::Rigidbody2D>();
   body->bodyType = eng::RigidbodyType2D::Kinematic;
   body->setAngularVelocity(30);
   for (int i = 0; i < kDepth; ++i) {
@@ -34,8 +34,8 @@ void NestedChainFrame(benchmark::State& state) {
       link->transform().setLocalPosition({0.5f, 0, 0});
       link->transform().setLocalRotation(1);
     }
-    link->AddComponent<eng::BoxCollider2D>()->size = {0.2f, 0.2f};
-    link->AddComponent<PositionReader>();
+    link->addComponent<eng::BoxCollider2D>()->size = {0.2f, 0.2f};
+    link->addComponent<PositionReader>();
   }
   driver.step(10);
   for (auto _ : state) driver.step();

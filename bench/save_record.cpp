@@ -47,7 +47,7 @@ void SaveThroughTheManager(benchmark::State& state) {
   config.dataDir = folder;
   config.logToStderr = false;
   eng::Engine engine(config);
-  auto* manager = engine.createObject("Managers")->AddComponent<brindle::SaveLoadManager>();
+  auto* manager = engine.createObject("Managers")->addComponent<brindle::SaveLoadManager>();
   for (auto _ : state) {
     manager->Save();
     engine.log().clear();

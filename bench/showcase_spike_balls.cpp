@@ -36,7 +36,7 @@ int topUp(eng::Engine& engine, const eng::GameObject& ball, std::array<eng::Ref<
     const float x = -7.6f + 0.8f * static_cast<float>(i % 20);
     const float y = -3.0f + 0.8f * static_cast<float>(i / 20);
     eng::GameObject* copy = engine.instantiate(ball, {x, y, 0}, 0);
-    if (floating && copy) copy->GetComponent<eng::Rigidbody2D>()->gravityScale = 0;
+    if (floating && copy) copy->getComponent<eng::Rigidbody2D>()->gravityScale = 0;
     places[i] = copy;
     ++refilled;
   }

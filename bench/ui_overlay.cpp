@@ -33,7 +33,7 @@ struct Demo {
     driver.stepSeconds(1);  // pictures and texts made once
   }
   ~Demo() { pass.reset(); }
-  void showCanvas(bool shown) { driver.engine().find("DemoCanvas")->GetComponent<eng::Canvas>()->setEnabled(shown); }
+  void showCanvas(bool shown) { driver.engine().find("DemoCanvas")->getComponent<eng::Canvas>()->setEnabled(shown); }
 };
 
 void frameWithInterface(benchmark::State& state) {

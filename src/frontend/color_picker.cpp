@@ -32,7 +32,7 @@ void ColorPicker::ChangeAllColorToDisable(int fullColorNumber) {
     if (!swatch) continue;
     const bool chosen = static_cast<int>(i) == fullColorNumber;
     if (eng::GameObject* parent = swatch->gameObject().transform().parent())
-      if (auto* frame = parent->GetComponent<eng::Image>()) frame->setEnabled(chosen);
+      if (auto* frame = parent->getComponent<eng::Image>()) frame->setEnabled(chosen);
     swatch->color.a = chosen ? kChosenAlpha : kOtherAlpha;
   }
 }

@@ -14,7 +14,7 @@ void CreatureColorPreview::Update() { tint(); }
 // fur and keeps the face readable, as on the creature in a level.
 void CreatureColorPreview::tint() {
   const GameManager* manager = GameManager::gameManager.get();
-  auto* picture = gameObject().GetComponent<eng::Image>();
+  auto* picture = gameObject().getComponent<eng::Image>();
   if (!manager || !picture) return;
   const eng::Color chosen = manager->colorForPreference();
   picture->color = {chosen.r, chosen.g, chosen.b, picture->color.a};

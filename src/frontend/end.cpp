@@ -12,9 +12,9 @@ namespace brindle {
 void End::Start() {
   eng::Engine& engine = eng::Engine::current();
   if (pref::read(engine.prefs(), pref::story_screens::MusicOn) != 1)
-    if (eng::AudioSource* sting = audio.get()) sting->SetMute(true);
+    if (eng::AudioSource* sting = audio.get()) sting->setMute(true);
   const story::Endings& endings = story::endingsFor(pref::read(engine.prefs(), pref::story_screens::Language));
-  if (eng::Text* text = introText.get()) text->SetText(endNumber == 0 ? endings.godsFreed : endings.factoryDestroyed);
+  if (eng::Text* text = introText.get()) text->setText(endNumber == 0 ? endings.godsFreed : endings.factoryDestroyed);
 }
 
 void End::changeText() {

@@ -17,21 +17,21 @@ namespace {
 
 eng::AudioSource* musicPlayer() {
   GameManager* manager = GameManager::gameManager.get();
-  return manager ? manager->gameObject().GetComponent<eng::AudioSource>() : nullptr;
+  return manager ? manager->gameObject().getComponent<eng::AudioSource>() : nullptr;
 }
 
 }  // namespace
 
 void Intro::Start() {
   // The video carries its own sound; the music comes back with the first level.
-  if (eng::AudioSource* music = musicPlayer()) music->SetMute(true);
+  if (eng::AudioSource* music = musicPlayer()) music->setMute(true);
   SetCorrectLanguageMessages(introMessages);
-  if (eng::Text* text = introTextObject.get()) text->SetText(introMessages.empty() ? "" : introMessages[0]);
+  if (eng::Text* text = introTextObject.get()) text->setText(introMessages.empty() ? "" : introMessages[0]);
 }
 
 void Intro::OnDestroy() {
   if (counter == 0 && pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) == 1)
-    if (eng::AudioSource* music = musicPlayer()) music->SetMute(false);
+    if (eng::AudioSource* music = musicPlayer()) music->setMute(false);
 }
 
 int Intro::GetLanguage() { return pref::read(eng::Engine::current().prefs(), pref::story_screens::Language); }
@@ -47,7 +47,7 @@ void Intro::IntroButton() {
   counter = c + 1;
   if (c == 0) {
     if (pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) == 1)
-      if (eng::AudioSource* music = musicPlayer()) music->SetMute(false);
+      if (eng::AudioSource* music = musicPlayer()) music->setMute(false);
     if (LoadingScreen* loading = loadingScreen.get()) {
       loading->loadAsyncScene(level);
     } else {
@@ -58,7 +58,7 @@ void Intro::IntroButton() {
   }
   // Taps while the level loads page on through the messages and stop at the last one.
   if (counter < static_cast<int>(introMessages.size()))
-    if (eng::Text* text = introTextObject.get()) text->SetText(introMessages[static_cast<std::size_t>(counter)]);
+    if (eng::Text* text = introTextObject.get()) text->setText(introMessages[static_cast<std::size_t>(counter)]);
 }
 
 ENG_KIND(Intro) {

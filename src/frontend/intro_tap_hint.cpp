@@ -58,12 +58,12 @@ void IntroTapHint::Start() {
   language_ = pref::read(engine.prefs(), pref::story_screens::Language);
   // Under the button, flush with its right edge, so it stays on the screen at the corner.
   eng::GameObject* object = engine.createObject("TapHint", &gameObject());
-  auto* rect = object->AddComponent<eng::RectTransform>();
+  auto* rect = object->addComponent<eng::RectTransform>();
   rect->anchorMin = rect->anchorMax = {1, 0};
   rect->pivot = {1, 1};
   rect->sizeDelta = {300, 34};
   object->transform().setLocalPosition({0, -8, 0});
-  auto* text = object->AddComponent<eng::Text>();
+  auto* text = object->addComponent<eng::Text>();
   text->fontSize = 22;
   text->color = kText;
   text->outlineWidth = 1.5f;
@@ -76,7 +76,7 @@ void IntroTapHint::Start() {
 
 void IntroTapHint::Update() {
   eng::Engine& engine = eng::Engine::current();
-  if (eng::Text* text = caption_.get()) text->SetText(captionFor(engine.input().lastDevice(), language_));
+  if (eng::Text* text = caption_.get()) text->setText(captionFor(engine.input().lastDevice(), language_));
   const float phase = static_cast<float>(std::fmod(engine.time().unscaledTime, static_cast<double>(kPulseSeconds)));
   const float grow = 1 + kPulseGrowth * 0.5f * (1 - std::cos(kTwoPi * phase / kPulseSeconds));
   transform().setLocalScale({grow, grow, 1});

@@ -58,14 +58,14 @@ void KeyChoice::Update() {
     lastListeningFrame_ = frame;
     const eng::Input& input = eng::Engine::current().input();
     if (frame > listenedFrom_) {
-      if (input.GetKeyDown(eng::Key::Escape) || input.GetPadButtonDown(eng::PadButton::East)) {
+      if (input.getKeyDown(eng::Key::Escape) || input.getPadButtonDown(eng::PadButton::East)) {
         listening_ = false;
-      } else if (input.GetKeyDown(eng::Key::Backspace)) {
+      } else if (input.getKeyDown(eng::Key::Backspace)) {
         choose(eng::Key::Count);
       } else {
         for (int i = 0; i < static_cast<int>(eng::Key::Count); ++i) {
           const auto key = static_cast<eng::Key>(i);
-          if (!input.GetKeyDown(key)) continue;
+          if (!input.getKeyDown(key)) continue;
           // A refused key leaves the button waiting for another.
           if (canChoose(extraRole(), key)) choose(key);
           break;
@@ -96,7 +96,7 @@ void KeyChoice::refreshLabel() {
     const eng::Key extra = storedExtraKey(eng::Engine::current().prefs(), extraRole());
     if (extra != eng::Key::Count) shown += ", " + shownName(extra);
   }
-  if (text->text != shown) text->SetText(shown);
+  if (text->text != shown) text->setText(shown);
 }
 
 ENG_KIND(KeyChoice) {

@@ -73,11 +73,11 @@ void Option::Start() {
   soundOn = pref::read(prefs(), pref::options::SoundOn);
   controlOn = pref::read(prefs(), pref::options::ControlOn);
   // Through the switches' own calls, so the labels and icons follow the stored values.
-  if (eng::Switch* s = musicToggle.get()) s->SetIsOn(musicOn == 1);
-  if (eng::Switch* s = soundToggle.get()) s->SetIsOn(soundOn == 1);
-  if (eng::Switch* s = controlToggle.get()) s->SetIsOn(controlOn == 1);
-  if (eng::Switch* s = shotPathToggle.get()) s->SetIsOn(pref::read(prefs(), pref::options::ShotPathOn) == 1);
-  if (eng::Switch* s = reduceMotionToggle.get()) s->SetIsOn(pref::read(prefs(), pref::options::ReduceMotion) != 0);
+  if (eng::Switch* s = musicToggle.get()) s->setIsOn(musicOn == 1);
+  if (eng::Switch* s = soundToggle.get()) s->setIsOn(soundOn == 1);
+  if (eng::Switch* s = controlToggle.get()) s->setIsOn(controlOn == 1);
+  if (eng::Switch* s = shotPathToggle.get()) s->setIsOn(pref::read(prefs(), pref::options::ShotPathOn) == 1);
+  if (eng::Switch* s = reduceMotionToggle.get()) s->setIsOn(pref::read(prefs(), pref::options::ReduceMotion) != 0);
 }
 
 void Option::SaveMusicSetting() {
@@ -104,7 +104,7 @@ void Option::SaveReduceMotionSetting() {
 }
 
 void Option::toggleStartPanel() {
-  if (eng::GameObject* panel = startPanel.get()) panel->SetActive(!panel->activeSelf());
+  if (eng::GameObject* panel = startPanel.get()) panel->setActive(!panel->activeSelf());
 }
 
 void Option::toggleOptionCanvasl() {
@@ -238,15 +238,15 @@ void Option::GooglePlayShowSavedGamesButton() {
 
 void Option::ToastMessage(const std::string& message) {
   eng::log("Option: toast " + message);
-  if (eng::GameObject* toast = SavedToast.get()) toast->SetActive(true);
+  if (eng::GameObject* toast = SavedToast.get()) toast->setActive(true);
   setText(toastText, message);
   // No earlier timer is cancelled: the first one to end hides the toast, new text or not.
-  StartCoroutine(waitThreeSeconds());
+  startCoroutine(waitThreeSeconds());
 }
 
 eng::Routine Option::waitThreeSeconds() {
   co_await eng::WaitSeconds{kToastSeconds};
-  if (eng::GameObject* toast = SavedToast.get()) toast->SetActive(false);
+  if (eng::GameObject* toast = SavedToast.get()) toast->setActive(false);
 }
 
 ENG_KIND(Option) {

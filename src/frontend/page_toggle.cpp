@@ -6,7 +6,7 @@
 namespace brindle {
 
 void PageToggle::Toggle() {
-  if (eng::GameObject* p = page.get()) p->SetActive(!p->activeSelf());
+  if (eng::GameObject* p = page.get()) p->setActive(!p->activeSelf());
 }
 
 ENG_KIND(PageToggle) {

@@ -11,8 +11,8 @@ void PlaceholderScreen::Start() {
 
 void PlaceholderScreen::Update() {
   eng::Input& input = eng::Engine::current().input();
-  const bool touched = input.touchCount() > 0 && input.GetTouch(0).phase == eng::TouchPhase::Began;
-  if (input.GetMouseButtonDown() || touched || input.GetKeyDown(eng::Key::Return) || input.GetKeyDown(eng::Key::Space))
+  const bool touched = input.touchCount() > 0 && input.getTouch(0).phase == eng::TouchPhase::Began;
+  if (input.getMouseButtonDown() || touched || input.getKeyDown(eng::Key::Return) || input.getKeyDown(eng::Key::Space))
     LeadOn();
 }
 

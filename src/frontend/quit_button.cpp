@@ -7,7 +7,7 @@ namespace brindle {
 
 void hideQuitButtonWhereTheGameCannotQuit(eng::Text* label) {
   if (eng::Engine::current().config().canQuit || !label) return;
-  if (eng::GameObject* button = label->gameObject().transform().parent()) button->SetActive(false);
+  if (eng::GameObject* button = label->gameObject().transform().parent()) button->setActive(false);
 }
 
 }  // namespace brindle

@@ -17,7 +17,7 @@ void ShowFps::Start() {
 
 void ShowFps::Update() {
   eng::Engine& engine = eng::Engine::current();
-  if (engine.input().GetKeyDown(eng::Key::F3))
+  if (engine.input().getKeyDown(eng::Key::F3))
     if (eng::Canvas* c = canvas.get()) c->setEnabled(!c->enabled());
 
   const eng::Time& time = engine.time();

@@ -21,11 +21,11 @@ bool farOnBothAxes(eng::Vec2 a, eng::Vec2 b) {
 }
 
 void show(const eng::Ref<eng::GameObject>& panel, bool shown) {
-  if (eng::GameObject* object = panel.get()) object->SetActive(shown);
+  if (eng::GameObject* object = panel.get()) object->setActive(shown);
 }
 
 void write(const eng::Ref<eng::Text>& widget, const std::string& text) {
-  if (eng::Text* t = widget.get()) t->SetText(text);
+  if (eng::Text* t = widget.get()) t->setText(text);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void Tutorial::SetTutorialPanel(bool tap, bool power, bool finish) {
 void Tutorial::HandleTouchInput() {
   eng::Input& input = eng::Engine::current().input();
   if (input.touchCount() == 0) return;
-  const eng::Touch touch = input.GetTouch(0);
+  const eng::Touch touch = input.getTouch(0);
   if (touch.phase == eng::TouchPhase::Began) {
     touchBegin = touch;
     SetTutorialPanel(false, true, false);
@@ -82,7 +82,7 @@ void Tutorial::HandleKeyboardInput() {
     eng::Camera* camera = eng::Camera::main();
     eng::GameObject* creature = player.get();
     if (camera && creature) {
-      const eng::Vec3 onScreen = camera->WorldToScreenPoint(creature->transform().position());
+      const eng::Vec3 onScreen = camera->worldToScreenPoint(creature->transform().position());
       if (farOnBothAxes({onScreen.x, onScreen.y}, PlayerController::aimPointer(input, {onScreen.x, onScreen.y})))
         SetTutorialPanel(false, false, true);
     }

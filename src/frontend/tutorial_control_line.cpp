@@ -26,12 +26,12 @@ constexpr eng::Color kPanel{1, 1, 1, 0.85f};
 
 TutorialControlLine* TutorialControlLine::addBelow(eng::GameObject& tipPanel) {
   eng::Engine& engine = eng::Engine::current();
-  auto* panelRect = tipPanel.GetComponent<eng::RectTransform>();
+  auto* panelRect = tipPanel.getComponent<eng::RectTransform>();
   eng::GameObject* overlay = tipPanel.transform().parent();
   if (!panelRect || !overlay) return nullptr;
 
   eng::GameObject* line = engine.createObject("ControlLine", overlay);
-  auto* rect = line->AddComponent<eng::RectTransform>();
+  auto* rect = line->addComponent<eng::RectTransform>();
   rect->anchorMin = panelRect->anchorMin;
   rect->anchorMax = panelRect->anchorMax;
   rect->sizeDelta = kLineSize;
@@ -42,18 +42,18 @@ TutorialControlLine* TutorialControlLine::addBelow(eng::GameObject& tipPanel) {
   line->transform().setLocalPosition({panelCentreX, panelBottom - kGapBelowPanel - kLineSize.y / 2, 0});
 
   eng::GameObject* panel = engine.createObject("Panel", line);
-  auto* back = panel->AddComponent<eng::Image>();
+  auto* back = panel->addComponent<eng::Image>();
   back->sprite = "panel";
   back->type = eng::ImageType::Sliced;
   back->border = {20, 20, 20, 20};
   back->color = kPanel;
   back->raycastTarget = false;
   eng::GameObject* words = engine.createObject("Text", panel);
-  auto* wordsRect = words->AddComponent<eng::RectTransform>();
+  auto* wordsRect = words->addComponent<eng::RectTransform>();
   wordsRect->anchorMin = {0, 0};
   wordsRect->anchorMax = {1, 1};
   wordsRect->sizeDelta = {-36, -10};
-  auto* text = words->AddComponent<eng::Text>();
+  auto* text = words->addComponent<eng::Text>();
   text->fontSize = kFontSize;
   text->color = kText;
   text->outlineWidth = 1;
@@ -61,7 +61,7 @@ TutorialControlLine* TutorialControlLine::addBelow(eng::GameObject& tipPanel) {
   text->alignment = eng::TextAnchor::MiddleCenter;
   text->raycastTarget = false;
 
-  auto* component = line->AddComponent<TutorialControlLine>();
+  auto* component = line->addComponent<TutorialControlLine>();
   component->language_ = pref::read(engine.prefs(), pref::tutorials::Language);
   component->panel_ = panel;
   component->Update();
@@ -77,10 +77,10 @@ void TutorialControlLine::show(const std::string& text) {
   if (!panel) return;
   if (text != shown_) {
     shown_ = text;
-    if (auto* words = panel->GetComponentInChildren<eng::Text>(true)) words->SetText(text);
+    if (auto* words = panel->getComponentInChildren<eng::Text>(true)) words->setText(text);
   }
   const bool visible = !text.empty();
-  if (panel->activeSelf() != visible) panel->SetActive(visible);
+  if (panel->activeSelf() != visible) panel->setActive(visible);
 }
 
 ENG_KIND(TutorialControlLine) {}

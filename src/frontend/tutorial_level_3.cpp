@@ -18,7 +18,7 @@ void Tutorial_Level_3::Start() {
 
 void Tutorial_Level_3::ChangeAllTextsToCorrectLangugage() {
   if (eng::Text* tip = firstTutorialTip.get())
-    tip->SetText(tutorial::thirdLevelTipFor(pref::read(eng::Engine::current().prefs(), pref::tutorials::Language)));
+    tip->setText(tutorial::thirdLevelTipFor(pref::read(eng::Engine::current().prefs(), pref::tutorials::Language)));
 }
 
 ENG_KIND(Tutorial_Level_3) {

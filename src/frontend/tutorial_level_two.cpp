@@ -18,7 +18,7 @@ void Tutorial_Level_Two::Start() {
 
 void Tutorial_Level_Two::ChangeAllTextsToCorrectLangugage() {
   if (eng::Text* tip = firstTutorialTip.get())
-    tip->SetText(tutorial::secondLevelTipFor(pref::read(eng::Engine::current().prefs(), pref::tutorials::Language)));
+    tip->setText(tutorial::secondLevelTipFor(pref::read(eng::Engine::current().prefs(), pref::tutorials::Language)));
 }
 
 ENG_KIND(Tutorial_Level_Two) {

@@ -11,7 +11,7 @@ namespace brindle {
 void VideoEnd::Start() {
   eng::VideoPlayer* video = vid.get();
   if (!video) return;
-  if (pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) != 1) video->SetDirectAudioMute(0, true);
+  if (pref::read(eng::Engine::current().prefs(), pref::story_screens::MusicOn) != 1) video->setDirectAudioMute(0, true);
   video->addEndListener(*this, [this](eng::VideoPlayer& player) { CheckOver(player); });
 }
 

@@ -38,7 +38,7 @@ void BackNavigation::Update() {
   serviceScreenWasOpen_ = serviceScreenOpen();
   // The scene asked for has replaced the one left: the key works again there.
   if (leavingScene_ != eng::Engine::current().activeSceneIndex()) leavingScene_ = -1;
-  if (!eng::Engine::current().input().GetBackDown()) return;
+  if (!eng::Engine::current().input().getBackDown()) return;
   if (leavingScene_ != -1) return;
   if (KeyChoice::anyTookKeysLately()) return;
   if (serviceScreenWasOpen || serviceScreenWasOpen_) return;
@@ -95,7 +95,7 @@ bool BackNavigation::closeOpenPage() {
     if (!placed) continue;
     const eng::UiRect r = placed->screen();
     if (ui->controlAt({r.x + r.width / 2, r.y + r.height / 2}) != button) continue;
-    button->Click();
+    button->click();
     return true;
   }
   return false;
@@ -108,7 +108,7 @@ void BackNavigation::openQuitDialog() {
     return;
   }
   eng::GameObject* made = eng::Engine::current().instantiate(*dialogTemplate);
-  quitDialogInst = made->GetComponent<QuitDialog>();
+  quitDialogInst = made->getComponent<QuitDialog>();
 }
 
 ENG_KIND(BackNavigation) {

@@ -27,18 +27,18 @@ void BackdropScenery::Start() {
   std::vector<eng::Bounds2D> boxes;
   for (eng::Collider2D* collider : eng::Engine::current().findObjectsOfType<eng::Collider2D>()) {
     if (!collider->enabled() || collider->isTrigger) continue;
-    if (collider->gameObject().GetComponentInParent<PlayerCollider>()) continue;
+    if (collider->gameObject().getComponentInParent<PlayerCollider>()) continue;
     boxes.push_back(collider->bounds());
   }
   for (eng::GameObject* piece : gameObject().transform().children()) {
-    auto* picture = piece->GetComponent<eng::SpriteRenderer>();
+    auto* picture = piece->getComponent<eng::SpriteRenderer>();
     if (!picture) continue;
     const eng::Bounds drawn = picture->bounds();
     const eng::Vec2 lo{drawn.min().x - clearance, drawn.min().y - clearance};
     const eng::Vec2 hi{drawn.max().x + clearance, drawn.max().y + clearance};
     for (const eng::Bounds2D& box : boxes)
       if (overlaps(lo, hi, box)) {
-        piece->SetActive(false);
+        piece->setActive(false);
         break;
       }
   }

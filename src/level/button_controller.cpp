@@ -11,7 +11,7 @@ namespace brindle {
 
 void ButtonController::SetRewardADButtonActive() {
   RewardVideoAdd = eng::Engine::current().findWithTag(tag::RewardVideoButton);
-  if (eng::GameObject* button = RewardVideoAdd.get()) button->SetActive(CheckIfRewardVideoIsReady());
+  if (eng::GameObject* button = RewardVideoAdd.get()) button->setActive(CheckIfRewardVideoIsReady());
 }
 
 bool ButtonController::CheckIfRewardVideoIsReady() {
@@ -24,7 +24,7 @@ void ButtonController::loadLevel(int level) { eng::Engine::current().loadScene(l
 void ButtonController::loadNextLevel() {
   eng::Engine& engine = eng::Engine::current();
   if (eng::GameObject* screen = engine.findWithTag(tag::WinScreenStars))
-    if (auto* canvas = screen->GetComponent<eng::Canvas>()) canvas->setEnabled(false);
+    if (auto* canvas = screen->getComponent<eng::Canvas>()) canvas->setEnabled(false);
 
   // A signed-in player's progress goes to the cloud slot before the next level starts.
   PlayGameServices* service = PlayGameServices::playGameServices.get();

@@ -12,9 +12,9 @@ void ChapterMusic::Start() {
   GameManager* manager = GameManager::gameManager.get();
   eng::AudioSource* music = manager ? manager->audioSource.get() : nullptr;
   if (!music || clip.empty() || (music->clip == clip && music->isPlaying())) return;
-  music->Stop();
+  music->stop();
   music->clip = clip;
-  music->Play();
+  music->play();
 }
 
 }  // namespace brindle

@@ -7,16 +7,16 @@
 namespace brindle {
 
 void DestroyStars::OnEnable() {
-  StartCoroutine(Fade(0, kFadeSeconds));
+  startCoroutine(Fade(0, kFadeSeconds));
   eng::Random& random = eng::Engine::current().random();
   const float x = random.range(-2.0f, 2.0f);
   const float y = random.range(-2.0f, 2.0f);
-  if (auto* body = gameObject().GetComponent<eng::Rigidbody2D>()) body->setVelocity({x, y});
+  if (auto* body = gameObject().getComponent<eng::Rigidbody2D>()) body->setVelocity({x, y});
 }
 
 eng::Routine DestroyStars::Fade(float targetOpacity, float duration) {
   // The piece's own material instance, so pieces fade one by one.
-  auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>();
+  auto* sprite = gameObject().getComponent<eng::SpriteRenderer>();
   const float startOpacity = sprite ? sprite->material().color.a : 1;
   float t = 0;
   while (t < 1) {

@@ -63,7 +63,7 @@ int GameManager::GetPlayerScore() {
 }
 
 void GameManager::ToggleAudio(int value) {
-  if (eng::AudioSource* music = audioSource.get()) music->SetMute(value != 1);
+  if (eng::AudioSource* music = audioSource.get()) music->setMute(value != 1);
 }
 
 eng::Color GameManager::colorForPreference() const {

@@ -33,7 +33,7 @@ std::string LevelNumberText::label(int levelNumber, int language) {
 
 void LevelNumberText::Start() {
   eng::Engine& engine = eng::Engine::current();
-  if (!text) text = gameObject().GetComponent<eng::Text>();
+  if (!text) text = gameObject().getComponent<eng::Text>();
   eng::Text* shown = text.get();
   const LevelInformation* level = engine.findObjectOfType<LevelInformation>();
   if (!shown) return;
@@ -41,7 +41,7 @@ void LevelNumberText::Start() {
     eng::log("LevelNumberText: no level settings in this scene; the level number stays empty");
     return;
   }
-  shown->SetText(label(level->levelNumber, pref::read(engine.prefs(), pref::level_screens::Language)));
+  shown->setText(label(level->levelNumber, pref::read(engine.prefs(), pref::level_screens::Language)));
 }
 
 ENG_KIND(LevelNumberText) { k.field("text", &LevelNumberText::text); }

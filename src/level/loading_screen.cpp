@@ -7,24 +7,24 @@ namespace brindle {
 
 void LoadingScreen::show() {
   loading_ = true;
-  if (eng::GameObject* picture = image.get()) picture->SetActive(true);
+  if (eng::GameObject* picture = image.get()) picture->setActive(true);
   if (eng::Canvas* canvas = loadCanvas.get()) canvas->setEnabled(true);
 }
 
 void LoadingScreen::loadAsyncScene(int sceneIndex) {
   show();
-  StartCoroutine(loadByIndex(sceneIndex));
+  startCoroutine(loadByIndex(sceneIndex));
 }
 
 void LoadingScreen::loadAsyncScene(const std::string& sceneName) {
   show();
-  StartCoroutine(loadByName(sceneName));
+  startCoroutine(loadByName(sceneName));
 }
 
 // A load that failed (logged by the engine) gives the screen back to the player.
 void LoadingScreen::hide() {
   loading_ = false;
-  if (eng::GameObject* picture = image.get()) picture->SetActive(false);
+  if (eng::GameObject* picture = image.get()) picture->setActive(false);
   if (eng::Canvas* canvas = loadCanvas.get()) canvas->setEnabled(false);
 }
 

@@ -20,13 +20,13 @@ void OffscreenMarker::Start() {
   for (PlayerController* creature : eng::Engine::current().findObjectsOfType<PlayerController>()) {
     eng::GameObject* marker = eng::Engine::current().instantiate(*pattern, &gameObject());
     marker->name = "Marker " + creature->gameObject().name;
-    marker->SetActive(false);
+    marker->setActive(false);
     marked_.push_back({creature, marker});
   }
 }
 
 void OffscreenMarker::Update() {
-  const eng::Canvas* canvas = gameObject().GetComponent<eng::Canvas>();
+  const eng::Canvas* canvas = gameObject().getComponent<eng::Canvas>();
   if (!canvas) return;
   for (const Marked& marked : marked_) place(marked, *canvas);
 }
@@ -42,25 +42,25 @@ void OffscreenMarker::place(const Marked& marked, const eng::Canvas& canvas) {
   PlayerController* creature = marked.creature.get();
   if (!marker) return;
   eng::Camera* camera = eng::Camera::main();
-  const auto* sprite = creature ? creature->gameObject().GetComponent<eng::SpriteRenderer>() : nullptr;
+  const auto* sprite = creature ? creature->gameObject().getComponent<eng::SpriteRenderer>() : nullptr;
   // A creature that is gone or hidden (between a death and its reset) has nothing to mark.
   if (!creature || !camera || !creature->gameObject().activeInHierarchy() || (sprite && !sprite->enabled())) {
-    marker->SetActive(false);
+    marker->setActive(false);
     return;
   }
   const int width = eng::Engine::current().screenWidth();
   const int height = eng::Engine::current().screenHeight();
   const eng::Vec3 world = creature->transform().position();
-  const eng::Vec3 screen = camera->WorldToScreenPoint(world);
+  const eng::Vec3 screen = camera->worldToScreenPoint(world);
   const bool outside = screen.x < 0 || screen.x > static_cast<float>(width) || screen.y > static_cast<float>(height);
   if (!outside) {
-    marker->SetActive(false);
+    marker->setActive(false);
     return;
   }
 
   // Distance from the creature to the nearest point of the picture, in world units.
-  const eng::Vec3 low = camera->ScreenToWorldPoint({0, 0, 0});
-  const eng::Vec3 high = camera->ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height), 0});
+  const eng::Vec3 low = camera->screenToWorldPoint({0, 0, 0});
+  const eng::Vec3 high = camera->screenToWorldPoint({static_cast<float>(width), static_cast<float>(height), 0});
   const float dx = std::max({low.x - world.x, 0.0f, world.x - high.x});
   const float dy = std::max({low.y - world.y, 0.0f, world.y - high.y});
   const long metres = std::lround(std::sqrt(dx * dx + dy * dy));
@@ -70,12 +70,12 @@ void OffscreenMarker::place(const Marked& marked, const eng::Canvas& canvas) {
   const float canvasHeight = static_cast<float>(height) / scale;
   const float x = std::clamp(screen.x / scale, edgeMargin, canvasWidth - edgeMargin);
   const float y = std::clamp(screen.y / scale, edgeMargin, canvasHeight - edgeMargin);
-  marker->SetActive(true);
+  marker->setActive(true);
   marker->transform().setLocalPosition({x, y, 0});
-  if (auto* picture = marker->GetComponentInChildren<eng::Image>())
+  if (auto* picture = marker->getComponentInChildren<eng::Image>())
     picture->color = sprite ? sprite->color : eng::Color::white();
-  if (auto* distance = marker->GetComponentInChildren<eng::Text>())
-    distance->SetText(std::to_string(std::max(1L, metres)) + " m");
+  if (auto* distance = marker->getComponentInChildren<eng::Text>())
+    distance->setText(std::to_string(std::max(1L, metres)) + " m");
 }
 
 ENG_KIND(OffscreenMarker) {

@@ -7,7 +7,7 @@ namespace brindle {
 
 void PlaceCreature(eng::GameObject& creature, eng::Vec3 position) {
   creature.transform().setPosition(position);
-  if (auto* trail = creature.GetComponent<eng::TrailRenderer>()) trail->Clear();
+  if (auto* trail = creature.getComponent<eng::TrailRenderer>()) trail->clear();
 }
 
 }  // namespace brindle

@@ -32,8 +32,8 @@ bool isGround(const eng::GameObject* other) {
 
 void PlayerCollider::Awake() {
   dead = false;
-  playerCollider = gameObject().GetComponent<eng::BoxCollider2D>();
-  playerRigb = gameObject().GetComponent<eng::Rigidbody2D>();
+  playerCollider = gameObject().getComponent<eng::BoxCollider2D>();
+  playerRigb = gameObject().getComponent<eng::Rigidbody2D>();
 }
 
 void PlayerCollider::Start() {
@@ -65,24 +65,24 @@ void PlayerCollider::OnCollisionExit2D(const eng::Collision2D& collision) {
   if (!body || !controller) return;
   // Still touching anything solid (a wall, a slope) keeps the creature grounded.
   std::array<eng::ContactPoint2D, 10> contacts{};
-  if (body->GetContacts(contacts) == 0) controller->isGrounded = false;
+  if (body->getContacts(contacts) == 0) controller->isGrounded = false;
 }
 
 void PlayerCollider::PlayerDied() {
   PlayerController* controller = playerController.get();
   if (controller) controller->ResetPlayerController();
   dead = true;
-  if (auto* trail = gameObject().GetComponent<eng::TrailRenderer>()) trail->setEnabled(false);
+  if (auto* trail = gameObject().getComponent<eng::TrailRenderer>()) trail->setEnabled(false);
 
   if (eng::GameObject* burst = deathParticleTemplate.get()) {
     eng::Vec3 at = transform().position();
     at.z += 1;
     deathParticel = eng::Engine::current().instantiate(*burst, at, 0);
-    if (auto* particles = deathParticel->GetComponentInChildren<eng::ParticleSystem>(true))
+    if (auto* particles = deathParticel->getComponentInChildren<eng::ParticleSystem>(true))
       particles->startColor = gradient;
   }
 
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+  if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(false);
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Kinematic;
 
@@ -91,7 +91,7 @@ void PlayerCollider::PlayerDied() {
     body->setAngularVelocity(0);
     body->setRotation(0);
   }
-  Invoke("ResetPlayer", kResetDelay);
+  invoke("ResetPlayer", kResetDelay);
 }
 
 void PlayerCollider::ResetPlayer() {
@@ -99,8 +99,8 @@ void PlayerCollider::ResetPlayer() {
   if (eng::Rigidbody2D* body = playerRigb.get()) body->bodyType = eng::RigidbodyType2D::Dynamic;
   if (eng::Rigidbody2D* body = controller ? controller->rBodyPlayer.get() : nullptr) body->setVelocity({0, 0});
   if (controller) PlaceCreature(controller->gameObject(), startPosition);
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
-  if (auto* trail = player ? player->GetComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
+  if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
+  if (auto* trail = player ? player->getComponent<eng::TrailRenderer>() : nullptr) trail->setEnabled(true);
   if (eng::BoxCollider2D* box = playerCollider.get()) box->setEnabled(true);
   dead = false;
   // A controller the turn manager blocked (the round is over) stays blocked.
@@ -113,7 +113,7 @@ bool PlayerCollider::isWon() const {
   eng::BoxCollider2D* finish = finishCollider.get();
   eng::BoxCollider2D* own = playerCollider.get();
   eng::Rigidbody2D* body = playerRigb.get();
-  if (isWin || !finish || !own || !body || !own->IsTouching(*finish)) return false;
+  if (isWin || !finish || !own || !body || !own->isTouching(*finish)) return false;
   const eng::Vec2 velocity = body->velocity();
   return static_cast<double>(velocity.x) <= kFinishSpeed && static_cast<double>(velocity.y) <= kFinishSpeed;
 }

@@ -34,11 +34,11 @@ constexpr double kRestingSpeed = 0.3;
 
 void PlayerController::Awake() {
   backupTime = reloadTime;
-  audioData = gameObject().GetComponent<eng::AudioSource>();
+  audioData = gameObject().getComponent<eng::AudioSource>();
 }
 
 void PlayerController::Start() {
-  rBodyPlayer = gameObject().GetComponent<eng::Rigidbody2D>();
+  rBodyPlayer = gameObject().getComponent<eng::Rigidbody2D>();
   invertControl = GetControlOption();
   isSoundActive = GetSoundOption();
   SetDefaultValues();
@@ -96,7 +96,7 @@ bool PlayerController::GetPlayerInAir() {
 void PlayerController::HandleTouchInput() {
   eng::Input& input = eng::Engine::current().input();
   if (input.touchCount() == 0) return;
-  const eng::Touch touch = input.GetTouch(0);
+  const eng::Touch touch = input.getTouch(0);
   switch (touch.phase) {
     case eng::TouchPhase::Began:
       touchBegan = touch;
@@ -125,7 +125,7 @@ eng::GameObject* PlayerController::CreateTouchMarker(const eng::Touch& touch) {
   eng::GameObject* marker = fingerTouch.get();
   eng::Camera* camera = eng::Camera::main();
   if (!marker || !camera) return nullptr;
-  eng::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
+  eng::Vec3 world = camera->screenToWorldPoint({touch.position.x, touch.position.y, 0});
   world.z += 1;
   return eng::Engine::current().instantiate(*marker, world, 0);
 }
@@ -173,7 +173,7 @@ void PlayerController::CalculateAngle() {
 void PlayerController::SetPlayerPositionForKeyboard() {
   const eng::Input& input = eng::Engine::current().input();
   playerPositionWorld = transform().position();
-  if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->WorldToScreenPoint(playerPositionWorld);
+  if (eng::Camera* camera = eng::Camera::main()) playerPositionScreen = camera->worldToScreenPoint(playerPositionWorld);
   const eng::Vec2 pointer = aimPointer(input, {playerPositionScreen.x, playerPositionScreen.y});
   mousePosition = {pointer.x, pointer.y, 0};
 }
@@ -230,12 +230,12 @@ void PlayerController::Shoot() {
     setArrowVisible(false);
     if (eng::Rigidbody2D* body = rBodyPlayer.get()) body->setVelocity({velocityX, velocityY});
     inAir = true;
-    if (eng::AudioSource* sound = audioData.get(); sound && isSoundActive) sound->Play();
+    if (eng::AudioSource* sound = audioData.get(); sound && isSoundActive) sound->play();
   }
   if (!multiplayerManager) {
     if (StarsBroken* stars = eng::Engine::current().findObjectOfType<StarsBroken>()) stars->CheckStars(shoots);
   } else {
-    Invoke("multiplayerTurn", 0.5f);
+    invoke("multiplayerTurn", 0.5f);
   }
 }
 
@@ -261,9 +261,9 @@ void PlayerController::ResetPlayerController() {
 void PlayerController::SetPlayerColor() {
   GameManager* manager = GameManager::gameManager.get();
   const eng::Color c = manager ? manager->colorForPreference() : eng::Color::white();
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->color = c;
+  if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->color = c;
   for (eng::GameObject* child : gameObject().transform().children()) {
-    if (auto* particles = child->GetComponentInChildren<eng::ParticleSystem>(true)) {
+    if (auto* particles = child->getComponentInChildren<eng::ParticleSystem>(true)) {
       particles->startColor = eng::Gradient({{c, 0}, {eng::Color::white(), 1}}, {{1, 0}, {0, 1}});
       break;
     }
@@ -271,13 +271,13 @@ void PlayerController::SetPlayerColor() {
 }
 
 void PlayerController::SetPlayerTrailColor() {
-  auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>();
-  auto* trail = gameObject().GetComponent<eng::TrailRenderer>();
+  auto* sprite = gameObject().getComponent<eng::SpriteRenderer>();
+  auto* trail = gameObject().getComponent<eng::TrailRenderer>();
   if (sprite && trail) trail->startColor = sprite->color;
 }
 
 void PlayerController::setArrowVisible(bool visible) {
-  if (eng::GameObject* arrow = directionArrow.get()) arrow->SetActive(visible);
+  if (eng::GameObject* arrow = directionArrow.get()) arrow->setActive(visible);
 }
 
 void PlayerController::setArrowHeight(float height) {
@@ -291,7 +291,7 @@ void PlayerController::setArrowHeight(float height) {
 // The arrow's picture may sit on a child, offset so that the arrow turns about the creature.
 void PlayerController::setArrowColor(eng::Color color) {
   eng::GameObject* arrow = directionArrow.get();
-  if (auto* picture = arrow ? arrow->GetComponentInChildren<eng::SpriteRenderer>(true) : nullptr)
+  if (auto* picture = arrow ? arrow->getComponentInChildren<eng::SpriteRenderer>(true) : nullptr)
     picture->color = color;
 }
 

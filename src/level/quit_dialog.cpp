@@ -32,7 +32,7 @@ constexpr std::array<std::pair<int, Texts>, 6> kTexts{{
 }};
 
 void setText(const eng::Ref<eng::Text>& text, const char* value) {
-  if (eng::Text* t = text.get()) t->SetText(value);
+  if (eng::Text* t = text.get()) t->setText(value);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace brindle {
 
 void ShotPath::Start() {
   enabledByPlayer_ = pref::read(eng::Engine::current().prefs(), pref::shot_path::ShotPathOn) != 0;
-  controller_ = gameObject().GetComponent<PlayerController>();
-  body_ = gameObject().GetComponent<PlayerCollider>();
+  controller_ = gameObject().getComponent<PlayerController>();
+  body_ = gameObject().getComponent<PlayerCollider>();
   if (PlayerController* controller = controller_.get()) shotsSeen_ = controller->shoots;
 }
 
@@ -60,7 +60,7 @@ void ShotPath::clearDots() {
 void ShotPath::layDot(eng::Vec2 at) {
   eng::GameObject* dot = eng::Engine::current().createObject("ShotPathDot");
   dot->transform().setPosition({at.x, at.y, 0});
-  auto* sprite = dot->AddComponent<eng::SpriteRenderer>();
+  auto* sprite = dot->addComponent<eng::SpriteRenderer>();
   sprite->sprite = "particle";
   sprite->size = {dotSize, dotSize};
   sprite->color = dotColor;

@@ -11,8 +11,8 @@
 namespace brindle {
 
 void StandUpright::Awake() {
-  body_ = gameObject().GetComponent<eng::Rigidbody2D>();
-  controller_ = gameObject().GetComponent<PlayerController>();
+  body_ = gameObject().getComponent<eng::Rigidbody2D>();
+  controller_ = gameObject().getComponent<PlayerController>();
 }
 
 float StandUpright::nearestUpright(float degrees) { return 360.0f * std::round(degrees / 360.0f); }
@@ -40,7 +40,7 @@ void StandUpright::FixedUpdate() {
   }
   gettingUp_ = true;
   const float step = turnSpeed * static_cast<float>(eng::Time::kFixedDeltaTime);
-  body->MoveRotation(angle + std::clamp(off, -step, step));
+  body->moveRotation(angle + std::clamp(off, -step, step));
 }
 
 ENG_KIND(StandUpright) {

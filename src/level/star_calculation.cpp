@@ -14,10 +14,10 @@
 namespace brindle {
 
 void StarCalculation::Start() {
-  winAudio = gameObject().GetComponent<eng::AudioSource>();
+  winAudio = gameObject().getComponent<eng::AudioSource>();
   if (eng::GameObject* screen = eng::Engine::current().findWithTag(tag::WinScreenStars)) {
-    leaveAnimator = screen->GetComponent<eng::Animator>();
-    winScreen = screen->GetComponent<eng::Canvas>();
+    leaveAnimator = screen->getComponent<eng::Animator>();
+    winScreen = screen->getComponent<eng::Canvas>();
   }
 }
 
@@ -44,12 +44,12 @@ std::string_view StarCalculation::animationStateFor(int leaves) {
 
 void StarCalculation::playWinSound() {
   if (pref::read(eng::Engine::current().prefs(), pref::star_rating::SoundOn) != 1) return;
-  if (eng::AudioSource* sound = winAudio.get()) sound->Play();
+  if (eng::AudioSource* sound = winAudio.get()) sound->play();
 }
 
 void StarCalculation::playLeaves(int leaves) {
   std::string_view state = animationStateFor(leaves);
-  if (eng::Animator* animator = leaveAnimator.get(); animator && !state.empty()) animator->Play(std::string(state));
+  if (eng::Animator* animator = leaveAnimator.get(); animator && !state.empty()) animator->play(std::string(state));
 }
 
 int StarCalculation::calculateStars(int shoots) {

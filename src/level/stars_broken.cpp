@@ -17,8 +17,8 @@ void StarsBroken::DropStar() {
   if (counter <= 0) return;
   counter -= 1;
   const auto index = static_cast<std::size_t>(counter);
-  if (eng::GameObject* star = starsImage[index].get()) star->SetActive(false);
-  if (eng::GameObject* pieces = brokenStars[index].get()) pieces->SetActive(true);
+  if (eng::GameObject* star = starsImage[index].get()) star->setActive(false);
+  if (eng::GameObject* pieces = brokenStars[index].get()) pieces->setActive(true);
 }
 
 ENG_KIND(StarsBroken) {

@@ -18,17 +18,17 @@ eng::GameObject* warningOf(eng::GameObject* star) { return star ? star->transfor
 void settle(eng::GameObject* star) {
   if (!star) return;
   star->transform().setLocalRotation(0);
-  if (eng::GameObject* warning = warningOf(star)) warning->SetActive(false);
+  if (eng::GameObject* warning = warningOf(star)) warning->setActive(false);
 }
 
 }  // namespace
 
 void StarsDisplay::Update() {
   eng::Engine& engine = eng::Engine::current();
-  auto* stars = gameObject().GetComponent<StarsBroken>();
+  auto* stars = gameObject().getComponent<StarsBroken>();
   if (!stars) return;
   if (PlayerCollider* body = engine.findObjectOfType<PlayerCollider>(); body && body->isWin) {
-    gameObject().SetActive(false);
+    gameObject().setActive(false);
     return;
   }
   int next = -1;
@@ -47,7 +47,7 @@ void StarsDisplay::mark(StarsBroken& stars, int index) {
   if (index < 0) return;
   eng::GameObject* star = stars.starsImage[static_cast<std::size_t>(index)].get();
   if (!star) return;
-  if (eng::GameObject* warning = warningOf(star); warning && !warning->activeSelf()) warning->SetActive(true);
+  if (eng::GameObject* warning = warningOf(star); warning && !warning->activeSelf()) warning->setActive(true);
   const double t = eng::Engine::current().time().time;
   star->transform().setLocalRotation(kTrembleDegrees *
                                      static_cast<float>(std::sin(2 * 3.14159265358979 * kTrembleRate * t)));

@@ -27,8 +27,8 @@ std::vector<eng::UiRect> shownGods(eng::Engine& engine, float scale) {
     eng::SpriteRenderer* picture = god->god.get();
     if (!picture || !picture->enabled() || !picture->gameObject().activeInHierarchy()) continue;
     const eng::Bounds b = picture->bounds();
-    const eng::Vec3 lo = camera->WorldToScreenPoint({b.center.x - b.extents().x, b.center.y - b.extents().y, 0});
-    const eng::Vec3 hi = camera->WorldToScreenPoint({b.center.x + b.extents().x, b.center.y + b.extents().y, 0});
+    const eng::Vec3 lo = camera->worldToScreenPoint({b.center.x - b.extents().x, b.center.y - b.extents().y, 0});
+    const eng::Vec3 hi = camera->worldToScreenPoint({b.center.x + b.extents().x, b.center.y + b.extents().y, 0});
     rects.push_back({lo.x / scale, lo.y / scale, (hi.x - lo.x) / scale, (hi.y - lo.y) / scale});
   }
   return rects;
@@ -42,9 +42,9 @@ void WinPanelPlacement::Start() {
 
 void WinPanelPlacement::Update() {
   eng::Engine& engine = eng::Engine::current();
-  auto* canvas = gameObject().GetComponent<eng::Canvas>();
+  auto* canvas = gameObject().getComponent<eng::Canvas>();
   eng::GameObject* panel = transform().find("Panel");
-  if (!canvas || !panel || !panel->GetComponent<eng::RectTransform>()) return;
+  if (!canvas || !panel || !panel->getComponent<eng::RectTransform>()) return;
   float wanted = 0;
   if (canvas->enabled()) {
     const float scale = canvas->scaleFactor(engine.screenWidth(), engine.screenHeight());
@@ -54,7 +54,7 @@ void WinPanelPlacement::Update() {
     const std::size_t index =
         static_cast<std::size_t>(std::find(children.begin(), children.end(), panel) - children.begin());
     const eng::Vec3 home = index < homes_.size() ? homes_[index] : panel->transform().localPosition();
-    const eng::UiRect atHome = panel->GetComponent<eng::RectTransform>()->rectIn(screen, {home.x, home.y});
+    const eng::UiRect atHome = panel->getComponent<eng::RectTransform>()->rectIn(screen, {home.x, home.y});
     // The room the panel may move in, with a gap at either edge.
     const float leftmost = -(atHome.x - kGap);
     const float rightmost = (screen.width - kGap) - (atHome.x + atHome.width);

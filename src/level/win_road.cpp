@@ -47,7 +47,7 @@ void askForReviewAfterReviewLevel() {
   LevelInformation* level = eng::Engine::current().findObjectOfType<LevelInformation>();
   if (!level || level->levelNumber != kReviewLevel) return;
   if (auto* review = eng::Engine::current().findObjectOfType<ReviewButton>())
-    review->StartCoroutine(review->RequestReviews());
+    review->startCoroutine(review->RequestReviews());
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ void run(PlayerCollider& body) {
 
 void blockInput(PlayerCollider& body) {
   if (PlayerController* controller = body.playerController.get()) controller->isShootBlocked = true;
-  if (eng::GameObject* button = body.buttonRestart.get()) button->SetActive(false);
-  if (eng::GameObject* button = body.buttonHome.get()) button->SetActive(false);
+  if (eng::GameObject* button = body.buttonRestart.get()) button->setActive(false);
+  if (eng::GameObject* button = body.buttonHome.get()) button->setActive(false);
   body.tutorialImage = eng::Engine::current().findWithTag(tag::Tutorial);
-  if (eng::GameObject* tutorial = body.tutorialImage.get()) tutorial->SetActive(false);
+  if (eng::GameObject* tutorial = body.tutorialImage.get()) tutorial->setActive(false);
 }
 
 void rateAndSave(PlayerCollider& body) {
@@ -78,7 +78,7 @@ void rateAndSave(PlayerCollider& body) {
   const int leaves = body.starCalculation ? body.starCalculation->calculateStars(shoots) : 0;
   // No video can earn a leaf past the most a level gives.
   if (leaves == kMostLeavesPerLevel)
-    if (eng::GameObject* reward = eng::Engine::current().findWithTag(tag::RewardVideoButton)) reward->SetActive(false);
+    if (eng::GameObject* reward = eng::Engine::current().findWithTag(tag::RewardVideoButton)) reward->setActive(false);
   if (AdManager* ads = eng::Engine::current().findObjectOfType<AdManager>()) ads->reachedLeaves = leaves;
   saveLeaves(leaves);
 }

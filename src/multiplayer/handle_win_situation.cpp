@@ -22,7 +22,7 @@ template <class T>
 std::vector<eng::Ref<T>> partsOfTagged(std::string_view which) {
   std::vector<eng::Ref<T>> parts;
   if (eng::GameObject* object = eng::Engine::current().findWithTag(which))
-    for (T* part : object->GetComponentsInChildren<T>()) parts.emplace_back(part);
+    for (T* part : object->getComponentsInChildren<T>()) parts.emplace_back(part);
   return parts;
 }
 
@@ -36,12 +36,12 @@ T* at(const std::vector<eng::Ref<T>>& list, int index) {
 void HandleWinSituation::Start() {
   numberOfPlayers = multiplayer_prefs::playerCount(pref::round_result::MultiPlayer, "HandleWinSituation");
   if (eng::GameObject* screen = eng::Engine::current().findWithTag(tag::WinScreen))
-    winCanvas = screen->GetComponent<eng::Canvas>();
+    winCanvas = screen->getComponent<eng::Canvas>();
   playerNamesText = partsOfTagged<eng::Text>(tag::PlayerGrid);
   rankOrderText = partsOfTagged<eng::Text>(tag::RankGrid);
   pokalGrids = partsOfTagged<eng::HorizontalLayoutGroup>(tag::WinsGrid);
   if (eng::GameObject* winner = eng::Engine::current().findWithTag(tag::RoundWinner))
-    roundWinner = winner->GetComponent<eng::Text>();
+    roundWinner = winner->getComponent<eng::Text>();
 }
 
 std::array<int, HandleWinSituation::MAXNUMBEROFPLAYERS> HandleWinSituation::seriesWins() const {
@@ -76,12 +76,12 @@ void HandleWinSituation::HandleWin(int winnerID, const std::array<std::string, M
     eng::HorizontalLayoutGroup* row = at(pokalGrids, i);
     if (!row || !trophy) continue;
     const int count = wins[static_cast<std::size_t>(rankedPlayerArray[static_cast<std::size_t>(i)])];
-    for (int n = 0; n < count; ++n) eng::Engine::current().instantiate(*trophy, &row->gameObject())->SetActive(true);
+    for (int n = 0; n < count; ++n) eng::Engine::current().instantiate(*trophy, &row->gameObject())->setActive(true);
   }
 
   for (int k = MAXNUMBEROFPLAYERS; k >= numberOfPlayers + 1; --k) {
-    if (eng::Text* name = at(playerNamesText, k)) name->gameObject().SetActive(false);
-    if (eng::Text* rank = at(rankOrderText, k)) rank->gameObject().SetActive(false);
+    if (eng::Text* name = at(playerNamesText, k)) name->gameObject().setActive(false);
+    if (eng::Text* rank = at(rankOrderText, k)) rank->gameObject().setActive(false);
   }
 
   if (eng::Canvas* screen = winCanvas.get()) screen->setEnabled(true);
@@ -122,7 +122,7 @@ std::array<int, HandleWinSituation::MAXNUMBEROFPLAYERS> HandleWinSituation::Calc
 void HandleWinSituation::SetOrderRankText() {
   for (int k = 1; k <= numberOfPlayers; ++k)
     if (eng::Text* rank = at(rankOrderText, k))
-      rank->SetText(std::to_string(orderRank[static_cast<std::size_t>(k - 1)]) + ".");
+      rank->setText(std::to_string(orderRank[static_cast<std::size_t>(k - 1)]) + ".");
 }
 
 void HandleWinSituation::StartNextLevel() {

@@ -33,7 +33,7 @@ eng::GameObject* turnMarkerOf(eng::GameObject& creature) {
 }
 
 eng::SpriteRenderer* spriteOf(const PlayerController* controller) {
-  return controller ? controller->gameObject().GetComponent<eng::SpriteRenderer>() : nullptr;
+  return controller ? controller->gameObject().getComponent<eng::SpriteRenderer>() : nullptr;
 }
 
 // The setup screen hands the palette to the game manager; until it has, every entry is
@@ -74,13 +74,13 @@ void MultiplayerManager::Start() {
   if (!isPlayer3Active && numberOfPlayers >= 3)
     colourSlot(kPlayer3Slot, prefs::colorIndex(kPlayer4, kUnpicked, kReader));
 
-  for (int s = numberOfPlayers; s < MAXNUMBEROFPLAYERS; ++s) controllerAt(s)->gameObject().SetActive(false);
+  for (int s = numberOfPlayers; s < MAXNUMBEROFPLAYERS; ++s) controllerAt(s)->gameObject().setActive(false);
   for (int s = 1; s < numberOfPlayers; ++s) setSlotActive(s, false);
 
   placeOnStartPositions();
 
   if (eng::GameObject* shootText = eng::Engine::current().findWithTag(tag::ShootText))
-    activePlayerText = shootText->GetComponent<eng::Text>();
+    activePlayerText = shootText->getComponent<eng::Text>();
   if (eng::Text* text = activePlayerText.get()) {
     showName(*text, playerNames[0]);
     if (eng::SpriteRenderer* sprite = spriteOf(controllerAt(0))) text->color = sprite->color;
@@ -97,8 +97,8 @@ void MultiplayerManager::colourSlot(int slot, int paletteIndex) {
   const eng::Color colour = manager->PlayerColors()[static_cast<std::size_t>(paletteIndex)];
   PlayerController* controller = controllerAt(slot);
   if (eng::SpriteRenderer* sprite = spriteOf(controller)) sprite->color = colour;
-  if (auto* trail = controller->gameObject().GetComponent<eng::TrailRenderer>()) trail->startColor = colour;
-  if (auto* body = controller->gameObject().GetComponent<PlayerCollider>())
+  if (auto* trail = controller->gameObject().getComponent<eng::TrailRenderer>()) trail->startColor = colour;
+  if (auto* body = controller->gameObject().getComponent<PlayerCollider>())
     body->gradient = eng::Gradient({{colour, 0}, {{0, 0, 0, 1}, 0.8f}}, {{1, 0}, {1, 1}});
 }
 
@@ -118,7 +118,7 @@ void MultiplayerManager::placeOnStartPositions() {
     PlaceCreature(controller->gameObject(), place);
     // The body took its reset target when the scene started, before this move: a creature
     // that dies must come back at its own start place.
-    if (auto* body = controller->gameObject().GetComponent<PlayerCollider>()) body->startPosition = place;
+    if (auto* body = controller->gameObject().getComponent<PlayerCollider>()) body->startPosition = place;
   }
 }
 
@@ -137,7 +137,7 @@ void MultiplayerManager::setSlotActive(int slot, bool active) {
   PlayerController* controller = controllerAt(slot);
   if (!controller) return;
   controller->setEnabled(active);
-  if (eng::GameObject* marker = turnMarkerOf(controller->gameObject())) marker->SetActive(active);
+  if (eng::GameObject* marker = turnMarkerOf(controller->gameObject())) marker->setActive(active);
 }
 
 void MultiplayerManager::NextPlayerTurn() {
@@ -150,7 +150,7 @@ void MultiplayerManager::NextPlayerTurn() {
     if (eng::SpriteRenderer* sprite = spriteOf(next)) text->color = sprite->color;
   if (predecessorPlayersId != a) setSlotActive(predecessorPlayersId, false);
   predecessorPlayersId = a;
-  if (auto* animator = next ? next->gameObject().GetComponent<eng::Animator>() : nullptr) animator->Play("Blink");
+  if (auto* animator = next ? next->gameObject().getComponent<eng::Animator>() : nullptr) animator->play("Blink");
 }
 
 void MultiplayerManager::IncreaseTurn() {

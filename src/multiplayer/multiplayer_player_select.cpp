@@ -37,7 +37,7 @@ std::string describe(eng::Color c) {
 bool shown(const eng::GameObject* object) { return object && object->activeSelf(); }
 
 void show(eng::GameObject* object, bool visible) {
-  if (object) object->SetActive(visible);
+  if (object) object->setActive(visible);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ std::array<std::string, MultiplayerPlayerSelect::kPlayers> MultiplayerPlayerSele
 
 void MultiplayerPlayerSelect::FillNameIntoInputFields(const std::array<std::string, kPlayers>& names) {
   for (std::size_t k = 0; k < names.size(); ++k)
-    if (eng::InputField* field = inputFields[k].get()) field->SetText(names[k]);
+    if (eng::InputField* field = inputFields[k].get()) field->setText(names[k]);
 }
 
 void MultiplayerPlayerSelect::SetSavedColors() {
@@ -100,7 +100,7 @@ void MultiplayerPlayerSelect::joinOrLeave(int player, eng::GameObject* panel, en
     playerNR -= 1;
     // A player who leaves is no longer ready, so the ready count still matches.
     readyClick[k] = false;
-    if (eng::Image* mark = readyImage[k].get()) mark->gameObject().SetActive(false);
+    if (eng::Image* mark = readyImage[k].get()) mark->gameObject().setActive(false);
     show(addPanel, true);
     show(panel, false);
   }
@@ -120,7 +120,7 @@ void MultiplayerPlayerSelect::CheckIfPlayer3isActive() {
 }
 
 void MultiplayerPlayerSelect::ActivateDeactiveLevelSelection() {
-  if (eng::GameObject* panel = canvasLevelSelection.get()) panel->SetActive(!panel->activeSelf());
+  if (eng::GameObject* panel = canvasLevelSelection.get()) panel->setActive(!panel->activeSelf());
 }
 
 void MultiplayerPlayerSelect::PlayerReady(int player) {
@@ -128,7 +128,7 @@ void MultiplayerPlayerSelect::PlayerReady(int player) {
   if (!isPlayer(player)) return;
   const auto k = static_cast<std::size_t>(player);
   readyClick[k] = !readyClick[k];
-  if (eng::Image* mark = readyImage[k].get()) mark->gameObject().SetActive(!mark->gameObject().activeSelf());
+  if (eng::Image* mark = readyImage[k].get()) mark->gameObject().setActive(!mark->gameObject().activeSelf());
   CheckIfAllReady();
 }
 
@@ -154,7 +154,7 @@ void MultiplayerPlayerSelect::CheckIfAllReady() {
     eng::log("MultiplayerPlayerSelect: no match statistics are running; the series is not recorded");
   }
   for (auto& button : readyButton)
-    if (eng::Button* b = button.get()) b->SetInteractable(false);
+    if (eng::Button* b = button.get()) b->setInteractable(false);
   if (MultiplayrLevelSelect* levels = multiLevelSelect.get()) levels->LoadLevel();
 }
 

@@ -10,7 +10,7 @@ namespace brindle {
 
 inline void showName(eng::Text& text, const std::string& name) {
   text.ellipsis = true;
-  text.SetText(name);
+  text.setText(name);
 }
 
 }  // namespace brindle

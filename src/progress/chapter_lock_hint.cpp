@@ -61,7 +61,7 @@ void ChapterLockHint::Update() {
   shown->setEnabled(closed);
   if (!closed) return;
   const int languageNumber = pref::read(eng::Engine::current().prefs(), pref::level_select::Language);
-  shown->SetText(hint(gates[page].leaves, page + 2, languageNumber));
+  shown->setText(hint(gates[page].leaves, page + 2, languageNumber));
 }
 
 ENG_KIND(ChapterLockHint) {

@@ -41,14 +41,14 @@ void CheckChapterUnlock::CheckIfNextChapterIsUnlocked() {
 
   DeactivateNextLevelButton();
   if (eng::GameObject* holder = scoreText.get())
-    if (eng::Text* text = holder->GetComponentInChildren<eng::Text>(true))
-      text->SetText(std::to_string(total) + " / " + std::to_string(target) + " ");
+    if (eng::Text* text = holder->getComponentInChildren<eng::Text>(true))
+      text->setText(std::to_string(total) + " / " + std::to_string(target) + " ");
 }
 
 void CheckChapterUnlock::DeactivateNextLevelButton() {
-  if (eng::GameObject* next = NextLevelButton.get()) next->SetActive(false);
-  if (eng::GameObject* dummy = dummyButton.get()) dummy->SetActive(true);
-  if (eng::GameObject* score = scoreText.get()) score->SetActive(true);
+  if (eng::GameObject* next = NextLevelButton.get()) next->setActive(false);
+  if (eng::GameObject* dummy = dummyButton.get()) dummy->setActive(true);
+  if (eng::GameObject* score = scoreText.get()) score->setActive(true);
 }
 
 ENG_KIND(CheckChapterUnlock) {

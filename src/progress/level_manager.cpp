@@ -32,7 +32,7 @@ std::int32_t entry(const std::vector<std::int32_t>& values, std::size_t index) {
 }  // namespace
 
 void LevelManager::Start() {
-  if (eng::Button* back = backButton.get()) back->gameObject().SetActive(false);
+  if (eng::Button* back = backButton.get()) back->gameObject().setActive(false);
   show(CanvasScoreTextTwo, false);
   show(CanvasScoreTextThree, false);
   show(CanvasScoreTextFour, false);
@@ -55,17 +55,17 @@ void LevelManager::Start() {
 
   const std::string total = std::to_string(leaveScoreTotal);
   const auto outOf = [&total](int target) { return total + " / " + std::to_string(target); };
-  if (eng::Text* t = leaveScoreText.get()) t->SetText(outOf(kAllLeaves));
-  if (eng::Text* t = CanvasScoreTextOne.get()) t->SetText(outOf(kLeavesForChapterTwo));
-  if (eng::Text* t = CanvasScoreTextTwo.get()) t->SetText(outOf(kLeavesForChapterThree));
-  if (eng::Text* t = CanvasScoreTextFour.get()) t->SetText(outOf(kLeavesForChapterFour));
-  if (eng::Text* t = CanvasScoreTextFive.get()) t->SetText(total + " / 115");
+  if (eng::Text* t = leaveScoreText.get()) t->setText(outOf(kAllLeaves));
+  if (eng::Text* t = CanvasScoreTextOne.get()) t->setText(outOf(kLeavesForChapterTwo));
+  if (eng::Text* t = CanvasScoreTextTwo.get()) t->setText(outOf(kLeavesForChapterThree));
+  if (eng::Text* t = CanvasScoreTextFour.get()) t->setText(outOf(kLeavesForChapterFour));
+  if (eng::Text* t = CanvasScoreTextFive.get()) t->setText(total + " / 115");
 
   canvasTwoisFree = leaveScoreTotal >= kLeavesForChapterTwo;
   canvasThreeisFree = canvasTwoisFree && leaveScoreTotal >= kLeavesForChapterThree;
   canvasFourisFree = canvasThreeisFree && leaveScoreTotal >= kLeavesForChapterFour;
 
-  if (eng::Button* next = nextButton.get()) next->SetInteractable(canvasTwoisFree);
+  if (eng::Button* next = nextButton.get()) next->setInteractable(canvasTwoisFree);
 
   for (std::size_t i = 0; i < levelButton.size(); ++i) setUpButton(i);
 }
@@ -74,7 +74,7 @@ void LevelManager::setUpButton(std::size_t index) {
   eng::Button* button = levelButton[index].get();
   if (!button) return;
   if (entry(levelPermisson, index) != 1) {
-    button->SetInteractable(false);
+    button->setInteractable(false);
     DecativateLevelText(button);
     return;
   }
@@ -82,9 +82,9 @@ void LevelManager::setUpButton(std::size_t index) {
   // level before it is won; until then it keeps its lock and number.
   const bool firstOfLastChapter = levelButton.size() >= 16 && index == levelButton.size() - 16;
   if (firstOfLastChapter && leaveScoreTotal < kLeavesForChapterFour) {
-    button->SetInteractable(false);
+    button->setInteractable(false);
   } else {
-    button->SetInteractable(true);
+    button->setInteractable(true);
     DeactivateLocket(button);
   }
   getStarImage(button);
@@ -105,7 +105,7 @@ void LevelManager::getStarImage(eng::Button* button) {
   starThree.reset();
   starImage.clear();
   if (!button) return;
-  for (eng::Image* image : button->gameObject().GetComponentsInChildren<eng::Image>()) {
+  for (eng::Image* image : button->gameObject().getComponentsInChildren<eng::Image>()) {
     starImage.emplace_back(image);
     const eng::GameObject& object = image->gameObject();
     if (object.compareTag(tag::Star1))
@@ -120,18 +120,18 @@ void LevelManager::getStarImage(eng::Button* button) {
 void LevelManager::DeactivateLocket(eng::Button* button) {
   for (eng::GameObject* child : button->gameObject().transform().children())
     if (child->compareTag(tag::Locket))
-      if (eng::Image* lock = child->GetComponent<eng::Image>()) lock->setEnabled(false);
+      if (eng::Image* lock = child->getComponent<eng::Image>()) lock->setEnabled(false);
 }
 
 void LevelManager::DecativateLevelText(eng::Button* button) {
-  if (eng::Text* number = button->gameObject().GetComponentInChildren<eng::Text>()) number->setEnabled(false);
+  if (eng::Text* number = button->gameObject().getComponentInChildren<eng::Text>()) number->setEnabled(false);
 }
 
 void LevelManager::showPagingButtons(bool back, bool next, bool nextWorks) {
-  if (eng::Button* b = backButton.get()) b->gameObject().SetActive(back);
+  if (eng::Button* b = backButton.get()) b->gameObject().setActive(back);
   if (eng::Button* n = nextButton.get()) {
-    n->gameObject().SetActive(next);
-    n->SetInteractable(nextWorks);
+    n->gameObject().setActive(next);
+    n->setInteractable(nextWorks);
   }
 }
 

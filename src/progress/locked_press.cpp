@@ -12,8 +12,8 @@
 namespace brindle {
 
 void LockedPress::Awake() {
-  button_ = gameObject().GetComponent<eng::Button>();
-  knock_ = gameObject().GetComponent<eng::AudioSource>();
+  button_ = gameObject().getComponent<eng::Button>();
+  knock_ = gameObject().getComponent<eng::AudioSource>();
 }
 
 void LockedPress::Update() {
@@ -22,7 +22,7 @@ void LockedPress::Update() {
     shaking_ = true;
     shakeStart_ = eng::Engine::current().time().time;
     eng::AudioSource* knock = knock_.get();
-    if (knock && pref::read(eng::Engine::current().prefs(), pref::level_select::SoundOn) == 1) knock->Play();
+    if (knock && pref::read(eng::Engine::current().prefs(), pref::level_select::SoundOn) == 1) knock->play();
   }
   if (!shaking_) return;
   const float t = static_cast<float>(eng::Engine::current().time().time - shakeStart_);
@@ -49,7 +49,7 @@ bool LockedPress::pressedWhileLocked() const {
   auto* ui = eng::Engine::current().findExtension<eng::UserInterface>();
   if (!ui) return false;
   eng::Input& input = eng::Engine::current().input();
-  if (input.GetMouseButtonDown() && ui->controlAt(input.mousePosition()) == button) return true;
+  if (input.getMouseButtonDown() && ui->controlAt(input.mousePosition()) == button) return true;
   for (const eng::Touch& touch : input.allTouches())
     if (touch.phase == eng::TouchPhase::Began && ui->controlAt(touch.position) == button) return true;
   return false;

@@ -137,7 +137,7 @@ void PlayGameServices::OnSavedGameWritten(eng::SlotStatus status, const eng::Sav
   saveDateText = eng::currentDateTimeText();
   eng::Engine::current().prefs().setString(pref::SaveDate, saveDateText);
   if (Option* options = optionsScreen())
-    if (eng::Text* label = options->savedTime.get()) label->SetText(saveDateText);
+    if (eng::Text* label = options->savedTime.get()) label->setText(saveDateText);
 }
 
 void PlayGameServices::LoadGameData(const eng::SavedGame& game) {

@@ -36,29 +36,29 @@ constexpr int kSortingOrder = 1100;  // above the game service's screens
 
 void showOverScene(eng::Engine& engine, const std::string& text) {
   eng::GameObject* root = engine.createObject("ProgressWarning");
-  auto* canvas = root->AddComponent<eng::Canvas>();
+  auto* canvas = root->addComponent<eng::Canvas>();
   canvas->referenceResolution = {1280, 720};
   canvas->matchWidthOrHeight = 1;
   canvas->sortingOrder = kSortingOrder;
 
   eng::GameObject* panel = engine.createObject("Panel", root);
-  auto* panelRect = panel->AddComponent<eng::RectTransform>();
+  auto* panelRect = panel->addComponent<eng::RectTransform>();
   panelRect->anchorMin = {0.5f, 0};
   panelRect->anchorMax = {0.5f, 0};
   panelRect->sizeDelta = {760, 84};
   panel->transform().setLocalPosition({0, 90, 0});
-  auto* back = panel->AddComponent<eng::Image>();
+  auto* back = panel->addComponent<eng::Image>();
   back->sprite = "panel";
   back->type = eng::ImageType::Sliced;
   back->border = {20, 20, 20, 20};
   back->raycastTarget = false;
 
   eng::GameObject* label = engine.createObject("Text", panel);
-  auto* labelRect = label->AddComponent<eng::RectTransform>();
+  auto* labelRect = label->addComponent<eng::RectTransform>();
   labelRect->anchorMin = {0, 0};
   labelRect->anchorMax = {1, 1};
   labelRect->sizeDelta = {-40, 0};
-  auto* words = label->AddComponent<eng::Text>();
+  auto* words = label->addComponent<eng::Text>();
   words->text = text;
   words->fontSize = 30;
   words->alignment = eng::TextAnchor::MiddleCenter;

@@ -14,14 +14,14 @@ void AdManager::Start() {
 
 void AdManager::InitializeAds() {
   if (!isPlayStore) return;
-  eng::adsService().Initialize(playstoreId, isTestAd, this);
+  eng::adsService().initialize(playstoreId, isTestAd, this);
 }
 
-void AdManager::LoadRewardedAd() { eng::adsService().Load(rewardAd, this); }
+void AdManager::LoadRewardedAd() { eng::adsService().load(rewardAd, this); }
 
 void AdManager::ShowRewardedAd() {
   showingVideo_ = true;
-  eng::adsService().Show(rewardAd, this);
+  eng::adsService().show(rewardAd, this);
 }
 
 bool AdManager::isShowingVideo() const {
@@ -73,7 +73,7 @@ void AdManager::OnShowComplete(const std::string& placementId, eng::AdsShowCompl
   eng::Engine& engine = eng::Engine::current();
   eng::log("OnShowComplete: [" + std::string(eng::nameOf(state)) + "]: " + placementId);
   // The reward is offered once per win, whatever the outcome.
-  if (eng::GameObject* button = engine.findWithTag(tag::RewardVideoButton)) button->SetActive(false);
+  if (eng::GameObject* button = engine.findWithTag(tag::RewardVideoButton)) button->setActive(false);
   switch (state) {
     case eng::AdsShowCompletionState::Skipped:
     case eng::AdsShowCompletionState::Unknown:

@@ -4,7 +4,7 @@
 
 namespace brindle {
 
-void ReviewButton::askForReview() { StartCoroutine(RequestReviews()); }
+void ReviewButton::askForReview() { startCoroutine(RequestReviews()); }
 
 eng::Routine ReviewButton::RequestReviews() {
   eng::log("Reveiw Part 2");

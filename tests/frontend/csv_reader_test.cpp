@@ -60,7 +60,7 @@ TEST(CSVReader, WithoutTheResourceItSaysSoAndReturnsTheMap) {
   config.assetsDir = assets.path();
   config.logToStderr = false;
   eng::Engine engine(config);
-  auto* reader = engine.createObject("Reader")->AddComponent<CSVReader>();
+  auto* reader = engine.createObject("Reader")->addComponent<CSVReader>();
   reader->AddLineToDictionary("a;b");
   EXPECT_EQ(reader->ReadCSVFile().size(), 1u);
   EXPECT_TRUE(engine.log().contains("CSVReader: no text resource BrindleTranslate"));

@@ -268,7 +268,7 @@ void expectChosen(brindle::ColorPicker& p, int chosen) {
     EXPECT_FLOAT_EQ(swatch->color.r, colours[i].r);
     EXPECT_FLOAT_EQ(swatch->color.g, colours[i].g);
     EXPECT_FLOAT_EQ(swatch->color.b, colours[i].b);
-    EXPECT_EQ(swatch->gameObject().transform().parent()->GetComponent<eng::Image>()->enabled(), isChosen);
+    EXPECT_EQ(swatch->gameObject().transform().parent()->getComponent<eng::Image>()->enabled(), isChosen);
   }
 }
 
@@ -294,7 +294,7 @@ TEST(OptionScreen, PickingSwatchThreeStoresItAndTheLevelsCreatureWearsIt) {
   run.driver().step(2);
   auto* creature = run.engine().findObjectOfType<brindle::PlayerController>();
   ASSERT_NE(creature, nullptr);
-  const eng::Color worn = creature->gameObject().GetComponent<eng::SpriteRenderer>()->color;
+  const eng::Color worn = creature->gameObject().getComponent<eng::SpriteRenderer>()->color;
   const eng::Color yellow = brindle::GameManager::gameManager->playerColor[3];
   EXPECT_FLOAT_EQ(worn.r, yellow.r);
   EXPECT_FLOAT_EQ(worn.g, yellow.g);

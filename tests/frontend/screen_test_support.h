@@ -52,7 +52,7 @@ class TextMeasure {
     int texts = 0;
     for (eng::Canvas* canvas : eng::canvasesInDrawOrder(engine))
       eng::walkCanvas(*canvas, w, h, [&](eng::GameObject& object, const eng::UiPlacement& placement) {
-        const auto* text = object.GetComponent<eng::Text>();
+        const auto* text = object.getComponent<eng::Text>();
         if (!text || !text->enabled() || text->text.empty()) return;
         ++texts;
         expectFits(*text, placement, w, h, where + " " + eng::objectPath(object));

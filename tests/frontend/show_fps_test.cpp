@@ -27,9 +27,9 @@ struct FpsWorld {
 
   FpsWorld() {
     eng::GameObject* object = engine.createObject("Fps");
-    object->AddComponent<eng::Canvas>();
-    text = engine.createObject("Text", object)->AddComponent<eng::Text>();
-    fps = object->AddComponent<brindle::ShowFps>();
+    object->addComponent<eng::Canvas>();
+    text = engine.createObject("Text", object)->addComponent<eng::Text>();
+    fps = object->addComponent<brindle::ShowFps>();
     fps->_fpsText = text;
   }
 };
@@ -123,7 +123,7 @@ TEST(ShowFps, TheNumberStaysClearOfEveryButtonAtEveryScreenShape) {
       for (eng::Canvas* canvas : eng::canvasesInDrawOrder(driver.engine())) {
         if (canvas == fps->canvas.get()) continue;
         eng::walkCanvas(*canvas, screen.width, screen.height, [&](eng::GameObject& object, const eng::UiPlacement& at) {
-          if (!object.GetComponent<eng::Selectable>()) return;
+          if (!object.getComponent<eng::Selectable>()) return;
           ++controls;
           EXPECT_FALSE(overlap(text, at.screen())) << object.name;
         });

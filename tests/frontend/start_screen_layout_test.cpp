@@ -61,13 +61,13 @@ void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std
   std::vector<Shown> pressable, texts;
   for (eng::Canvas* canvas : eng::canvasesInDrawOrder(engine)) {
     eng::walkCanvas(*canvas, w, h, [&](eng::GameObject& object, const eng::UiPlacement& placement) {
-      const auto* graphic = object.GetComponent<eng::Graphic>();
+      const auto* graphic = object.getComponent<eng::Graphic>();
       if (!graphic || !graphic->enabled()) return;
       const eng::UiRect r = placement.screen();
       const std::string name = eng::objectPath(object) + " on the " + page;
       EXPECT_TRUE(inside(r, screen)) << name << " at " << describe(r);
       if (object.name == "Dim") texts.clear();
-      if (auto* text = object.GetComponent<eng::Text>(); text && !text->text.empty()) {
+      if (auto* text = object.getComponent<eng::Text>(); text && !text->text.empty()) {
         const int px = text->pixelSize(placement.pixelsPerUnit());
         const eng::Vec2 size = painter.measureText(text->fontFile(), px, text->text);
         const float rim = text->outlineWidth > 0 ? 2 * text->outlineWidth * placement.pixelsPerUnit() : 0;
@@ -76,7 +76,7 @@ void expectReadsWell(eng::Engine& engine, eng::DevicePainter& painter, const std
         EXPECT_LE(size.y + rim, r.height + 0.5f) << name << " \"" << text->text << "\"";
         texts.push_back({name, r, &object});
       }
-      if (auto* control = object.GetComponent<eng::Selectable>()) {
+      if (auto* control = object.getComponent<eng::Selectable>()) {
         const eng::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
         if (ui.controlAt(centre) == control) pressable.push_back({name, r, &object});
       }

@@ -53,7 +53,7 @@ class StartScreenRun {
   template <class T>
   T* get(const std::string& path) {
     eng::GameObject* found = object(path);
-    return found ? found->GetComponent<T>() : nullptr;
+    return found ? found->getComponent<T>() : nullptr;
   }
 
   // A click in the middle of a control, as a player makes it, and one frame.

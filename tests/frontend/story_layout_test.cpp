@@ -26,7 +26,7 @@ std::string at(screen_test::ScreenSize s, int language) {
 void setText(eng::Engine& engine, const char* path, const std::string& text) {
   eng::GameObject* object = engine.find(path);
   ASSERT_NE(object, nullptr) << path;
-  object->GetComponent<eng::Text>()->SetText(text);
+  object->getComponent<eng::Text>()->setText(text);
 }
 
 TEST(StoryLayout, EveryIntroMessageAndClosingMessageFitsItsPanelOnEveryScreen) {
@@ -63,7 +63,7 @@ TEST(StoryLayout, EveryTutorialTipFitsItsPanelOnEveryScreen) {
       eng::GameObject* overlay = run.engine().find("Tutorial");
       ASSERT_NE(overlay, nullptr);
       for (const char* shown : panels) {
-        for (const char* panel : panels) overlay->transform().find(panel)->SetActive(panel == shown);
+        for (const char* panel : panels) overlay->transform().find(panel)->setActive(panel == shown);
         measure.expectTextsFit(run.engine(), std::string("Level_1 ") + shown + " " + at(size, language));
       }
       run.load("Level_2");

@@ -80,7 +80,7 @@ const EndRow kEndRows[] = {
     {0, kEnglishEnd.gods, kEnglishEnd.factory},
 };
 
-eng::AudioSource* music() { return brindle::GameManager::gameManager->gameObject().GetComponent<eng::AudioSource>(); }
+eng::AudioSource* music() { return brindle::GameManager::gameManager->gameObject().getComponent<eng::AudioSource>(); }
 
 class StoryScreens : public ::testing::Test {
  protected:
@@ -94,8 +94,8 @@ class StoryScreens : public ::testing::Test {
     EXPECT_NE(intro, nullptr);
     return intro;
   }
-  const std::string& message() { return engine().find("Messages/Panel/Message")->GetComponent<eng::Text>()->text; }
-  const std::string& closing() { return engine().find("End/Panel/Message")->GetComponent<eng::Text>()->text; }
+  const std::string& message() { return engine().find("Messages/Panel/Message")->getComponent<eng::Text>()->text; }
+  const std::string& closing() { return engine().find("End/Panel/Message")->getComponent<eng::Text>()->text; }
   bool loadingShown() {
     eng::GameObject* image = engine().find("Loading/LoadingImage");
     return image && image->activeInHierarchy();
@@ -145,14 +145,14 @@ TEST_F(StoryScreens, TheFirstTapLoadsTheFirstLevelAndLaterTapsPageOnToTheLastMes
   ASSERT_EQ(engine().activeSceneName(), "Level_1");
   EXPECT_FALSE(music()->mute);
   // The first level greets the player with its first tip.
-  EXPECT_EQ(engine().find("Tutorial/TapPanel/Tip")->GetComponent<eng::Text>()->text, "1. Tap the screen.");
+  EXPECT_EQ(engine().find("Tutorial/TapPanel/Tip")->getComponent<eng::Text>()->text, "1. Tap the screen.");
 }
 
 TEST_F(StoryScreens, WithTheMusicOffTheVideoIsSilentAndTheMusicStaysMutedIntoTheLevel) {
   prefs().setInt("MusicOn", 0);
   openIntro();
-  auto* video = engine().find("Film/Video")->GetComponent<eng::VideoPlayer>();
-  EXPECT_TRUE(video->GetDirectAudioMute(0));
+  auto* video = engine().find("Film/Video")->getComponent<eng::VideoPlayer>();
+  EXPECT_TRUE(video->getDirectAudioMute(0));
   EXPECT_TRUE(music()->mute);
   press(run, "Messages/IntroButton");
   EXPECT_TRUE(music()->mute);
@@ -162,7 +162,7 @@ TEST_F(StoryScreens, WithTheMusicOffTheVideoIsSilentAndTheMusicStaysMutedIntoThe
 
   prefs().setInt("MusicOn", 1);
   openIntro();
-  EXPECT_FALSE(engine().find("Film/Video")->GetComponent<eng::VideoPlayer>()->GetDirectAudioMute(0));
+  EXPECT_FALSE(engine().find("Film/Video")->getComponent<eng::VideoPlayer>()->getDirectAudioMute(0));
 }
 
 TEST(StoryScreensBack, LeavingTheIntroWithTheBackKeyGivesTheMusicBack) {
@@ -183,7 +183,7 @@ TEST(StoryScreensBack, LeavingTheIntroWithTheBackKeyGivesTheMusicBack) {
 TEST_F(StoryScreens, APlayerWhoNeverTapsSeesTheFirstMessageUntilTheVideoEndsAndTheLevelLoads) {
   Intro* intro = openIntro();
   const std::string first = intro->introMessages[0];
-  auto* video = engine().find("Film/Video")->GetComponent<eng::VideoPlayer>();
+  auto* video = engine().find("Film/Video")->getComponent<eng::VideoPlayer>();
   ASSERT_TRUE(video->isPlaying());
   run.driver().stepSeconds(kVideoSeconds - 0.5);
   EXPECT_EQ(intro->counter, 0);
@@ -213,7 +213,7 @@ TEST_F(StoryScreens, AVideoEndWithoutAnIntroDoesNothing) {
   engine().destroy(engine().find("Intro"));
   run.driver().step();
   ASSERT_EQ(run.driver().get<Intro>(), nullptr);
-  auto* video = engine().find("Film/Video")->GetComponent<eng::VideoPlayer>();
+  auto* video = engine().find("Film/Video")->getComponent<eng::VideoPlayer>();
   run.driver().get<brindle::VideoEnd>()->CheckOver(*video);
   run.driver().stepSeconds(kVideoSeconds + brindle::LoadingScreen::kWaitSeconds + 1);
   EXPECT_EQ(engine().activeSceneName(), "Intro");
@@ -294,7 +294,7 @@ TEST_F(StoryScreens, AnEndScenePlaysItsOwnStingAndLeavesTheMusicAlone) {
     SCOPED_TRACE(std::string(c.scene) + " MusicOn " + std::to_string(c.musicOn));
     prefs().setInt("MusicOn", c.musicOn);
     // As the options screen leaves it.
-    music()->SetMute(c.musicOn != 1);
+    music()->setMute(c.musicOn != 1);
     run.load(c.scene);
     eng::AudioSource* sting = run.driver().get<End>()->audio.get();
     ASSERT_NE(sting, nullptr);

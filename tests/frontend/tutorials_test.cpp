@@ -73,7 +73,7 @@ class Tutorials : public ::testing::Test {
   GameRun run;
   eng::Engine& engine() { return run.engine(); }
 
-  std::string tip(const char* path) { return engine().find(path)->GetComponent<eng::Text>()->text; }
+  std::string tip(const char* path) { return engine().find(path)->getComponent<eng::Text>()->text; }
   // Which of the first level's panels shows: 1 tap, 2 power, 3 release; 0 when not exactly one.
   int shownTip() {
     const char* panels[] = {"Tutorial/TapPanel", "Tutorial/PowerPanel", "Tutorial/FinishPanel"};
@@ -88,7 +88,7 @@ class Tutorials : public ::testing::Test {
     ASSERT_NE(run.driver().get<Tutorial>(), nullptr);
   }
   eng::Vec2 creatureOnScreen() {
-    eng::Vec3 p = eng::Camera::main()->WorldToScreenPoint(engine().find("Creature")->transform().position());
+    eng::Vec3 p = eng::Camera::main()->worldToScreenPoint(engine().find("Creature")->transform().position());
     return {p.x, p.y};
   }
 };
@@ -211,11 +211,11 @@ TEST_F(Tutorials, TheRestartAndHomeButtonsWorkWithEveryTipShown) {
     // lets them through.
     eng::GameObject* overlay = engine().findWithTag("Tutorial");
     ASSERT_NE(overlay, nullptr);
-    for (eng::Graphic* graphic : overlay->GetComponentsInChildren<eng::Graphic>(true))
+    for (eng::Graphic* graphic : overlay->getComponentsInChildren<eng::Graphic>(true))
       EXPECT_FALSE(graphic->raycastTarget) << eng::objectPath(graphic->gameObject());
     for (eng::GameObject* panel : overlay->transform().children()) {
       if (!panel->activeInHierarchy()) continue;
-      auto* rect = panel->GetComponent<eng::RectTransform>();
+      auto* rect = panel->getComponent<eng::RectTransform>();
       rect->anchorMin = rect->anchorMax = {0, 1};
       panel->transform().setLocalPosition({145, -80, 0});
     }
@@ -285,7 +285,7 @@ TEST_F(Tutorials, ALineUnderTheTipsNamesTheComputersControlsInTheLanguage) {
       EXPECT_EQ(line->shownText().rfind(row.starts, 0), 0u) << line->shownText();
       eng::GameObject* text = engine().find("Tutorial/ControlLine/Panel/Text");
       ASSERT_NE(text, nullptr);
-      EXPECT_EQ(text->GetComponent<eng::Text>()->text, line->shownText());
+      EXPECT_EQ(text->getComponent<eng::Text>()->text, line->shownText());
     }
   }
   // Every language names W and the right-click's cancel in its own words.
@@ -397,9 +397,9 @@ TEST(TutorialControlLineLayout, TheLineSitsUnderTheTipAndItsTextFitsOnEveryScree
           EXPECT_TRUE(apart(eng::placementOf(*run.engine().find(other), w, h)->screen())) << other;
         // The leaves are drawn in the world, at the top right of the view.
         for (const char* leaf : {"LevelHud/Stars/Star1", "LevelHud/Stars/Star2", "LevelHud/Stars/Star3"}) {
-          const eng::Bounds b = run.engine().find(leaf)->GetComponent<eng::SpriteRenderer>()->bounds();
-          const eng::Vec3 lo = eng::Camera::main()->WorldToScreenPoint(b.min());
-          const eng::Vec3 hi = eng::Camera::main()->WorldToScreenPoint(b.max());
+          const eng::Bounds b = run.engine().find(leaf)->getComponent<eng::SpriteRenderer>()->bounds();
+          const eng::Vec3 lo = eng::Camera::main()->worldToScreenPoint(b.min());
+          const eng::Vec3 hi = eng::Camera::main()->worldToScreenPoint(b.max());
           EXPECT_TRUE(apart({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y})) << leaf;
         }
         measure.expectTextsFit(run.engine(), where);

@@ -58,13 +58,13 @@ TEST(AimArrow, PointsAlongTheLaunchWhateverTheCreaturesRotation) {
     level_test::GameRun run;
     run.addCamera();
     eng::GameObject* creature = run.engine().createObject("Creature");
-    auto* body = creature->AddComponent<eng::Rigidbody2D>();
+    auto* body = creature->addComponent<eng::Rigidbody2D>();
     body->gravityScale = 0;
-    creature->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+    creature->addComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
     eng::GameObject* arrow = run.engine().createObject("DirectionArrow", creature);
     eng::GameObject* picture = run.engine().createObject("Picture", arrow);
     picture->transform().setLocalPosition({0, 1.2f, 0});
-    auto* controller = creature->AddComponent<PlayerController>();
+    auto* controller = creature->addComponent<PlayerController>();
     controller->directionArrow = arrow;
     run.driver().step();
     body->setRotation(c.creatureRotation);

@@ -100,7 +100,7 @@ TEST(BackKey, WaitsForALoadUnderWayAndForARewardedVideo) {
     SCOPED_TRACE("a level loading behind the loading image");
     level_test::GameRun run;
     run.load("LevelSelect");
-    auto* button = run.engine().find("LevelSelect/Chapter1/Level1")->GetComponent<eng::Button>();
+    auto* button = run.engine().find("LevelSelect/Chapter1/Level1")->getComponent<eng::Button>();
     run.driver().click(centreOf(run.engine(), button->gameObject()));
     run.driver().step();
     pressBack(run.driver());
@@ -145,7 +145,7 @@ TEST(BackKey, OnTheStartScreenASmallDialogAsksBeforeQuitting) {
     ASSERT_NE(dialog->questionText.get(), nullptr);
     EXPECT_EQ(dialog->questionText->text, "Quit Brindle?");
     // The dialog is a canvas of its own, drawn over the start screen.
-    auto* canvas = dialog->gameObject().GetComponent<eng::Canvas>();
+    auto* canvas = dialog->gameObject().getComponent<eng::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->isRoot());
     if (std::string(c.answer) == "back") {
@@ -176,8 +176,8 @@ TEST(BackKey, ClosesTheOpenPagesOfTheStartScreenBeforeAsking) {
     run.driver().click(centreOf(engine, *button));
     run.driver().step(2);
   };
-  auto* options = engine.find("StartScreen/Options")->GetComponent<eng::Canvas>();
-  auto* colourToggle = engine.find("StartScreen/Options/Panel/ColorButton")->GetComponent<brindle::PageToggle>();
+  auto* options = engine.find("StartScreen/Options")->getComponent<eng::Canvas>();
+  auto* colourToggle = engine.find("StartScreen/Options/Panel/ColorButton")->getComponent<brindle::PageToggle>();
   ASSERT_NE(colourToggle, nullptr);
   eng::GameObject* colours = colourToggle->page.get();
   ASSERT_NE(options, nullptr);

@@ -73,7 +73,7 @@ std::vector<Outline> outlinesOf(const eng::Collider2D& collider) {
 bool isTerrain(const eng::Collider2D& collider) {
   eng::GameObject& object = collider.gameObject();
   if (object.tag != "Ground" || collider.isTrigger) return false;
-  for (auto* sprite : object.GetComponentsInChildren<eng::SpriteRenderer>(false)) {
+  for (auto* sprite : object.getComponentsInChildren<eng::SpriteRenderer>(false)) {
     if (!sprite->enabled()) continue;
     for (const char* ground : {"ground", "earth", "slope", "terrain_", "shelf_"})
       if (sprite->sprite.rfind(ground, 0) == 0) return true;
@@ -182,7 +182,7 @@ TEST_P(BackdropReadsAsBackdrop, TerrainStandsOutAndNoSceneryCrossesACollider) {
                                  static_cast<Uint8>(std::lround(clear.b * 255)), 255};
 
       auto screenOf = [&](eng::Vec2 w) {
-        const eng::Vec3 p = camera->WorldToScreenPoint({w.x, w.y, 0});
+        const eng::Vec3 p = camera->worldToScreenPoint({w.x, w.y, 0});
         return eng::Vec2{p.x, p.y};
       };
       auto inPicture = [&](eng::Vec2 p) {
@@ -197,7 +197,7 @@ TEST_P(BackdropReadsAsBackdrop, TerrainStandsOutAndNoSceneryCrossesACollider) {
       int weakCount = 0, crossedCount = 0, edgeSamples = 0;
       for (eng::Collider2D* collider : colliders) {
         if (!collider->enabled() || !collider->gameObject().activeInHierarchy() || collider->isTrigger) continue;
-        if (collider->gameObject().GetComponentInParent<brindle::PlayerCollider>()) continue;
+        if (collider->gameObject().getComponentInParent<brindle::PlayerCollider>()) continue;
         const bool terrain = isTerrain(*collider);
         for (const Outline& outline : outlinesOf(*collider)) {
           const std::size_t n = outline.corners.size();

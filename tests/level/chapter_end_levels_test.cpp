@@ -56,7 +56,7 @@ TEST(ChapterEndLevels, TheWinScreenIsGatedBelowTheNextChaptersTarget) {
       eng::GameObject* next = gate->NextLevelButton.get();
       ASSERT_NE(next, nullptr);
       // The gate stands for the win screen's own next-level button.
-      EXPECT_NE(next->GetComponent<eng::Button>(), nullptr);
+      EXPECT_NE(next->getComponent<eng::Button>(), nullptr);
       eng::GameObject* winScreen = gate->gameObject().transform().parent();
       ASSERT_NE(winScreen, nullptr);
       EXPECT_EQ(winScreen->name, "WinScreen");
@@ -68,12 +68,12 @@ TEST(ChapterEndLevels, TheWinScreenIsGatedBelowTheNextChaptersTarget) {
       winWithOneShot(run);
       const int total = before + 3;
       ASSERT_EQ(brindle::SaveLoadManager::saveLoadManager->starsLevel[static_cast<std::size_t>(c.level - 1)], 3);
-      ASSERT_TRUE(run.engine().findWithTag("WinScreenStars")->GetComponent<eng::Canvas>()->enabled());
+      ASSERT_TRUE(run.engine().findWithTag("WinScreenStars")->getComponent<eng::Canvas>()->enabled());
       const bool gated = total < c.target;
       EXPECT_EQ(next->activeSelf(), !gated);
       EXPECT_EQ(gate->dummyButton->activeSelf(), gated);
       EXPECT_EQ(gate->scoreText->activeSelf(), gated);
-      auto* text = gate->scoreText->GetComponentInChildren<eng::Text>(true);
+      auto* text = gate->scoreText->getComponentInChildren<eng::Text>(true);
       ASSERT_NE(text, nullptr);
       EXPECT_EQ(text->text, gated ? std::to_string(total) + " / " + std::to_string(c.target) + " " : "");
     }

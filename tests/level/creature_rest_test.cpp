@@ -148,7 +148,7 @@ TEST(CreatureRest, SlidOrDroppedAgainstAWallItHasToGetOverItRestsHalfAUnitOffIt)
       Room probe(objects, {0, 4}, 0);
       const eng::GameObject* wall = probe.engine().find(c.wall);
       ASSERT_NE(wall, nullptr) << c.level;
-      const eng::Bounds2D b = wall->GetComponent<eng::Collider2D>()->bounds();
+      const eng::Bounds2D b = wall->getComponent<eng::Collider2D>()->bounds();
       face = c.side < 0 ? b.min().x : b.max().x;
     }
     auto gap = [&](Room& room) {

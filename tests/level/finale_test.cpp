@@ -63,7 +63,7 @@ TEST(Finale, TheWinFollowsTheFlowersAndASecondLaterTheBlastIsGoneFromThePicture)
   ASSERT_FALSE(pictureASecondLater.empty());
 
   // The same moment drawn again without the explosion at all must look the same.
-  explosion->SetActive(false);
+  explosion->setActive(false);
   pass.drawFrame();
   EXPECT_TRUE(pictureASecondLater == testing_support::screenBytes(*device)) << "the explosion still shows";
 
@@ -85,9 +85,9 @@ TEST(Finale, TheBasketFitsItsFinishAndLiesWalledOffBehindTheFactory) {
   run.load("Level_60");
   eng::GameObject* finish = run.engine().findWithTag("Finish");
   ASSERT_NE(finish, nullptr);
-  const eng::Bounds2D area = finish->GetComponent<eng::Collider2D>()->bounds();
+  const eng::Bounds2D area = finish->getComponent<eng::Collider2D>()->bounds();
   eng::GameObject* flag = finish->transform().find("Flag");
-  auto* basket = flag->GetComponent<eng::SpriteRenderer>();
+  auto* basket = flag->getComponent<eng::SpriteRenderer>();
   // As wide as the basket give or take, from its floor (6 % above the picture's lower edge)
   // to at most a unit over its rim (the picture's middle).
   EXPECT_GE(area.size().x, 0.8f * basket->size.x);
@@ -113,7 +113,7 @@ TEST(Finale, TheBasketFitsItsFinishAndLiesWalledOffBehindTheFactory) {
     EXPECT_TRUE(wall == tower || isPartOf(wall, site)) << degrees << " degrees: " << wall->name;
   }
   // ...and the way along the floor opens with it gone.
-  site->transform().find("Factory")->SetActive(false);
+  site->transform().find("Factory")->setActive(false);
   run.driver().step();
   eng::RaycastHit2D left = eng::Physics2D::Raycast(area.center, {-1, 0}, 30);
   EXPECT_TRUE(!left || left.point.x < 1.5f);

@@ -96,7 +96,7 @@ TEST(GameManager, OnlyOneUnmutesTheMusic) {
   run.load("Level_1");
   GameManager* manager = GameManager::gameManager.get();
   eng::AudioSource* music = manager->audioSource.get();
-  ASSERT_EQ(music, manager->gameObject().GetComponent<eng::AudioSource>());
+  ASSERT_EQ(music, manager->gameObject().getComponent<eng::AudioSource>());
   EXPECT_FALSE(music->mute);
   for (auto [value, muted] : {std::pair{2, true}, {1, false}, {0, true}, {-1, true}, {1, false}}) {
     manager->ToggleAudio(value);

@@ -36,7 +36,7 @@ TEST(WinPanel, ItsTopBarNamesTheLevelInThePlayersLanguage) {
     run.load(c.scene);
     eng::GameObject* label = run.engine().find("LevelHud/WinScreen/LevelNumber");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<eng::Text>()->text, c.label);
+    EXPECT_EQ(label->getComponent<eng::Text>()->text, c.label);
     // In the panel's top bar: inside the panel, above its middle.
     const eng::UiRect panel = screenRect(run.engine(), *run.engine().find("LevelHud/WinScreen/Panel"));
     const eng::UiRect bar = screenRect(run.engine(), *label);
@@ -88,7 +88,7 @@ TEST(OffscreenMarker, ShowsACreatureOutsideTheTopOrSidesAtThatEdgeWithItsDistanc
     EXPECT_GE(at.x, 0);
     EXPECT_LE(at.x + at.width, w);
     EXPECT_LE(at.y + at.height, h);
-    EXPECT_EQ(marker->GetComponentInChildren<eng::Text>()->text, c.distance);
+    EXPECT_EQ(marker->getComponentInChildren<eng::Text>()->text, c.distance);
   }
 }
 

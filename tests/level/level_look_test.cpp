@@ -33,8 +33,8 @@ struct Level {
     body->playerRigb->setVelocity({0, 0});
     run.driver().step(2);
   }
-  eng::Canvas* canvas() const { return winScreen->GetComponent<eng::Canvas>(); }
-  eng::Animator* leaves() const { return winScreen->GetComponent<eng::Animator>(); }
+  eng::Canvas* canvas() const { return winScreen->getComponent<eng::Canvas>(); }
+  eng::Animator* leaves() const { return winScreen->getComponent<eng::Animator>(); }
 
   brindle::PlayerCollider* body = nullptr;
   brindle::PlayerController* controller = nullptr;
@@ -90,7 +90,7 @@ TEST(LevelLook, TheNextLevelButtonLoadsTheNextLevelBehindTheLoadingImage) {
   run.driver().click({790, 240});
   run.driver().step();
   EXPECT_FALSE(level.canvas()->enabled());
-  EXPECT_TRUE(run.engine().find("LevelHud/LoadingCanvas")->GetComponent<eng::Canvas>()->enabled());
+  EXPECT_TRUE(run.engine().find("LevelHud/LoadingCanvas")->getComponent<eng::Canvas>()->enabled());
   run.driver().stepSeconds(2.1);
   EXPECT_EQ(run.engine().activeSceneName(), "Level_2");
 }
@@ -99,8 +99,8 @@ TEST(LevelLook, TheCreatureWearsThePlayersColourAndDiesOutOfSight) {
   GameRun run;
   run.engine().prefs().setInt("PlayerColor", 2);
   Level level(run, "Level_4");
-  auto* sprite = level.body->gameObject().GetComponent<eng::SpriteRenderer>();
-  auto* trail = level.body->gameObject().GetComponent<eng::TrailRenderer>();
+  auto* sprite = level.body->gameObject().getComponent<eng::SpriteRenderer>();
+  auto* trail = level.body->gameObject().getComponent<eng::TrailRenderer>();
   const eng::Color orange = brindle::GameManager::gameManager->playerColor[2];
   EXPECT_EQ(sprite->color, orange);
   EXPECT_EQ(trail->startColor, orange);
@@ -116,7 +116,7 @@ TEST(LevelLook, TheCreatureWearsThePlayersColourAndDiesOutOfSight) {
 TEST(LevelLook, TheArrowTurnsRedAsTheForceGrows) {
   GameRun run;
   Level level(run);
-  auto* picture = level.controller->directionArrow->transform().child(0)->GetComponent<eng::SpriteRenderer>();
+  auto* picture = level.controller->directionArrow->transform().child(0)->getComponent<eng::SpriteRenderer>();
   run.driver().pointer({900, 600});
   run.driver().step();
   run.driver().keyDown(eng::Key::W);
@@ -133,7 +133,7 @@ TEST(LevelLook, TheArrowTurnsRedAsTheForceGrows) {
 TEST(LevelLook, TheMusicSwitchMutesTheMusicPlayer) {
   GameRun run;
   Level level(run);
-  auto* music = brindle::GameManager::gameManager->gameObject().GetComponent<eng::AudioSource>();
+  auto* music = brindle::GameManager::gameManager->gameObject().getComponent<eng::AudioSource>();
   ASSERT_NE(music, nullptr);
   brindle::GameManager::gameManager->ToggleAudio(0);
   EXPECT_TRUE(music->mute);

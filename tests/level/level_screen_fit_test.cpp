@@ -30,22 +30,22 @@ bool isSurrounding(const eng::GameObject& object) {
 }
 
 bool isShownInTheWorld(eng::GameObject& object) {
-  if (object.GetComponentInChildren<eng::Canvas>(true)) return false;  // the interface
-  return object.GetComponentInChildren<eng::Collider2D>(true) ||
-         object.GetComponentInChildren<eng::SpriteRenderer>(true);
+  if (object.getComponentInChildren<eng::Canvas>(true)) return false;  // the interface
+  return object.getComponentInChildren<eng::Collider2D>(true) ||
+         object.getComponentInChildren<eng::SpriteRenderer>(true);
 }
 
 struct Picture {
   eng::Camera* camera;
   int width, height;
   bool contains(eng::Vec2 world) const {
-    eng::Vec3 p = camera->WorldToScreenPoint({world.x, world.y, 0});
+    eng::Vec3 p = camera->worldToScreenPoint({world.x, world.y, 0});
     return p.x >= 0 && p.x <= static_cast<float>(width) && p.y >= 0 && p.y <= static_cast<float>(height);
   }
   bool containsBox(const eng::Bounds2D& box) const { return contains(box.min()) && contains(box.max()); }
   bool overlaps(const eng::Bounds2D& box) const {
-    const eng::Vec3 lo = camera->WorldToScreenPoint({box.min().x, box.min().y, 0});
-    const eng::Vec3 hi = camera->WorldToScreenPoint({box.max().x, box.max().y, 0});
+    const eng::Vec3 lo = camera->worldToScreenPoint({box.min().x, box.min().y, 0});
+    const eng::Vec3 hi = camera->worldToScreenPoint({box.max().x, box.max().y, 0});
     return lo.x < static_cast<float>(width) && hi.x > 0 && lo.y < static_cast<float>(height) && hi.y > 0;
   }
 };
@@ -76,17 +76,17 @@ TEST(LevelScreenFit, EveryLevelFitsTheScreensOfEveryShape) {
       const Picture picture{camera, screen.width, screen.height};
       auto* creature = run.engine().findObjectOfType<brindle::PlayerCollider>();
       ASSERT_NE(creature, nullptr) << "no creature: not a level";
-      auto* start = creature->gameObject().GetComponent<eng::Collider2D>();
+      auto* start = creature->gameObject().getComponent<eng::Collider2D>();
       ASSERT_NE(start, nullptr);
       EXPECT_TRUE(picture.containsBox(start->bounds())) << "the creature's start is out of the picture";
       eng::GameObject* finish = run.engine().findWithTag("Finish");
       ASSERT_NE(finish, nullptr);
-      EXPECT_TRUE(picture.containsBox(finish->GetComponent<eng::Collider2D>()->bounds()))
+      EXPECT_TRUE(picture.containsBox(finish->getComponent<eng::Collider2D>()->bounds()))
           << "the finish is out of the picture";
       for (eng::GameObject* root : run.engine().rootObjects()) {
         if (isSurrounding(*root) || !isShownInTheWorld(*root)) continue;
         // Ground may run on past the picture's edge (walls up to the ceiling); it must show.
-        auto* ground = root->tag == "Ground" ? root->GetComponent<eng::Collider2D>() : nullptr;
+        auto* ground = root->tag == "Ground" ? root->getComponent<eng::Collider2D>() : nullptr;
         if (ground) {
           EXPECT_TRUE(picture.overlaps(ground->bounds())) << root->name << " is out of the picture";
           continue;

@@ -69,7 +69,7 @@ class GameRun {
   eng::Camera* addCamera() {
     eng::GameObject* object = engine().createObject("Main Camera");
     object->transform().setPosition({0, 0, -10});
-    return object->AddComponent<eng::Camera>();
+    return object->addComponent<eng::Camera>();
   }
 
  private:

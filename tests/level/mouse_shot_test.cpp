@@ -84,7 +84,7 @@ class MouseShots : public ::testing::Test {
   }
   float arrowHeight() { return controller->directionArrow->transform().localScale().y; }
   eng::Color arrowColor() {
-    return controller->directionArrow->GetComponentInChildren<eng::SpriteRenderer>(true)->color;
+    return controller->directionArrow->getComponentInChildren<eng::SpriteRenderer>(true)->color;
   }
   Vec2 velocity() { return controller->rBodyPlayer->velocity(); }
 

@@ -42,10 +42,10 @@ TEST(CreatureJumps, NoTrailIsDrawnAcrossAMoveThatIsNotFlight) {
   const Case cases[] = {
       {"portal",
        [](Room& room, eng::GameObject* player) -> std::function<void()> {
-         auto* a = room.box("PortalA", {0, 0}, {1, 1}, true)->AddComponent<brindle::Portal>();
-         auto* b = room.box("PortalB", {12, 6}, {1, 1}, true)->AddComponent<brindle::Portal>();
+         auto* a = room.box("PortalA", {0, 0}, {1, 1}, true)->addComponent<brindle::Portal>();
+         auto* b = room.box("PortalB", {12, 6}, {1, 1}, true)->addComponent<brindle::Portal>();
          a->destinationPortal = &b->gameObject();
-         a->playerController = player->GetComponent<brindle::PlayerController>();
+         a->playerController = player->getComponent<brindle::PlayerController>();
          return [] {};
        }},
       {"reset after a death",
@@ -63,7 +63,7 @@ TEST(CreatureJumps, NoTrailIsDrawnAcrossAMoveThatIsNotFlight) {
     Room room;
     eng::HeadlessDriver& driver = room.driver;
     eng::GameObject* player = room.creature({-3, 0}, 0);
-    auto* trail = player->AddComponent<eng::TrailRenderer>();
+    auto* trail = player->addComponent<eng::TrailRenderer>();
     trail->time = 5;
     const auto jump = c.setUp(room, player);
     driver.step();

@@ -38,7 +38,7 @@ eng::GameObject* addBox(GameRun& run, const char* name, const char* tag, eng::Ve
   eng::GameObject* object = run.engine().createObject(name);
   object->tag = tag;
   object->transform().setPosition(at);
-  auto* box = object->AddComponent<eng::BoxCollider2D>();
+  auto* box = object->addComponent<eng::BoxCollider2D>();
   box->size = size;
   box->isTrigger = trigger;
   return object;
@@ -49,10 +49,10 @@ Creature addCreature(GameRun& run, eng::Vec2 at) {
   eng::GameObject* object = run.engine().createObject("Creature");
   object->tag = "Player";
   object->transform().setPosition(at);
-  auto* rigidbody = object->AddComponent<eng::Rigidbody2D>();
-  object->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
-  auto* controller = object->AddComponent<PlayerController>();
-  auto* body = object->AddComponent<PlayerCollider>();
+  auto* rigidbody = object->addComponent<eng::Rigidbody2D>();
+  object->addComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+  auto* controller = object->addComponent<PlayerController>();
+  auto* body = object->addComponent<PlayerCollider>();
   body->playerController = controller;
   body->player = object;
   return {body, controller, rigidbody};
@@ -114,9 +114,9 @@ TEST(CreatureLook, TheDeathBurstFadesFromThePlayersColourToBlack) {
   EXPECT_EQ(g.alphaKeys()[1].alpha, 1);
   // The burst of a death takes it as its start colour.
   c.body->PlayerDied();
-  auto* burst = c.body->deathParticel->GetComponentInChildren<eng::ParticleSystem>(true);
+  auto* burst = c.body->deathParticel->getComponentInChildren<eng::ParticleSystem>(true);
   ASSERT_NE(burst, nullptr);
-  for (float t : {0.0f, 0.4f, 0.8f, 1.0f}) EXPECT_EQ(burst->startColor.Evaluate(t), g.Evaluate(t)) << t;
+  for (float t : {0.0f, 0.4f, 0.8f, 1.0f}) EXPECT_EQ(burst->startColor.evaluate(t), g.evaluate(t)) << t;
 }
 
 class CreatureDeath : public ::testing::Test {

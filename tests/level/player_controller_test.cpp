@@ -25,11 +25,11 @@ class ShotControl : public ::testing::Test {
     run.addCamera();
     creature = engine().createObject("Creature");
     creature->tag = "Player";
-    body = creature->AddComponent<eng::Rigidbody2D>();
+    body = creature->addComponent<eng::Rigidbody2D>();
     body->gravityScale = 0;
-    creature->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+    creature->addComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
     arrow = engine().createObject("DirectionArrow", creature);
-    controller = creature->AddComponent<PlayerController>();
+    controller = creature->addComponent<PlayerController>();
     controller->directionArrow = arrow;
     run.driver().step();
   }
@@ -128,7 +128,7 @@ TEST_F(TouchShots, ATouchWithoutAMoveFiresAgainWithTheLastAimButNotAfterAReset) 
 
 TEST_F(TouchShots, DraggingBackToTheStartCancelsTheShotAndTheMarkerLivesWhileTheFingerIsDown) {
   eng::GameObject* markerTemplate = engine().createObject("Marker");
-  markerTemplate->SetActive(false);
+  markerTemplate->setActive(false);
   controller->fingerTouch = markerTemplate;
   driver().touchDown({640, 500});
   driver().step();
@@ -221,9 +221,9 @@ TEST_F(ShotControl, AZeroLengthAimGivesNoVelocityAndKeepsTheArrow) {
 TEST_F(ShotControl, WPressedAndReleasedOnTheFirstFrameFiresAForceZeroShotWithoutNaN) {
   // A creature that has not run a frame yet: the recorded positions are all zero.
   eng::GameObject* second = engine().createObject("Second");
-  auto* secondBody = second->AddComponent<eng::Rigidbody2D>();
+  auto* secondBody = second->addComponent<eng::Rigidbody2D>();
   secondBody->gravityScale = 0;
-  auto* fresh = second->AddComponent<PlayerController>();
+  auto* fresh = second->addComponent<PlayerController>();
   controller->isShootBlocked = true;
   driver().keyDown(eng::Key::W);
   driver().keyUp(eng::Key::W);
@@ -323,7 +323,7 @@ TEST_F(ShotControl, ABlockedControlReadsNoInputAndStopsTheTimer) {
 }
 
 TEST_F(ShotControl, SingleShotsReachTheStarDisplayAndTheResetClearsTheAim) {
-  auto* stars = engine().createObject("Stars")->AddComponent<brindle::StarsBroken>();
+  auto* stars = engine().createObject("Stars")->addComponent<brindle::StarsBroken>();
   driver().step();
   for (int shot = 1; shot <= 3; ++shot) quickPointerShot();
   EXPECT_EQ(controller->shoots, 3);
@@ -339,9 +339,9 @@ TEST_F(ShotControl, SingleShotsReachTheStarDisplayAndTheResetClearsTheAim) {
 }
 
 TEST_F(ShotControl, AMultiplayerShotHandsTheTurnOverHalfASecondLaterAndLeavesTheStars) {
-  auto* stars = engine().createObject("Stars")->AddComponent<brindle::StarsBroken>();
+  auto* stars = engine().createObject("Stars")->addComponent<brindle::StarsBroken>();
   // A turn manager without a level's four creatures only counts the turns.
-  auto* turns = engine().createObject("Turns")->AddComponent<brindle::MultiplayerManager>();
+  auto* turns = engine().createObject("Turns")->addComponent<brindle::MultiplayerManager>();
   controller->multiplayerManager = turns;
   driver().step();
   for (int shot = 0; shot < 3; ++shot) {
@@ -359,7 +359,7 @@ TEST_F(ShotControl, AMultiplayerShotHandsTheTurnOverHalfASecondLaterAndLeavesThe
 TEST_F(ShotControl, InvertedControlComesFromThePreference) {
   engine().prefs().setInt("ControlOn", 2);
   engine().prefs().setInt("SoundOn", 0);
-  auto* other = engine().createObject("Other")->AddComponent<PlayerController>();
+  auto* other = engine().createObject("Other")->addComponent<PlayerController>();
   driver().step();
   EXPECT_TRUE(other->invertControl);
   EXPECT_FALSE(other->isSoundActive);

@@ -41,7 +41,7 @@ TEST(QuitDialog, EveryPlateIsDrawnInTheShapeOfItsArt) {
   auto* dialog = run.driver().get<brindle::QuitDialog>();
   ASSERT_NE(dialog, nullptr);
   int plates = 0;
-  for (eng::Image* image : dialog->gameObject().GetComponentsInChildren<eng::Image>()) {
+  for (eng::Image* image : dialog->gameObject().getComponentsInChildren<eng::Image>()) {
     const bool keepsCorners =
         image->type == eng::ImageType::Sliced && image->border != std::array<float, 4>{0, 0, 0, 0};
     if (image->sprite.empty()) continue;
@@ -75,7 +75,7 @@ TEST(QuitDialog, QuitIsOfferedOnlyWhereTheGameCanEndItselfThereAndOnTheStartPage
     eng::GameObject* startQuitButton = startQuit->gameObject().transform().parent();
     ASSERT_NE(startQuitButton, nullptr);
     EXPECT_EQ(startQuitButton->activeInHierarchy(), canQuit);
-    EXPECT_NE(startQuitButton->GetComponent<eng::Button>(), nullptr) << "the label's parent is the button";
+    EXPECT_NE(startQuitButton->getComponent<eng::Button>(), nullptr) << "the label's parent is the button";
     driver.keyDown(eng::Key::Escape);
     driver.keyUp(eng::Key::Escape);
     driver.step(2);

@@ -47,8 +47,8 @@ TEST(SceneLoading, NextLevelFromTheLastLevelLoadsWhatFollowsInTheBuildOrder) {
   run.load("Level_60");
   ASSERT_EQ(run.engine().activeSceneIndex(), 72);
   eng::GameObject* hud = run.engine().createObject("Hud");
-  auto* buttons = hud->AddComponent<ButtonController>();
-  buttons->loading = hud->AddComponent<brindle::LoadingScreen>();
+  auto* buttons = hud->addComponent<ButtonController>();
+  buttons->loading = hud->addComponent<brindle::LoadingScreen>();
   buttons->loadNextLevel();
   run.driver().stepSeconds(2.2);
   EXPECT_EQ(run.engine().activeSceneName(), "End_Factory");
@@ -87,8 +87,8 @@ TEST(SceneLoading, QuitEndsTheRunAndWritesTheSave) {
 TEST(SceneLoading, ASceneWithoutARewardButtonLeavesTheReferenceEmpty) {
   GameRun run;
   run.load("StartScreen");
-  auto* buttons = run.engine().createObject("Buttons")->AddComponent<ButtonController>();
-  run.engine().createObject("Ads")->AddComponent<brindle::AdManager>()->rewardedAdRdy = true;
+  auto* buttons = run.engine().createObject("Buttons")->addComponent<ButtonController>();
+  run.engine().createObject("Ads")->addComponent<brindle::AdManager>()->rewardedAdRdy = true;
   buttons->SetRewardADButtonActive();
   EXPECT_EQ(buttons->RewardVideoAdd.get(), nullptr);
   EXPECT_TRUE(buttons->CheckIfRewardVideoIsReady());
@@ -159,7 +159,7 @@ TEST(Scenes, TheStartScreenLeadsThroughTheLevelSelectToTheFirstLevel) {
   ASSERT_EQ(engine.activeSceneName(), "StartScreen");
   eng::GameObject* titleObject = engine.find("StartScreen/StartPanel/Title");
   ASSERT_NE(titleObject, nullptr);
-  auto* title = titleObject->GetComponent<eng::Text>();
+  auto* title = titleObject->getComponent<eng::Text>();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text, "Brindle");
   EXPECT_EQ(title->font, "CabinSketch-Bold.ttf");

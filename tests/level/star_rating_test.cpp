@@ -16,15 +16,15 @@ using brindle::StarsBroken;
 class StarRating : public ::testing::Test {
  protected:
   void SetUp() override {
-    run.engine().createObject("Managers")->AddComponent<brindle::GameManager>();
-    level = run.engine().createObject("Level")->AddComponent<brindle::LevelInformation>();
-    rating = run.engine().createObject("Rating")->AddComponent<StarCalculation>();
+    run.engine().createObject("Managers")->addComponent<brindle::GameManager>();
+    level = run.engine().createObject("Level")->addComponent<brindle::LevelInformation>();
+    rating = run.engine().createObject("Rating")->addComponent<StarCalculation>();
     eng::GameObject* display = run.engine().createObject("Stars");
-    stars = display->AddComponent<StarsBroken>();
+    stars = display->addComponent<StarsBroken>();
     for (std::size_t i = 0; i < 3; ++i) {
       intact[i] = run.engine().createObject("Star", display);
       broken[i] = run.engine().createObject("Broken", display);
-      broken[i]->SetActive(false);
+      broken[i]->setActive(false);
       stars->starsImage[i] = intact[i];
       stars->brokenStars[i] = broken[i];
     }
@@ -60,8 +60,8 @@ TEST_F(StarRating, TheStarDisplayAgreesWithTheLeafRuleAfterEveryShot) {
     level->bonusShoots = bonus;
     stars->counter = 3;
     for (std::size_t i = 0; i < 3; ++i) {
-      intact[i]->SetActive(true);
-      broken[i]->SetActive(false);
+      intact[i]->setActive(true);
+      broken[i]->setActive(false);
     }
     for (int shoots = 1; shoots <= 10; ++shoots) {
       stars->CheckStars(shoots);
@@ -86,11 +86,11 @@ TEST_F(StarRating, StarsBreakOneACallFromTheLastAndNeverBelowNone) {
 
 TEST_F(StarRating, ABrokenPieceFliesOffAndIsGoneAfterTwoAndAHalfSeconds) {
   eng::GameObject* piece = run.engine().createObject("Piece");
-  piece->SetActive(false);
-  auto* body = piece->AddComponent<eng::Rigidbody2D>();
+  piece->setActive(false);
+  auto* body = piece->addComponent<eng::Rigidbody2D>();
   body->gravityScale = 0;
-  piece->AddComponent<brindle::DestroyStars>();
-  piece->SetActive(true);
+  piece->addComponent<brindle::DestroyStars>();
+  piece->setActive(true);
   const eng::Vec2 v = body->velocity();
   EXPECT_GE(v.x, -2);
   EXPECT_LE(v.x, 2);

@@ -44,17 +44,17 @@ brindle::VisibleGod* showGod(GameRun& run) {
 Layout layoutOf(GameRun& run, brindle::VisibleGod& god) {
   eng::GameObject* winScreen = run.engine().findWithTag("WinScreenStars");
   const float scale =
-      winScreen->GetComponent<eng::Canvas>()->scaleFactor(run.engine().screenWidth(), run.engine().screenHeight());
+      winScreen->getComponent<eng::Canvas>()->scaleFactor(run.engine().screenWidth(), run.engine().screenHeight());
   Layout layout;
   layout.screen = {0, 0, static_cast<float>(run.engine().screenWidth()) / scale,
                    static_cast<float>(run.engine().screenHeight()) / scale};
   eng::GameObject* panel = winScreen->transform().find("Panel");
   const eng::Vec3 at = panel->transform().localPosition();
-  layout.panel = panel->GetComponent<eng::RectTransform>()->rectIn(layout.screen, {at.x, at.y});
+  layout.panel = panel->getComponent<eng::RectTransform>()->rectIn(layout.screen, {at.x, at.y});
   const eng::Bounds b = god.god->bounds();
   eng::Camera* camera = eng::Camera::main();
-  const eng::Vec3 lo = camera->WorldToScreenPoint({b.center.x - b.extents().x, b.center.y - b.extents().y, 0});
-  const eng::Vec3 hi = camera->WorldToScreenPoint({b.center.x + b.extents().x, b.center.y + b.extents().y, 0});
+  const eng::Vec3 lo = camera->worldToScreenPoint({b.center.x - b.extents().x, b.center.y - b.extents().y, 0});
+  const eng::Vec3 hi = camera->worldToScreenPoint({b.center.x + b.extents().x, b.center.y + b.extents().y, 0});
   layout.god = {lo.x / scale, lo.y / scale, (hi.x - lo.x) / scale, (hi.y - lo.y) / scale};
   return layout;
 }

@@ -23,7 +23,7 @@ eng::Color paletteEntry(int index) {
   return brindle::GameManager::gameManager->PlayerColors().at(static_cast<std::size_t>(index));
 }
 
-eng::Color spriteColour(eng::GameObject& object) { return object.GetComponent<eng::SpriteRenderer>()->color; }
+eng::Color spriteColour(eng::GameObject& object) { return object.getComponent<eng::SpriteRenderer>()->color; }
 
 std::string shootText(MatchRun& run) { return run.manager()->activePlayerText->text; }
 
@@ -57,16 +57,16 @@ TEST(TurnManager, TheCreaturesKeepTheirCyclicOrderOnTheStartPlacesAndRespawnTher
       const eng::Vec3 place = places[static_cast<std::size_t>(i)]->transform().position();
       eng::GameObject& creature = run.creature((r + i) % 4);
       EXPECT_NEAR(creature.transform().position().x, place.x, 1e-3f);
-      EXPECT_EQ(creature.GetComponent<brindle::PlayerCollider>()->startPosition, place);
+      EXPECT_EQ(creature.getComponent<brindle::PlayerCollider>()->startPosition, place);
     }
     rotations.push_back(r);
 
     // Slot 0 dies where it stands after a shot and comes back at its own start place.
     eng::GameObject& first = run.creature(0);
-    const eng::Vec3 home = first.GetComponent<brindle::PlayerCollider>()->startPosition;
+    const eng::Vec3 home = first.getComponent<brindle::PlayerCollider>()->startPosition;
     first.transform().setPosition({home.x + 2, home.y + 2, 0});
     run.driver().step();
-    first.GetComponent<brindle::PlayerCollider>()->PlayerDied();
+    first.getComponent<brindle::PlayerCollider>()->PlayerDied();
     run.driver().stepSeconds(1.6);
     EXPECT_NEAR(first.transform().position().x, home.x, 0.05f);
   }
@@ -116,7 +116,7 @@ TEST(TurnManager, TwoPlayersTakeTurnsZeroOneZeroOneWithRealShots) {
     const int shotsBefore = run.slot(now.active)->shoots;
     // A real shot straight up, so the creature lands where it stood.
     eng::Camera* camera = eng::Camera::main();
-    const eng::Vec3 at = camera->WorldToScreenPoint(run.creature(now.active).transform().position());
+    const eng::Vec3 at = camera->worldToScreenPoint(run.creature(now.active).transform().position());
     run.driver().pointer({at.x, at.y + 200});
     run.driver().step(3);
     run.driver().keyDown(eng::Key::W);
@@ -135,7 +135,7 @@ TEST(TurnManager, TwoPlayersTakeTurnsZeroOneZeroOneWithRealShots) {
     EXPECT_EQ(run.manager()->turnCounter, static_cast<int>(t) + 1);
     // Landed again before the next turn.
     run.driver().stepSeconds(2);
-    EXPECT_EQ(run.creature(turns[t + 1].active).GetComponent<eng::Animator>()->currentState(), "Blink");
+    EXPECT_EQ(run.creature(turns[t + 1].active).getComponent<eng::Animator>()->currentState(), "Blink");
   }
 }
 
@@ -200,7 +200,7 @@ TEST(TurnManager, BlockPlayersLeavesSlot0AbleToShoot) {
   run.shoot(0);
   EXPECT_EQ(run.slot(0)->shoots, 1);
   // A blocked slot that dies stays blocked after its reset; slot 0 comes back able to shoot.
-  for (int s : {0, 1}) run.creature(s).GetComponent<brindle::PlayerCollider>()->PlayerDied();
+  for (int s : {0, 1}) run.creature(s).getComponent<brindle::PlayerCollider>()->PlayerDied();
   run.driver().stepSeconds(1.6);
   EXPECT_FALSE(run.slot(0)->isShootBlocked);
   EXPECT_TRUE(run.slot(1)->isShootBlocked);
@@ -211,7 +211,7 @@ void finishWith(MatchRun& run, int slot) {
   eng::GameObject* finish = run.engine().find("Finish");
   eng::GameObject& creature = run.creature(slot);
   creature.transform().setPosition(finish->transform().position());
-  creature.GetComponent<eng::Rigidbody2D>()->setVelocity({0, 0});
+  creature.getComponent<eng::Rigidbody2D>()->setVelocity({0, 0});
   run.driver().stepSeconds(0.5);
 }
 
@@ -242,7 +242,7 @@ TEST(TurnManager, TheFirstCreatureToFinishWinsTheRoundAndThenNobodyShoots) {
 
     // Neither the turn hand-over nor a death's reset lets anyone shoot again.
     run.driver().stepSeconds(1);
-    run.creature(2).GetComponent<brindle::PlayerCollider>()->PlayerDied();
+    run.creature(2).getComponent<brindle::PlayerCollider>()->PlayerDied();
     run.driver().stepSeconds(2);
     for (int s = 0; s < 4; ++s) EXPECT_TRUE(run.slot(s)->isShootBlocked) << s;
     const auto on = run.switchedOn();

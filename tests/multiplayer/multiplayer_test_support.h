@@ -57,7 +57,7 @@ class MatchRun : public level_test::GameRun {
   // Pointer up and right of the creature, W held: a real shot.
   void shoot(int s, double holdSeconds = 0.6) {
     eng::Camera* camera = eng::Camera::main();
-    const eng::Vec3 at = camera->WorldToScreenPoint(creature(s).transform().position());
+    const eng::Vec3 at = camera->worldToScreenPoint(creature(s).transform().position());
     driver().pointer({at.x + 120, at.y + 160});
     driver().step(3);
     driver().keyDown(eng::Key::W);

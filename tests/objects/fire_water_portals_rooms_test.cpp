@@ -70,7 +70,7 @@ class ObjectRoomShowcase : public ::testing::Test {
   GameObject* player() { return engine.find("Player"); }
   void putCreature(Vec2 at, Vec2 velocity) {
     player()->transform().setPosition(at);
-    player()->GetComponent<Rigidbody2D>()->setVelocity(velocity);
+    player()->getComponent<Rigidbody2D>()->setVelocity(velocity);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(ObjectRoomShowcase, FireRoomLightsTheCreatureAndItBurnsTheWoodenWall) {
   EXPECT_TRUE(engine.find("Player/PlayerFire") != nullptr);
   putCreature({-9, -7.5f}, {6, 0});
   driver.stepSeconds(1);
-  auto* wall = engine.find("WoodenWall")->GetComponent<brindle::BurningMaterial>();
+  auto* wall = engine.find("WoodenWall")->getComponent<brindle::BurningMaterial>();
   EXPECT_TRUE(wall->isBurning);
   driver.stepSeconds(6);
   EXPECT_EQ(engine.find("WoodenWall"), nullptr);
@@ -113,7 +113,7 @@ TEST_F(ObjectRoomShowcase, PortalsRoomSendsTheCreatureUpToTheShelfWhereTheKeyOpe
   EXPECT_NEAR(player()->transform().position().x, 8.0f, 0.5f);
   putCreature({11, 3}, {3, 0});
   driver.stepSeconds(1.0);
-  EXPECT_FALSE(engine.find("Jail")->GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_FALSE(engine.find("Jail")->getComponent<BoxCollider2D>()->enabled());
   putCreature({13, 3.5f}, {0, 0});
   driver.stepSeconds(0.5);
   EXPECT_NE(engine.find("Bridge"), nullptr);  // switched on by the area beside the key
@@ -150,9 +150,9 @@ TEST(ShowcaseRooms, EachIsWonAtItsFinishWithOnlyARestartOfferedAndTheSaveFileUnc
 
     GameObject* winScreen = engine.findWithTag("WinScreenStars");
     ASSERT_NE(winScreen, nullptr);
-    EXPECT_TRUE(winScreen->GetComponent<Canvas>()->enabled());
+    EXPECT_TRUE(winScreen->getComponent<Canvas>()->enabled());
     std::vector<std::string> offered;
-    for (auto* button : winScreen->GetComponentsInChildren<Button>()) offered.push_back(button->gameObject().name);
+    for (auto* button : winScreen->getComponentsInChildren<Button>()) offered.push_back(button->gameObject().name);
     EXPECT_EQ(offered, std::vector<std::string>{"RestartButton"});
 
     engine.quit();  // the quit writes the save record again

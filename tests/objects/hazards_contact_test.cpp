@@ -24,8 +24,8 @@ class Contacts : public objects_test::ObjectWorld {
   GameObject* ball(const char* name, Vec2 at) {
     GameObject* o = engine.createObject(name);
     o->transform().setPosition(at);
-    o->AddComponent<Rigidbody2D>();
-    o->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    o->addComponent<Rigidbody2D>();
+    o->addComponent<CircleCollider2D>()->radius = 0.25f;
     return o;
   }
 };
@@ -41,7 +41,7 @@ TEST_F(Contacts, SpikeBallIsGoneAtItsFirstHitOfThePlayerOrAnEnemyAndSurvivesOthe
     GameObject* floor = box("Floor", {0, 0}, {4, 1});
     floor->tag = c.tag;
     Ref<GameObject> spike = ball("Spike", {0, 1.5f});
-    spike->AddComponent<SpikeBall>();
+    spike->addComponent<SpikeBall>();
     driver.stepSeconds(1);
     EXPECT_EQ(!spike, c.gone);
     EXPECT_EQ(engine.log().contains("Spike Hit"), c.gone);
@@ -54,17 +54,17 @@ TEST_F(Contacts, SpikeBallIsGoneAtItsFirstHitOfThePlayerOrAnEnemyAndSurvivesOthe
 TEST_F(Contacts, DropPutsOutABurningCreatureAndIsGoneAfterAnyFirstContact) {
   box("Ground", {0, -1}, {20, 1});
   GameObject* player = creature({0, 0});
-  auto* body = player->GetComponent<PlayerCollider>();
+  auto* body = player->getComponent<PlayerCollider>();
   body->isOnFire = true;
   GameObject* flame = engine.createObject("Flame", player);
   flame->tag = "PlayerFire";
   Ref<GameObject> onCreature = ball("Drop", {0, 2});
-  onCreature->AddComponent<toxicDrop>();
+  onCreature->addComponent<toxicDrop>();
   Ref<GameObject> onGround = ball("Drop", {5, 1});
-  onGround->AddComponent<toxicDrop>();
+  onGround->addComponent<toxicDrop>();
   area("Area", {-5, 0}, {2, 2});
   Ref<GameObject> intoArea = ball("Drop", {-5, 3});
-  intoArea->AddComponent<toxicDrop>();
+  intoArea->addComponent<toxicDrop>();
   driver.stepSeconds(1.5);
   EXPECT_FALSE(body->isOnFire);
   EXPECT_FALSE(flame->activeSelf());
@@ -77,10 +77,10 @@ TEST_F(Contacts, DropOnACreatureThatIsNotBurningStillGoesAndNeedsNoFlame) {
   box("Ground", {0, -1}, {20, 1});
   GameObject* player = creature({0, 0});
   Ref<GameObject> drop = ball("Drop", {0, 2});
-  drop->AddComponent<toxicDrop>();
+  drop->addComponent<toxicDrop>();
   driver.stepSeconds(1.5);
   EXPECT_TRUE(!drop);
-  EXPECT_FALSE(player->GetComponent<PlayerCollider>()->isOnFire);
+  EXPECT_FALSE(player->getComponent<PlayerCollider>()->isOnFire);
 }
 
 TEST_F(Contacts, BlockLogsEveryAreaItEntersAndVanishesWithItsParentInTheFinish) {
@@ -89,10 +89,10 @@ TEST_F(Contacts, BlockLogsEveryAreaItEntersAndVanishesWithItsParentInTheFinish) 
   auto crate = [&](const char* name, Vec2 at) {
     GameObject* parent = engine.createObject(name);
     parent->transform().setPosition(at);
-    parent->AddComponent<Rigidbody2D>();
+    parent->addComponent<Rigidbody2D>();
     GameObject* part = engine.createObject("Part", parent);
-    part->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
-    part->AddComponent<Block>();
+    part->addComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+    part->addComponent<Block>();
     return parent;
   };
   Ref<GameObject> wet = crate("Wet", {-4, 2});
@@ -110,32 +110,32 @@ TEST_F(Contacts, BlockLogsEveryAreaItEntersAndVanishesWithItsParentInTheFinish) 
 
 TEST_F(Contacts, CambinoSnapsBackAtTheHitAndAgainASecondLaterForEachHit) {
   GameObject* target = box("Cambino", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
-  target->GetComponent<Rigidbody2D>()->gravityScale = 0;
-  auto* cambino = target->AddComponent<Cambino>();
+  target->getComponent<Rigidbody2D>()->gravityScale = 0;
+  auto* cambino = target->addComponent<Cambino>();
   GameObject* player = creature({-3, 0});
-  player->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  player->getComponent<Rigidbody2D>()->gravityScale = 0;
   driver.step();
-  player->GetComponent<Rigidbody2D>()->setVelocity({10, 0});
-  ASSERT_TRUE(stepUntil([&] { return cambino->IsInvoking("ResetCambino"); }, 2));
+  player->getComponent<Rigidbody2D>()->setVelocity({10, 0});
+  ASSERT_TRUE(stepUntil([&] { return cambino->isInvoking("ResetCambino"); }, 2));
   EXPECT_EQ(target->transform().position().xy(), (Vec2{0, 0}));
-  EXPECT_EQ(target->GetComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
+  EXPECT_EQ(target->getComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
   // Pushed away later: the timed reset puts it back once more.
   engine.destroy(player);
   driver.step();
   target->transform().setPosition({2, 2});
-  target->GetComponent<Rigidbody2D>()->setVelocity({1, 1});
-  ASSERT_TRUE(stepUntil([&] { return !cambino->IsInvoking("ResetCambino"); }, 1.5));
+  target->getComponent<Rigidbody2D>()->setVelocity({1, 1});
+  ASSERT_TRUE(stepUntil([&] { return !cambino->isInvoking("ResetCambino"); }, 1.5));
   EXPECT_EQ(target->transform().position().xy(), (Vec2{0, 0}));
-  EXPECT_EQ(target->GetComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
+  EXPECT_EQ(target->getComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
 
   cambino->stopCambino();
-  EXPECT_FALSE(target->GetComponent<Rigidbody2D>()->simulated);
+  EXPECT_FALSE(target->getComponent<Rigidbody2D>()->simulated);
 }
 
 TEST_F(Contacts, TwoHitsWithinASecondEachScheduleTheirOwnReset) {
   GameObject* target = box("Cambino", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
-  target->GetComponent<Rigidbody2D>()->gravityScale = 0;
-  auto* cambino = target->AddComponent<Cambino>();
+  target->getComponent<Rigidbody2D>()->gravityScale = 0;
+  auto* cambino = target->addComponent<Cambino>();
   GameObject* player = engine.createObject("Player");
   player->tag = "Player";
   driver.step();
@@ -154,8 +154,8 @@ TEST_F(Contacts, TwoHitsWithinASecondEachScheduleTheirOwnReset) {
 
 TEST_F(Contacts, StampDustShowsWhileAnEnemyOverlapsItsArea) {
   GameObject* dust = engine.createObject("Dust");
-  dust->SetActive(false);
-  area("Stamp", {0, 0}, {2, 1})->AddComponent<StampParticel>()->particel = dust;
+  dust->setActive(false);
+  area("Stamp", {0, 0}, {2, 1})->addComponent<StampParticel>()->particel = dust;
   GameObject* stranger = box("Stranger", {0, 3}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
   GameObject* stamper = box("Stamper", {0, 3}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
   stamper->tag = "Enemy";
@@ -173,7 +173,7 @@ TEST_F(Contacts, StampDustShowsWhileAnEnemyOverlapsItsArea) {
 TEST_F(Contacts, SpaceDropsOneRandomBoxThatIsGoneTenSecondsLater) {
   GameObject* crate = engine.createObject("Crate");
   crate->transform().setPosition({0, -50});
-  engine.createObject("Spawner")->AddComponent<BoxSpawner>()->box = crate;
+  engine.createObject("Spawner")->addComponent<BoxSpawner>()->box = crate;
   driver.step();
   ASSERT_EQ(engine.rootObjects().size(), 2u);
   driver.keyDown(Key::Space);

@@ -38,7 +38,7 @@ class Movement : public objects_test::ObjectWorld {
 TEST_F(Movement, PatrolStartingInsideAPathEndTurnsAtOnceAndRunsTheFastLegAtDoubleSpeed) {
   pathEnds({-4, 0}, {4, 0});
   GameObject* enemy = mover("Patrol", {-4, 0});
-  auto* patrol = enemy->AddComponent<PatrolEnemy>();
+  auto* patrol = enemy->addComponent<PatrolEnemy>();
   patrol->firstTarget = first;
   patrol->secondTarget = second;
   patrol->speed = 1;
@@ -59,7 +59,7 @@ TEST_F(Movement, PatrolWithoutPathEndsStopsAtItsTargetAndStays) {
   GameObject* marker = engine.createObject("Marker");  // no "PatrolTarget" area anywhere
   marker->transform().setPosition({2, 1});
   GameObject* enemy = mover("Patrol", {0, 0});
-  auto* patrol = enemy->AddComponent<PatrolEnemy>();
+  auto* patrol = enemy->addComponent<PatrolEnemy>();
   patrol->firstTarget = marker;
   patrol->secondTarget = marker;
   patrol->speed = 3;
@@ -71,12 +71,12 @@ TEST_F(Movement, PatrolWithoutPathEndsStopsAtItsTargetAndStays) {
 TEST_F(Movement, SawMovesAndSpinsPerStepAndSpinsTheOtherWayAfterEachTurn) {
   pathEnds({-3, 0}, {3, 0});
   GameObject* saw = mover("Saw", {0, 0});
-  auto* sawmill = saw->AddComponent<Sawmill>();
+  auto* sawmill = saw->addComponent<Sawmill>();
   sawmill->firstTarget = first;
   sawmill->secondTarget = second;
   sawmill->speed = 0.05f;  // units per step, whatever the step length
   driver.step(3);
-  auto* body = saw->GetComponent<Rigidbody2D>();
+  auto* body = saw->getComponent<Rigidbody2D>();
   auto spinPerStep = [&] {
     const float r0 = body->rotation();
     const long s0 = steps();
@@ -100,34 +100,34 @@ TEST_F(Movement, SawMovesAndSpinsPerStepAndSpinsTheOtherWayAfterEachTurn) {
 
 TEST_F(Movement, SawAtItsTargetGoesOnSpinning) {
   GameObject* saw = mover("Saw", {0, 0});
-  auto* sawmill = saw->AddComponent<Sawmill>();
+  auto* sawmill = saw->addComponent<Sawmill>();
   sawmill->firstTarget = saw;  // already there
   sawmill->secondTarget = saw;
   sawmill->speed = 1;
   driver.stepSeconds(0.5);
-  const float before = saw->GetComponent<Rigidbody2D>()->rotation();
+  const float before = saw->getComponent<Rigidbody2D>()->rotation();
   driver.stepSeconds(0.2);
   EXPECT_EQ(saw->transform().position().xy(), (Vec2{0, 0}));
-  EXPECT_GT(saw->GetComponent<Rigidbody2D>()->rotation(), before + 100);
+  EXPECT_GT(saw->getComponent<Rigidbody2D>()->rotation(), before + 100);
 }
 
 TEST_F(Movement, SpinningEnemyTurnsItsSpeedInDegreesPerSecond) {
   GameObject* spinner = mover("Spinner", {0, 0});
-  spinner->AddComponent<RotationEnemy>()->revSpeed = 90;
+  spinner->addComponent<RotationEnemy>()->revSpeed = 90;
   driver.step();
-  const float r0 = spinner->GetComponent<Rigidbody2D>()->rotation();
+  const float r0 = spinner->getComponent<Rigidbody2D>()->rotation();
   const long s0 = steps();
   driver.stepSeconds(1);
-  const float perStep = (spinner->GetComponent<Rigidbody2D>()->rotation() - r0) / static_cast<float>(steps() - s0);
+  const float perStep = (spinner->getComponent<Rigidbody2D>()->rotation() - r0) / static_cast<float>(steps() - s0);
   EXPECT_NEAR(perStep, 90 * kStep, 1e-3f);
 }
 
 TEST_F(Movement, CarDrivesAlongXAtItsSpeedAndOnlyCarColStopsIt) {
   auto car = [&](const char* name, Vec2 at, float speed) {
     GameObject* o = box(name, at, {1, 0.5f}, RigidbodyType2D::Dynamic);
-    o->GetComponent<Rigidbody2D>()->gravityScale = 0;
-    o->GetComponent<Rigidbody2D>()->freezeRotation = true;
-    o->AddComponent<Car>()->speed = speed;
+    o->getComponent<Rigidbody2D>()->gravityScale = 0;
+    o->getComponent<Rigidbody2D>()->freezeRotation = true;
+    o->addComponent<Car>()->speed = speed;
     return o;
   };
   Ref<GameObject> blocked = car("Blocked", {0, 0}, -4);

@@ -21,7 +21,7 @@ class Spawning : public objects_test::ObjectWorld {
   GameObject* ballTemplate() {
     GameObject* t = engine.createObject("Ball");
     t->transform().setPosition({100, 100});
-    t->AddComponent<SpikeBall>();
+    t->addComponent<SpikeBall>();
     return t;
   }
   // Game times, counted from the frame in which the spawners started, at which the count
@@ -53,7 +53,7 @@ void expectTimes(const std::vector<double>& actual, const std::vector<double>& e
 TEST_F(Spawning, FallingSpikeSourceSpawnsAt1And4And7SecondsWhereItStoodAtSceneStart) {
   GameObject* source = engine.createObject("Source");
   source->transform().setPosition({2, 5, 1});
-  auto* spawner = source->AddComponent<FallingSpikeBall>();
+  auto* spawner = source->addComponent<FallingSpikeBall>();
   spawner->spikeBall = ballTemplate();
   startFrame();
   source->transform().setPosition({-8, 0});  // moving the source does not move the spawn point
@@ -75,7 +75,7 @@ TEST_F(Spawning, SpawnPointWithFixedTimeSpawnsChildrenAt2And4And6Seconds) {
   GameObject* spike = ballTemplate();
   spike->transform().setLocalPosition({0.5f, -1, 0});
   spike->transform().setLocalRotation(10);
-  point->AddComponent<SpikeSpawnPoint>()->fallingSpike = spike;
+  point->addComponent<SpikeSpawnPoint>()->fallingSpike = spike;
   startFrame();
 
   auto children = [&] { return static_cast<std::size_t>(point->transform().childCount()); };
@@ -96,7 +96,7 @@ TEST(SpawnPointRandom, DrawsWholeSecondsAndKeepsThePeriodForItsLife) {
     Engine& engine = driver.engine();
     GameObject* spike = engine.createObject("Spike");
     GameObject* point = engine.createObject("Point");
-    auto* spawner = point->AddComponent<SpikeSpawnPoint>();
+    auto* spawner = point->addComponent<SpikeSpawnPoint>();
     spawner->fallingSpike = spike;
     spawner->randomSpawnTime = true;
     spawner->spawnTime = 9;  // ignored when the times are random

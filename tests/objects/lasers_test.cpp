@@ -23,20 +23,20 @@ class Lasers : public objects_test::ObjectWorld {
     GameObject* o = engine.createObject("Laser");
     o->transform().setPosition({at.x, at.y, 1});
     o->transform().setRotation(rotation);
-    auto* line = o->AddComponent<LineRenderer>();
+    auto* line = o->addComponent<LineRenderer>();
     line->useWorldSpace = false;
     line->positions = {{0, 0, 5}, {1, 0, 5}};
     line->startWidth = 0.2f;
-    auto* edge = o->AddComponent<EdgeCollider2D>();
+    auto* edge = o->addComponent<EdgeCollider2D>();
     edge->points = {{0, 0.05f}, {1, 0.05f}};
     impact = engine.createObject("Impact");
-    auto* beam = o->AddComponent<LaserSize>();
+    auto* beam = o->addComponent<LaserSize>();
     beam->edgeCollider = edge;
     beam->particle = impact;
     return o;
   }
-  static EdgeCollider2D& edge(GameObject* l) { return *l->GetComponent<EdgeCollider2D>(); }
-  static LineRenderer& line(GameObject* l) { return *l->GetComponent<LineRenderer>(); }
+  static EdgeCollider2D& edge(GameObject* l) { return *l->getComponent<EdgeCollider2D>(); }
+  static LineRenderer& line(GameObject* l) { return *l->getComponent<LineRenderer>(); }
 };
 
 TEST_F(Lasers, BeamEndsAtAnObstacleThreeUnitsAwayAlongItsFacing) {
@@ -50,10 +50,10 @@ TEST_F(Lasers, BeamEndsAtAnObstacleThreeUnitsAwayAlongItsFacing) {
     GameObject* obstacle = box("Obstacle", c.obstacle, {1, 1});
     GameObject* beam = laser({0, 0}, c.rotation);
     driver.step(3);
-    EXPECT_NEAR(line(beam).GetPosition(1).x, 3, 1e-4f);
-    EXPECT_EQ(line(beam).GetPosition(1).y, 0);
-    EXPECT_EQ(line(beam).GetPosition(1).z, 5);
-    EXPECT_EQ(line(beam).GetPosition(0), (Vec3{0, 0, 5}));  // the emitter end stays as set
+    EXPECT_NEAR(line(beam).getPosition(1).x, 3, 1e-4f);
+    EXPECT_EQ(line(beam).getPosition(1).y, 0);
+    EXPECT_EQ(line(beam).getPosition(1).z, 5);
+    EXPECT_EQ(line(beam).getPosition(0), (Vec3{0, 0, 5}));  // the emitter end stays as set
     EXPECT_NEAR(edge(beam).points[1].x, 3.1f, 1e-4f);
     EXPECT_EQ(edge(beam).points[1].y, 0.05f);
     EXPECT_EQ(edge(beam).points[0], (Vec2{0, 0.05f}));
@@ -73,23 +73,23 @@ TEST_F(Lasers, BeamKeepsItsLastLengthWhenTheObstacleLeavesAndIsCutByBodiesNotOnL
   GameObject* wall = box("Wall", {6.5f, 0}, {1, 4});
   GameObject* beam = laser({0, 0}, 0);
   driver.step(2);
-  ASSERT_NEAR(line(beam).GetPosition(1).x, 6, 1e-4f);
+  ASSERT_NEAR(line(beam).getPosition(1).x, 6, 1e-4f);
 
   GameObject* ghost = box("Ghost", {2.5f, 0}, {1, 1}, RigidbodyType2D::Kinematic);
   ghost->layer = engine.layers().nameToLayer("layerX");
   ASSERT_GE(ghost->layer, 0);
   driver.step(2);
-  EXPECT_NEAR(line(beam).GetPosition(1).x, 6, 1e-4f);  // not seen
+  EXPECT_NEAR(line(beam).getPosition(1).x, 6, 1e-4f);  // not seen
 
   GameObject* crate = box("Crate", {4.5f, 0}, {1, 1}, RigidbodyType2D::Kinematic);
   driver.step(2);
-  EXPECT_NEAR(line(beam).GetPosition(1).x, 4, 1e-4f);
+  EXPECT_NEAR(line(beam).getPosition(1).x, 4, 1e-4f);
   EXPECT_NEAR(edge(beam).points[1].x, 4.1f, 1e-4f);
 
   engine.destroy(crate);
   engine.destroy(wall);
   driver.step(3);
-  EXPECT_NEAR(line(beam).GetPosition(1).x, 4, 1e-4f);  // nothing hit: the last length stays
+  EXPECT_NEAR(line(beam).getPosition(1).x, 4, 1e-4f);  // nothing hit: the last length stays
   EXPECT_NEAR(edge(beam).points[1].x, 4.1f, 1e-4f);
   EXPECT_NEAR(impact->transform().position().x, 4, 1e-4f);
 }
@@ -98,11 +98,11 @@ TEST_F(Lasers, BeamReachesObstaclesFarAwayButNotBeyondTheFixedCastLength) {
   box("Far", {900, 0}, {2, 40});
   GameObject* beam = laser({0, 0}, 0);
   driver.step(2);
-  EXPECT_NEAR(line(beam).GetPosition(1).x, 899, 1e-2f);
+  EXPECT_NEAR(line(beam).getPosition(1).x, 899, 1e-2f);
   GameObject* beyond = laser({0, 50}, 0);
   box("Beyond", {1100, 50}, {2, 40});
   driver.step(2);
-  EXPECT_EQ(line(beyond).GetPosition(1).x, 1);  // as set in the scene
+  EXPECT_EQ(line(beyond).getPosition(1).x, 1);  // as set in the scene
 }
 
 TEST(LaserMask, LeavesOutLayerXAndLayer31WhenThereIsNoSuchLayer) {
@@ -121,7 +121,7 @@ TEST(LaserMask, LeavesOutLayerXAndLayer31WhenThereIsNoSuchLayer) {
     EngineConfig config = objects_test::gameAssetsConfig();
     config.assetsDir = c.assets;
     HeadlessDriver driver(config);
-    auto* beam = driver.engine().createObject("Laser")->AddComponent<LaserSize>();
+    auto* beam = driver.engine().createObject("Laser")->addComponent<LaserSize>();
     beam->layerMask = 12345;  // an editor value is overwritten
     driver.step();
     EXPECT_EQ(beam->layerMask, c.expected) << c.assets;
@@ -130,7 +130,7 @@ TEST(LaserMask, LeavesOutLayerXAndLayer31WhenThereIsNoSuchLayer) {
 
 TEST_F(Lasers, SwitchTurnsTheLaserOffAtOnceThenOnAndOffEveryPeriod) {
   GameObject* beam = laser({0, 0}, 0);
-  auto* timetable = engine.createObject("Switch")->AddComponent<DeactivateLaser>();
+  auto* timetable = engine.createObject("Switch")->addComponent<DeactivateLaser>();
   timetable->laser = beam;
   timetable->startTime = 0;
   timetable->isLaserActive = true;
@@ -155,13 +155,13 @@ class Lever : public Lasers {
   GameObject* makeLever(const char* setting, GameObject* door) {
     GameObject* o = area("Lever", {0, -5}, {1, 1});
     // The animator reads its controller when it wakes, as it does when loaded from a file.
-    o->SetActive(false);
-    o->AddComponent<Animator>()->controller = "Lever";
+    o->setActive(false);
+    o->addComponent<Animator>()->controller = "Lever";
     engine.createObject("Handle", o);
-    auto* button = o->AddComponent<LaserButton>();
+    auto* button = o->addComponent<LaserButton>();
     button->door = door;
     button->objectToDisapear = setting;
-    o->SetActive(true);
+    o->setActive(true);
     return o;
   }
   // A body that falls into the lever's area.
@@ -175,19 +175,19 @@ TEST_F(Lever, AnyBodyPullsItOnceAndTheBeamNarrowsLinearlyToNothingInOneSecond) {
   GameObject* beam = laser({0, 0}, 0);
   const Ref<GameObject> beamAlive = beam;
   GameObject* lever = makeLever("Laser", beam);
-  auto* button = lever->GetComponent<LaserButton>();
+  auto* button = lever->getComponent<LaserButton>();
   driver.step();
   dropOnto(lever, "Stone");  // not the creature: any body pulls the lever
   ASSERT_TRUE(stepUntil([&] { return !button->isObstacleActive; }, 2));
   const double pulled = now();
-  EXPECT_TRUE(lever->GetComponent<Animator>()->isPlaying("Lever"));
+  EXPECT_TRUE(lever->getComponent<Animator>()->isPlaying("Lever"));
   const float w0 = 0.2f;
   EXPECT_FLOAT_EQ(line(beam).widthAt(0), w0);
   driver.step(30);
   const double elapsed = now() - pulled;
   EXPECT_NEAR(line(beam).widthAt(0), w0 * (1 - elapsed), 0.01f);
   EXPECT_FLOAT_EQ(line(beam).widthAt(0), line(beam).widthAt(1));  // constant along the beam
-  EXPECT_TRUE(beam->GetComponent<EdgeCollider2D>()->enabled());
+  EXPECT_TRUE(beam->getComponent<EdgeCollider2D>()->enabled());
   ASSERT_TRUE(stepUntil([&] { return !beamAlive; }, 1));
   EXPECT_NEAR(now() - pulled, 1, 2 * HeadlessDriver::kFrameTime + 1e-6);
 
@@ -216,7 +216,7 @@ TEST_F(Lever, OtherSettingsOnlyLogAndUseTheLeverUp) {
     GameObject* second = dropOnto(lever, "Second");
     driver.stepSeconds(1.5);
     EXPECT_EQ(std::count(engine.log().lines().begin(), engine.log().lines().end(), std::string(c.line)), 1);
-    EXPECT_FALSE(lever->GetComponent<LaserButton>()->isObstacleActive);
+    EXPECT_FALSE(lever->getComponent<LaserButton>()->isObstacleActive);
     EXPECT_FALSE(beam->isDestroyed());
     EXPECT_FLOAT_EQ(line(beam).widthAt(0), 0.2f);
     for (GameObject* o : {beam, lever, first, second, impact}) engine.destroy(o);
@@ -227,7 +227,7 @@ TEST_F(Lever, OtherSettingsOnlyLogAndUseTheLeverUp) {
 TEST_F(Lever, LeverAndTimedSwitchOnOneLaser) {
   GameObject* beam = laser({0, 0}, 0);
   const Ref<GameObject> beamAlive = beam;
-  auto* timetable = engine.createObject("Switch")->AddComponent<DeactivateLaser>();
+  auto* timetable = engine.createObject("Switch")->addComponent<DeactivateLaser>();
   timetable->laser = beam;
   timetable->startTime = 0.5f;
   timetable->deactivateTime = 0.5f;
@@ -255,12 +255,12 @@ TEST_F(Lasers, SwitchedOnAcrossACreatureTheBeamKillsItAwakeOrResting) {
     GameObject* player = creature({3, 0});
     GameObject* beam = laser({0, 0}, 0);
     beam->tag = "Enemy";
-    beam->SetActive(false);
-    auto* timetable = engine.createObject("Switch")->AddComponent<DeactivateLaser>();
+    beam->setActive(false);
+    auto* timetable = engine.createObject("Switch")->addComponent<DeactivateLaser>();
     timetable->laser = beam;
     timetable->startTime = static_cast<float>(rested);
     timetable->deactivateTime = 5;
-    auto* body = player->GetComponent<brindle::PlayerCollider>();
+    auto* body = player->getComponent<brindle::PlayerCollider>();
     ASSERT_TRUE(stepUntil([&] { return beam->activeSelf(); }, 2));
     ASSERT_FALSE(body->dead);
     EXPECT_TRUE(stepUntil([&] { return body->dead; }, 0.2));

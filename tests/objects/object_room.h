@@ -26,18 +26,18 @@ class ObjectRoom : public ::testing::Test {
     eng::GameObject* o = engine.createObject("Player");
     o->tag = "Player";
     o->transform().setPosition(at);
-    o->AddComponent<eng::SpriteRenderer>();
-    auto* body = o->AddComponent<eng::Rigidbody2D>();
+    o->addComponent<eng::SpriteRenderer>();
+    auto* body = o->addComponent<eng::Rigidbody2D>();
     body->gravityScale = gravityScale;
     body->freezeRotation = true;
-    o->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
-    auto* controller = o->AddComponent<brindle::PlayerController>();
-    auto* collider = o->AddComponent<brindle::PlayerCollider>();
+    o->addComponent<eng::BoxCollider2D>()->size = {1, 1};
+    auto* controller = o->addComponent<brindle::PlayerController>();
+    auto* collider = o->addComponent<brindle::PlayerCollider>();
     collider->playerController = controller;
     collider->player = o;
     eng::GameObject* fire = engine.createObject("PlayerFire", o);
     fire->tag = "PlayerFire";
-    fire->SetActive(false);
+    fire->setActive(false);
     return o;
   }
 
@@ -47,18 +47,18 @@ class ObjectRoom : public ::testing::Test {
     eng::GameObject* o = engine.createObject(name);
     if (tag) o->tag = tag;
     o->transform().setPosition(at);
-    auto* sprite = o->AddComponent<eng::SpriteRenderer>();
+    auto* sprite = o->addComponent<eng::SpriteRenderer>();
     sprite->size = size;
-    auto* c = o->AddComponent<eng::BoxCollider2D>();
+    auto* c = o->addComponent<eng::BoxCollider2D>();
     c->size = size;
     c->isTrigger = trigger;
     return o;
   }
 
   static brindle::PlayerCollider& body(eng::GameObject* creature) {
-    return *creature->GetComponent<brindle::PlayerCollider>();
+    return *creature->getComponent<brindle::PlayerCollider>();
   }
-  static eng::Rigidbody2D& rb(eng::GameObject* o) { return *o->GetComponent<eng::Rigidbody2D>(); }
+  static eng::Rigidbody2D& rb(eng::GameObject* o) { return *o->getComponent<eng::Rigidbody2D>(); }
   static eng::GameObject* flameOf(eng::GameObject* creature) { return creature->transform().find("PlayerFire"); }
 
   // Steps frames until the condition holds; the game time it held at, or -1 after `limit` seconds.

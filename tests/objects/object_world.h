@@ -32,17 +32,17 @@ class ObjectWorld : public ::testing::Test {
     eng::GameObject* o = engine.createObject(name);
     o->transform().setPosition(at);
     if (withBody) {
-      auto* body = o->AddComponent<eng::Rigidbody2D>();
+      auto* body = o->addComponent<eng::Rigidbody2D>();
       body->bodyType = type;
       if (type != eng::RigidbodyType2D::Dynamic) body->gravityScale = 0;
     }
-    o->AddComponent<eng::BoxCollider2D>()->size = size;
+    o->addComponent<eng::BoxCollider2D>()->size = size;
     return o;
   }
   // A trigger area with no body of its own.
   eng::GameObject* area(const char* name, eng::Vec2 at, eng::Vec2 size, const char* tag = "Untagged") {
     eng::GameObject* o = box(name, at, size, eng::RigidbodyType2D::Static, false);
-    o->GetComponent<eng::BoxCollider2D>()->isTrigger = true;
+    o->getComponent<eng::BoxCollider2D>()->isTrigger = true;
     o->tag = tag;
     return o;
   }
@@ -51,9 +51,9 @@ class ObjectWorld : public ::testing::Test {
   eng::GameObject* creature(eng::Vec2 at) {
     eng::GameObject* o = box("Player", at, {1, 1}, eng::RigidbodyType2D::Dynamic);
     o->tag = "Player";
-    o->GetComponent<eng::Rigidbody2D>()->freezeRotation = true;
-    auto* controller = o->AddComponent<brindle::PlayerController>();
-    auto* body = o->AddComponent<brindle::PlayerCollider>();
+    o->getComponent<eng::Rigidbody2D>()->freezeRotation = true;
+    auto* controller = o->addComponent<brindle::PlayerController>();
+    auto* body = o->addComponent<brindle::PlayerCollider>();
     body->playerController = controller;
     body->player = o;
     return o;

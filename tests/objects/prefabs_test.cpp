@@ -11,7 +11,7 @@ namespace {
 class Prefabs : public objects_test::ObjectWorld {};
 
 bool treeHasKind(const GameObject& o, std::string_view kind) {
-  if (o.GetComponentByKind(kind)) return true;
+  if (o.getComponentByKind(kind)) return true;
   for (const GameObject* child : o.transform().children())
     if (treeHasKind(*child, kind)) return true;
   return false;
@@ -60,9 +60,9 @@ TEST_F(Prefabs, PlacedLaserFollowsAWallAndItsBeamIsLethal) {
   box("Wall", {4.5f, 0}, {1, 3});
   GameObject* laser = engine.instantiate(*prefab("Laser"), {0, 0, 0}, 0);
   driver.step(3);
-  auto* line = laser->GetComponent<LineRenderer>();
+  auto* line = laser->getComponent<LineRenderer>();
   ASSERT_NE(line, nullptr);
-  EXPECT_NEAR(line->GetPosition(1).x, 4, 1e-4f);
+  EXPECT_NEAR(line->getPosition(1).x, 4, 1e-4f);
   EXPECT_EQ(laser->tag, "Enemy");
 }
 

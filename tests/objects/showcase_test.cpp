@@ -30,7 +30,7 @@ class Showcase : public objects_test::ObjectWorld {
   }
   void placePlayer(Vec2 at) {
     player->transform().setPosition(at);
-    player->GetComponent<Rigidbody2D>()->setVelocity({0, 0});
+    player->getComponent<Rigidbody2D>()->setVelocity({0, 0});
   }
   GameObject* player = nullptr;
 };
@@ -48,12 +48,12 @@ TEST_F(Showcase, ShowcasesComeAfterTheFixedBuildIndexes) {
 TEST_F(Showcase, HazardsRoomKeepsEveryHazardBusy) {
   load("Showcase_Hazards");
   // The creature waits out of harm's way.
-  player->GetComponent<Rigidbody2D>()->simulated = false;
+  player->getComponent<Rigidbody2D>()->simulated = false;
   bool dustSeen = false, sawTurned = false, carGone = false;
   int mostBalls = 0;
   GameObject* dust = engine.findObjectOfType<brindle::StampParticel>()->particel.get();
   ASSERT_NE(dust, nullptr);
-  auto* saw = engine.find("Saw")->GetComponent<brindle::Sawmill>();
+  auto* saw = engine.find("Saw")->getComponent<brindle::Sawmill>();
   const float spin = saw->revSpeed;
   Ref<GameObject> firstCar;
   bool carSeen = false;
@@ -77,7 +77,7 @@ TEST_F(Showcase, HazardsRoomKeepsEveryHazardBusy) {
 
 TEST_F(Showcase, LasersRoomLeverRemovesTheGateLaserAndTheSwitchBlinks) {
   load("Showcase_Lasers");
-  auto* blink = engine.find("BlinkSwitch")->GetComponent<brindle::DeactivateLaser>();
+  auto* blink = engine.find("BlinkSwitch")->getComponent<brindle::DeactivateLaser>();
   driver.stepSeconds(0.5);
   Ref<GameObject> gate = engine.find("GateLaser");
   ASSERT_TRUE(gate);
@@ -85,7 +85,7 @@ TEST_F(Showcase, LasersRoomLeverRemovesTheGateLaserAndTheSwitchBlinks) {
   placePlayer(engine.find("Lever")->transform().position().xy() + Vec2{0, 0.3f});
   driver.stepSeconds(2.5);
   EXPECT_FALSE(gate);
-  EXPECT_FALSE(engine.find("Lever")->GetComponent<brindle::LaserButton>()->isObstacleActive);
+  EXPECT_FALSE(engine.find("Lever")->getComponent<brindle::LaserButton>()->isObstacleActive);
   EXPECT_NE(blink->isLaserActive, blinkState);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Showcase, SizeRoomShrinkOpensTheGateGrowBreaksTheBridgeAndTheWinSavesNoth
   placePlayer(engine.find("ShrinkMushroom")->transform().position().xy());
   driver.stepSeconds(2.5);
   EXPECT_NEAR(player->transform().localScale().x, 0.7f, 0.01f);
-  EXPECT_FALSE(engine.find("Gate")->GetComponent<Collider2D>()->enabled());
+  EXPECT_FALSE(engine.find("Gate")->getComponent<Collider2D>()->enabled());
 
   placePlayer(engine.find("GrowMushroom")->transform().position().xy());
   driver.stepSeconds(0.5);
@@ -110,7 +110,7 @@ TEST_F(Showcase, SizeRoomShrinkOpensTheGateGrowBreaksTheBridgeAndTheWinSavesNoth
   driver.stepSeconds(4);
   EXPECT_EQ(engine.find("Bridge/Plank"), nullptr);
   EXPECT_TRUE(engine.find("Bridge/Broken")->activeSelf());
-  EXPECT_TRUE(player->GetComponent<PlayerCollider>()->isWin);
+  EXPECT_TRUE(player->getComponent<PlayerCollider>()->isWin);
   // The room's level number is 0: the win opens and rates nothing.
   EXPECT_EQ(save->finishedLevel, finishedBefore);
   EXPECT_EQ(save->starsLevel, starsBefore);

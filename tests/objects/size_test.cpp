@@ -28,31 +28,31 @@ class Size : public objects_test::ObjectWorld {
   // A level with the creature at `at` (floating unless there is ground) and its size controller.
   void level(Vec2 at, bool floating = true) {
     player = creature(at);
-    if (floating) player->GetComponent<Rigidbody2D>()->gravityScale = 0;
-    size = engine.createObject("Size")->AddComponent<ChangePlayerSize>();
+    if (floating) player->getComponent<Rigidbody2D>()->gravityScale = 0;
+    size = engine.createObject("Size")->addComponent<ChangePlayerSize>();
     driver.step();
   }
   float scale() const { return player->transform().localScale().x; }
   GameObject* mushroom(Vec2 at, bool grow, bool destroyOnTouch = false) {
     GameObject* o = area("Mushroom", at, {1, 1});
-    o->AddComponent<SpriteRenderer>();
-    auto* m = o->AddComponent<Mushroom>();
+    o->addComponent<SpriteRenderer>();
+    auto* m = o->addComponent<Mushroom>();
     m->changePlayerSize = size;
     m->isGrowMushroom = grow;
     m->destoryMushroom = destroyOnTouch;
     return o;
   }
-  static bool shown(GameObject* m) { return m->GetComponent<SpriteRenderer>()->enabled(); }
+  static bool shown(GameObject* m) { return m->getComponent<SpriteRenderer>()->enabled(); }
 };
 
 TEST_F(Size, ShrinkAndGrowScaleTheCreatureOverTwoSecondsWithFlagsAndCollidersSetAtTheCall) {
   GameObject* gate = box("Gate", {5, 5});
   level({0, 0});
-  size->toDecativeteColliders = {gate->GetComponent<BoxCollider2D>()};
+  size->toDecativeteColliders = {gate->getComponent<BoxCollider2D>()};
   size->ShrinkPlayer();
   EXPECT_TRUE(size->isPlayerShrink);
   EXPECT_FALSE(size->isPlayerGrownUp);
-  EXPECT_FALSE(gate->GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_FALSE(gate->getComponent<BoxCollider2D>()->enabled());
   driver.stepSeconds(1);
   EXPECT_NEAR(scale(), 0.85f, 0.02f);
   driver.stepSeconds(1.2);
@@ -65,7 +65,7 @@ TEST_F(Size, ShrinkAndGrowScaleTheCreatureOverTwoSecondsWithFlagsAndCollidersSet
   EXPECT_TRUE(size->isPlayerGrownUp);
   driver.stepSeconds(2.2);
   EXPECT_NEAR(scale(), 1.7f, 0.01f);
-  EXPECT_FALSE(gate->GetComponent<BoxCollider2D>()->enabled());  // a grow does not switch them back
+  EXPECT_FALSE(gate->getComponent<BoxCollider2D>()->enabled());  // a grow does not switch them back
   // The routine is over: nothing writes the scale any more.
   player->transform().setLocalScale({1, 1, 1});
   driver.step(5);
@@ -88,7 +88,7 @@ TEST_F(Size, SecondGrowStartsFromTheScaleReachedAndHasTheLastWord) {
 TEST_F(Size, MushroomActsOnTheCreatureHidesAndGrowsBackOnlyAfterTheCreatureLeft) {
   level({-5, 0});
   GameObject* m = mushroom({0, 0}, false);
-  m->GetComponent<Mushroom>()->waitTime = 1;
+  m->getComponent<Mushroom>()->waitTime = 1;
   // Another body hides it without changing the creature.
   GameObject* stone = box("Stone", {0, 0}, {0.3f, 0.3f}, RigidbodyType2D::Kinematic);
   driver.step(2);
@@ -101,7 +101,7 @@ TEST_F(Size, MushroomActsOnTheCreatureHidesAndGrowsBackOnlyAfterTheCreatureLeft)
   player->transform().setPosition({0, 0});
   driver.step(2);
   EXPECT_TRUE(size->isPlayerShrink);
-  EXPECT_TRUE(m->GetComponent<BoxCollider2D>()->enabled());  // the collider stays on
+  EXPECT_TRUE(m->getComponent<BoxCollider2D>()->enabled());  // the collider stays on
   driver.stepSeconds(2);
   EXPECT_FALSE(shown(m));  // still inside: no regrow
   player->transform().setPosition({-5, 0});
@@ -115,11 +115,11 @@ TEST_F(Size, HiddenMushroomStillActsAndARegrowEnablesItsColliderAgain) {
   level({-5, 0});
   GameObject* grow = mushroom({0, 0}, true);
   GameObject* shrink = mushroom({0, 3}, false);
-  size->toDecativeteColliders = {shrink->GetComponent<BoxCollider2D>()};
+  size->toDecativeteColliders = {shrink->getComponent<BoxCollider2D>()};
   player->transform().setPosition({0, 3});
   driver.step(2);
   EXPECT_TRUE(size->isPlayerShrink);
-  EXPECT_FALSE(shrink->GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_FALSE(shrink->getComponent<BoxCollider2D>()->enabled());
   player->transform().setPosition({0, 0});
   driver.step(2);
   EXPECT_TRUE(size->isPlayerGrownUp);
@@ -137,7 +137,7 @@ TEST_F(Size, HiddenMushroomStillActsAndARegrowEnablesItsColliderAgain) {
   // The shrink mushroom comes back with its collider although the shrink switched it off.
   driver.stepSeconds(3.2);
   EXPECT_TRUE(shown(shrink));
-  EXPECT_TRUE(shrink->GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_TRUE(shrink->getComponent<BoxCollider2D>()->enabled());
 }
 
 TEST_F(Size, MushroomSetToBeDestroyedGoesAtAnyFirstTouch) {
@@ -152,7 +152,7 @@ TEST_F(Size, MushroomSetToBeDestroyedGoesAtAnyFirstTouch) {
 TEST_F(Size, AnyCreatureTouchingAMushroomScalesTheCreatureFoundFirst) {
   level({-5, 0});
   GameObject* second = creature({-8, 0});
-  second->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  second->getComponent<Rigidbody2D>()->gravityScale = 0;
   mushroom({0, 0}, true);
   driver.step();
   second->transform().setPosition({0, 0});
@@ -163,14 +163,14 @@ TEST_F(Size, AnyCreatureTouchingAMushroomScalesTheCreatureFoundFirst) {
 
 TEST_F(Size, GrownCreatureBreaksAPlankAtOnceANormalOneRestsOnIt) {
   GameObject* broken = engine.createObject("Broken");
-  broken->SetActive(false);
+  broken->setActive(false);
   Ref<GameObject> plank = box("Plank", {0, -1}, {6, 0.3f});
   plank->tag = "Ground";
-  plank->AddComponent<BrokenPlank>()->brokenPlank = broken;
+  plank->addComponent<BrokenPlank>()->brokenPlank = broken;
   level({0, 0.5f}, false);
   driver.stepSeconds(1);
   EXPECT_FALSE(!plank);
-  EXPECT_TRUE(player->GetComponent<PlayerController>()->isGrounded);
+  EXPECT_TRUE(player->getComponent<PlayerController>()->isGrounded);
 
   size->GrowPlayer();  // the creature still looks small, but it counts as grown
   player->transform().setPosition({0, 1.5f});
@@ -183,11 +183,11 @@ TEST_F(Size, GrowingOnTheGroundOrInsideAnAreaGivesNoNewReports) {
   GameObject* ground = box("Ground", {0, -1}, {10, 1});
   ground->tag = "Ground";
   GameObject* water = area("Water", {0, 0}, {4, 4});
-  auto* seenByWater = water->AddComponent<ContactRecorder>();
+  auto* seenByWater = water->addComponent<ContactRecorder>();
   level({0, 0}, false);
-  auto* seenByCreature = player->AddComponent<ContactRecorder>();
+  auto* seenByCreature = player->addComponent<ContactRecorder>();
   driver.stepSeconds(1);
-  ASSERT_TRUE(player->GetComponent<PlayerController>()->isGrounded);
+  ASSERT_TRUE(player->getComponent<PlayerController>()->isGrounded);
   ASSERT_EQ(seenByWater->events, (std::vector<std::string>{"trigger enter Player"}));
   seenByCreature->events.clear();
   size->GrowPlayer();
@@ -195,7 +195,7 @@ TEST_F(Size, GrowingOnTheGroundOrInsideAnAreaGivesNoNewReports) {
   EXPECT_NEAR(scale(), 1.7f, 0.01f);
   EXPECT_EQ(seenByWater->events, (std::vector<std::string>{"trigger enter Player"}));
   EXPECT_TRUE(seenByCreature->events.empty()) << seenByCreature->events.front();
-  EXPECT_TRUE(player->GetComponent<PlayerController>()->isGrounded);
+  EXPECT_TRUE(player->getComponent<PlayerController>()->isGrounded);
   // It rose with its size and still stands on the ground.
   EXPECT_NEAR(player->transform().position().y, -0.5f + 0.85f, 0.05f);
 }
@@ -217,9 +217,9 @@ TEST_F(Size, CreatureThatDiesAfterAShrinkIsResetWithTheSmallSize) {
   level({0, 0});
   size->ShrinkPlayer();
   driver.stepSeconds(2.2);
-  player->GetComponent<PlayerCollider>()->PlayerDied();
+  player->getComponent<PlayerCollider>()->PlayerDied();
   driver.stepSeconds(2);
-  EXPECT_FALSE(player->GetComponent<PlayerCollider>()->dead);
+  EXPECT_FALSE(player->getComponent<PlayerCollider>()->dead);
   EXPECT_NEAR(scale(), 0.7f, 0.01f);
   EXPECT_TRUE(size->isPlayerShrink);
 }
@@ -227,12 +227,12 @@ TEST_F(Size, CreatureThatDiesAfterAShrinkIsResetWithTheSmallSize) {
 TEST_F(Size, FlowerStartsGrowingWhenTheCreaturePasses) {
   level({-5, 0});
   GameObject* flower = area("Flower", {0, 0}, {1, 1});
-  flower->SetActive(false);
-  auto* animator = flower->AddComponent<Animator>();
+  flower->setActive(false);
+  auto* animator = flower->addComponent<Animator>();
   animator->controller = "Flower";
   animator->setEnabled(false);
-  flower->AddComponent<GrowFlower>();
-  flower->SetActive(true);
+  flower->addComponent<GrowFlower>();
+  flower->setActive(true);
   box("Stone", {0, 0}, {0.3f, 0.3f}, RigidbodyType2D::Kinematic);
   driver.step(3);
   EXPECT_FALSE(animator->enabled());
@@ -250,10 +250,10 @@ TEST_F(Size, MushroomSwitchedOnOverARestingCreatureGrowsIt) {
     GameObject* ground = box("Ground", {0, -1}, {20, 1});
     level({0, 0}, false);
     GameObject* grow = mushroom({0, 0}, true);
-    grow->SetActive(false);
+    grow->setActive(false);
     driver.stepSeconds(rested);
     ASSERT_FALSE(size->isPlayerGrownUp);
-    grow->SetActive(true);
+    grow->setActive(true);
     driver.step(3);
     EXPECT_TRUE(size->isPlayerGrownUp);
     for (GameObject* o : {ground, player, grow, &size->gameObject()}) engine.destroy(o);

@@ -9,12 +9,12 @@ TEST(Input, AKeyCanGoDownAndUpInOneFrame) {
   input.queueKey(eng::Key::W, true);
   input.queueKey(eng::Key::W, false);
   input.beginFrame();
-  EXPECT_TRUE(input.GetKeyDown(eng::Key::W));
-  EXPECT_TRUE(input.GetKeyUp(eng::Key::W));
-  EXPECT_FALSE(input.GetKey(eng::Key::W));
+  EXPECT_TRUE(input.getKeyDown(eng::Key::W));
+  EXPECT_TRUE(input.getKeyUp(eng::Key::W));
+  EXPECT_FALSE(input.getKey(eng::Key::W));
   input.beginFrame();
-  EXPECT_FALSE(input.GetKeyDown(eng::Key::W));
-  EXPECT_FALSE(input.GetKeyUp(eng::Key::W));
+  EXPECT_FALSE(input.getKeyDown(eng::Key::W));
+  EXPECT_FALSE(input.getKeyUp(eng::Key::W));
 }
 
 TEST(Input, TouchPhasesThatArriveTogetherAreSpreadOverFrames) {
@@ -26,7 +26,7 @@ TEST(Input, TouchPhasesThatArriveTogetherAreSpreadOverFrames) {
   std::vector<eng::TouchPhase> seen;
   for (int i = 0; i < 5; ++i) {
     input.beginFrame();
-    if (input.touchCount() > 0) seen.push_back(input.GetTouch(0).phase);
+    if (input.touchCount() > 0) seen.push_back(input.getTouch(0).phase);
   }
   EXPECT_EQ(seen,
             (std::vector<eng::TouchPhase>{eng::TouchPhase::Began, eng::TouchPhase::Moved, eng::TouchPhase::Ended}));
@@ -38,7 +38,7 @@ TEST(Input, ATouchWithoutEventsStandsStillAndAClaimedTouchIsHidden) {
   input.beginFrame();
   input.beginFrame();
   ASSERT_EQ(input.touchCount(), 1);
-  EXPECT_EQ(input.GetTouch(0).phase, eng::TouchPhase::Stationary);
+  EXPECT_EQ(input.getTouch(0).phase, eng::TouchPhase::Stationary);
   input.claimTouch(0);
   EXPECT_EQ(input.touchCount(), 0);
   input.queueTouch(0, eng::TouchPhase::Ended, {10, 20});
@@ -55,11 +55,11 @@ TEST(Input, AClaimedMousePressStaysClaimedUntilTheFrameAfterItsRelease) {
   input.beginFrame();
   input.claimMouseButton();
   input.beginFrame();
-  EXPECT_TRUE(input.GetMouseButton());
+  EXPECT_TRUE(input.getMouseButton());
   EXPECT_TRUE(input.isMouseButtonClaimed());
   input.queueMouseButton(false, {10, 10});
   input.beginFrame();
-  EXPECT_TRUE(input.GetMouseButtonUp());
+  EXPECT_TRUE(input.getMouseButtonUp());
   EXPECT_TRUE(input.isMouseButtonClaimed());  // the release is still the widget's
   input.beginFrame();
   EXPECT_FALSE(input.isMouseButtonClaimed());
@@ -70,7 +70,7 @@ TEST(Input, AClaimedMousePressStaysClaimedUntilTheFrameAfterItsRelease) {
   input.queueMouseButton(false, {10, 10});
   input.queueMouseButton(true, {20, 20});
   input.beginFrame();
-  EXPECT_TRUE(input.GetMouseButtonDown());
+  EXPECT_TRUE(input.getMouseButtonDown());
   EXPECT_FALSE(input.isMouseButtonClaimed());
 }
 
@@ -79,8 +79,8 @@ TEST(Input, TheRightButtonIsItsOwnAndTheLastDeviceFollowsWhatWasUsed) {
   EXPECT_EQ(input.lastDevice(), eng::InputDevice::MouseAndKeyboard);
   input.queueMouseButton(true, {5, 6}, eng::MouseButton::Right);
   input.beginFrame();
-  EXPECT_TRUE(input.GetMouseButtonDown(eng::MouseButton::Right));
-  EXPECT_FALSE(input.GetMouseButton());
+  EXPECT_TRUE(input.getMouseButtonDown(eng::MouseButton::Right));
+  EXPECT_FALSE(input.getMouseButton());
   EXPECT_EQ(input.mousePosition(), (eng::Vec2{5, 6}));
   struct Step {
     const char* what;

@@ -44,20 +44,20 @@ class ChapterGateTest : public ::testing::Test {
     engine.reset();
     engine = std::make_unique<eng::Engine>(level_test::gameConfig(dir.path()));
     eng::GameObject* managers = engine->createObject("GameManagers");
-    managers->AddComponent<brindle::GameManager>();
-    save = managers->AddComponent<SaveLoadManager>();
+    managers->addComponent<brindle::GameManager>();
+    save = managers->addComponent<SaveLoadManager>();
   }
 
   void winScreenOf(int levelNumber) {
-    engine->createObject("Level")->AddComponent<brindle::LevelInformation>()->levelNumber = levelNumber;
+    engine->createObject("Level")->addComponent<brindle::LevelInformation>()->levelNumber = levelNumber;
     eng::GameObject* screen = engine->createObject("WinScreen");
     nextButton = engine->createObject("NextLevel", screen);
     dummyButton = engine->createObject("NextLevelClosed", screen);
-    dummyButton->SetActive(false);
+    dummyButton->setActive(false);
     scoreObject = engine->createObject("ChapterScore", screen);
-    scoreText = scoreObject->AddComponent<eng::Text>();
-    scoreObject->SetActive(false);
-    gate = screen->AddComponent<CheckChapterUnlock>();
+    scoreText = scoreObject->addComponent<eng::Text>();
+    scoreObject->setActive(false);
+    gate = screen->addComponent<CheckChapterUnlock>();
     gate->NextLevelButton = nextButton;
     gate->dummyButton = dummyButton;
     gate->scoreText = scoreObject;
@@ -110,7 +110,7 @@ TEST_F(ChapterGateTest, ARewardedLeafThatReachesTheTargetLeavesTheWinScreenGated
   save->finishedLevel[15] = 1;
   save->starsLevel[14] = 1;
   winScreenOf(15);
-  auto* creature = engine->createObject("Creature")->AddComponent<brindle::PlayerCollider>();
+  auto* creature = engine->createObject("Creature")->addComponent<brindle::PlayerCollider>();
   engine->runFrame(1.0 / 60);
 
   gate->CheckIfNextChapterIsUnlocked();
@@ -169,7 +169,7 @@ TEST(ChapterGatePrefab, OnAWinScreenItTakesTheNextLevelButtonsPlaceAndShowsTheTo
   gate->CheckIfNextChapterIsUnlocked();
   EXPECT_FALSE(next->activeSelf());
   EXPECT_TRUE(gate->dummyButton->activeSelf());
-  EXPECT_EQ(gate->scoreText->GetComponent<eng::Text>()->text, "5 / 25 ");
+  EXPECT_EQ(gate->scoreText->getComponent<eng::Text>()->text, "5 / 25 ");
   // The closed look-alike sits where the next-level button was.
   auto placed = eng::placementOf(*gate->dummyButton, engine.screenWidth(), engine.screenHeight());
   auto original = eng::placementOf(*next, engine.screenWidth(), engine.screenHeight());
@@ -201,7 +201,7 @@ TEST(ChapterGateInALevel, WinningTheLastLevelOfChapterOneWithTooFewLeavesClosesT
   ASSERT_NE(gate, nullptr);
   EXPECT_FALSE(next->activeSelf());
   EXPECT_TRUE(gate->dummyButton->activeSelf());
-  EXPECT_EQ(gate->scoreText->GetComponent<eng::Text>()->text, "3 / 25 ");
+  EXPECT_EQ(gate->scoreText->getComponent<eng::Text>()->text, "3 / 25 ");
 }
 
 }  // namespace

@@ -57,33 +57,33 @@ class LevelSelectTest : public ::testing::Test {
     config.logToStderr = false;
     config.dataDir = dir.path();
     engine = std::make_unique<eng::Engine>(config);
-    save = engine->createObject("Managers")->AddComponent<SaveLoadManager>();
+    save = engine->createObject("Managers")->addComponent<SaveLoadManager>();
   }
 
   eng::Text* addText(const std::string& name, eng::GameObject* parent) {
-    return engine->createObject(name, parent)->AddComponent<eng::Text>();
+    return engine->createObject(name, parent)->addComponent<eng::Text>();
   }
   eng::Image* addImage(const std::string& name, const std::string& tag, eng::GameObject* parent) {
     eng::GameObject* object = engine->createObject(name, parent);
     object->tag = tag;
-    auto* image = object->AddComponent<eng::Image>();
+    auto* image = object->addComponent<eng::Image>();
     image->color = kUnwon;
     return image;
   }
   eng::Button* addButton(const std::string& name, eng::GameObject* parent) {
     eng::GameObject* object = engine->createObject(name, parent);
-    object->AddComponent<eng::Image>();
-    return object->AddComponent<eng::Button>();
+    object->addComponent<eng::Image>();
+    return object->addComponent<eng::Button>();
   }
 
   void buildScreen() {
     eng::GameObject* root = engine->createObject("LevelSelect");
-    root->AddComponent<eng::Canvas>();
-    manager = root->AddComponent<LevelManager>();
+    root->addComponent<eng::Canvas>();
+    manager = root->addComponent<LevelManager>();
     int level = 1;
     for (std::size_t p = 0; p < pages.size(); ++p) {
       eng::GameObject* page = engine->createObject("Chapter" + std::to_string(p + 1), root);
-      pages[p] = page->AddComponent<eng::Canvas>();
+      pages[p] = page->addComponent<eng::Canvas>();
       for (int k = 0; k < kPageSizes[p]; ++k, ++level) {
         LevelButtonParts parts;
         parts.button = addButton("Level" + std::to_string(level), page);

@@ -83,7 +83,7 @@ TEST_F(LevelSelectSceneTest, SixtyLevelButtonsOnFourChapterPagesEachWithNumberLo
       eng::Button* button = levelButton(level);
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->gameObject().transform().parent(), &pages[p]->gameObject());
-      EXPECT_EQ(button->gameObject().GetComponentInChildren<eng::Text>(true)->text, std::to_string(level));
+      EXPECT_EQ(button->gameObject().getComponentInChildren<eng::Text>(true)->text, std::to_string(level));
       std::vector<std::string> tags;
       for (eng::GameObject* child : button->gameObject().transform().children()) tags.push_back(child->tag);
       for (const char* tag : {"Locket", "Star1", "Star2", "Star3"})
@@ -158,7 +158,7 @@ TEST_F(LevelSelectSceneTest, ALockedButtonShakesAndKnocksWhenPressed) {
     engine().prefs().setInt("SoundOn", c.soundOn);
     eng::Button* button = c.level ? levelButton(c.level) : manager->nextButton.get();
     ASSERT_NE(button, nullptr);
-    auto* knock = button->gameObject().GetComponent<eng::AudioSource>();
+    auto* knock = button->gameObject().getComponent<eng::AudioSource>();
     ASSERT_NE(knock, nullptr);
     const eng::Vec3 rest = button->transform().localPosition();
     const eng::Vec2 at = centreOf(button);
@@ -211,7 +211,7 @@ TEST_F(LevelSelectSceneTest, AClosedChaptersArrowSaysWhyInThePlayersLanguage) {
     engine().prefs().setInt("Language", c.language);
     for (int i = 0; i < c.page; ++i) manager->NextLevelCanvas(1);
     driver->step();
-    auto* hint = engine().find("LevelSelect/NextHint")->GetComponent<eng::Text>();
+    auto* hint = engine().find("LevelSelect/NextHint")->getComponent<eng::Text>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->enabled(), *c.hint != 0);
     if (*c.hint) {
@@ -226,7 +226,7 @@ TEST_F(LevelSelectSceneTest, TheFirstPageHasAHomeButtonToTheStartScreen) {
   ASSERT_NE(home, nullptr);
   for (const char* page : {"Chapter2", "Chapter3", "Chapter4"})
     EXPECT_EQ(engine().find(std::string("LevelSelect/") + page + "/Home"), nullptr) << page;
-  clickOn(home->GetComponent<eng::Button>());
+  clickOn(home->getComponent<eng::Button>());
   driver->stepSeconds(2.2);
   EXPECT_EQ(engine().activeSceneName(), "StartScreen");
 }
@@ -263,7 +263,7 @@ void expectPageReadsWell(eng::Engine& engine, int page) {
   std::vector<Placed> blocks;  // level buttons, paging buttons, texts outside buttons, panels
   for (eng::Canvas* canvas : eng::canvasesInDrawOrder(engine)) {
     eng::walkCanvas(*canvas, w, h, [&](eng::GameObject& object, const eng::UiPlacement& placement) {
-      const auto* graphic = object.GetComponent<eng::Graphic>();
+      const auto* graphic = object.getComponent<eng::Graphic>();
       if (!graphic || !graphic->enabled() || object.name == "Background" || object.name == "LoadingImage") return;
       const eng::UiRect r = placement.screen();
       EXPECT_GE(r.x, 0) << object.name << " on page " << page;
@@ -271,7 +271,7 @@ void expectPageReadsWell(eng::Engine& engine, int page) {
       EXPECT_LE(r.x + r.width, static_cast<float>(w) + 0.5f) << object.name << " on page " << page;
       EXPECT_LE(r.y + r.height, static_cast<float>(h) + 0.5f) << object.name << " on page " << page;
       const eng::GameObject* parent = object.transform().parent();
-      const bool insideAControl = parent && (parent->GetComponent<eng::Button>() || parent->name == "LeafTotal");
+      const bool insideAControl = parent && (parent->getComponent<eng::Button>() || parent->name == "LeafTotal");
       if (!insideAControl) blocks.push_back({eng::objectPath(object), r});
     });
   }

@@ -183,7 +183,7 @@ std::string bytesOrNone(const std::filesystem::path& file) {
 std::string loadedRecord(const std::filesystem::path& data) {
   brindle::SaveLoadManager::saveLoadManager.reset();
   eng::Engine engine(configFor(data));
-  auto* manager = engine.createObject("Managers")->AddComponent<brindle::SaveLoadManager>();
+  auto* manager = engine.createObject("Managers")->addComponent<brindle::SaveLoadManager>();
   std::string shown;
   for (int i = 0; i < 8; ++i) shown += std::to_string(manager->finishedLevel[static_cast<std::size_t>(i)]);
   shown += "/";
@@ -195,7 +195,7 @@ std::string loadedRecord(const std::filesystem::path& data) {
 std::string loadedStatistics(const std::filesystem::path& data) {
   brindle::MulitplayerMatchStatistic::mulitplayerMatchStatistic.reset();
   eng::Engine engine(configFor(data));
-  auto* statistics = engine.createObject("Statistics")->AddComponent<brindle::MulitplayerMatchStatistic>();
+  auto* statistics = engine.createObject("Statistics")->addComponent<brindle::MulitplayerMatchStatistic>();
   std::string shown;
   for (const auto& name : statistics->playerNames) shown += (name ? *name : "<null>") + ",";
   for (int wins : statistics->matchesWins) shown += std::to_string(wins) + ",";
@@ -226,7 +226,7 @@ const SaveCase kCases[] = {
      [](const std::filesystem::path& data, TestFileCalls& calls) {
        brindle::SaveLoadManager::saveLoadManager.reset();
        eng::Engine engine(configFor(data));
-       auto* manager = engine.createObject("Managers")->AddComponent<brindle::SaveLoadManager>();
+       auto* manager = engine.createObject("Managers")->addComponent<brindle::SaveLoadManager>();
        manager->UnlockNextLevel(4);
        manager->SaveStars(0, 3);
        calls.startRecording();
@@ -242,7 +242,7 @@ const SaveCase kCases[] = {
      [](const std::filesystem::path& data, TestFileCalls& calls) {
        brindle::MulitplayerMatchStatistic::mulitplayerMatchStatistic.reset();
        eng::Engine engine(configFor(data));
-       auto* statistics = engine.createObject("Statistics")->AddComponent<brindle::MulitplayerMatchStatistic>();
+       auto* statistics = engine.createObject("Statistics")->addComponent<brindle::MulitplayerMatchStatistic>();
        statistics->SetNames({"Eve", "Fay", "Gus", "Hal"});
        calls.startRecording();
        statistics->Save();

@@ -24,7 +24,7 @@ eng::GameObject* warningIn(eng::Engine& engine) {
 }
 
 std::string warningText(eng::GameObject* warning) {
-  for (eng::Text* text : warning->GetComponentsInChildren<eng::Text>()) return text->text;
+  for (eng::Text* text : warning->getComponentsInChildren<eng::Text>()) return text->text;
   return {};
 }
 

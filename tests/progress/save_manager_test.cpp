@@ -43,7 +43,7 @@ class SaveManagerTest : public ::testing::Test {
     return std::make_unique<eng::Engine>(config);
   }
   SaveLoadManager* addManager(eng::Engine& engine) {
-    return engine.createObject("Managers")->AddComponent<SaveLoadManager>();
+    return engine.createObject("Managers")->addComponent<SaveLoadManager>();
   }
 };
 
@@ -299,7 +299,7 @@ TEST(SaveManagerWithoutDataFolder, NothingIsReadOrWrittenAndTheSaveSaysSo) {
   eng::EngineConfig config;
   config.logToStderr = false;
   eng::Engine engine(config);
-  SaveLoadManager* manager = engine.createObject("Managers")->AddComponent<SaveLoadManager>();
+  SaveLoadManager* manager = engine.createObject("Managers")->addComponent<SaveLoadManager>();
   EXPECT_EQ(manager->saveFilePath(), "");
   manager->Save();
   EXPECT_FALSE(engine.log().contains("SaveLoadManager: Save Data"));

@@ -150,7 +150,7 @@ TEST_F(RewardedVideo, ACompletionForAnotherPlacementIsIgnoredEntirely) {
 
 TEST_F(RewardedVideo, WithoutTheStoreFlagNothingIsEverAsked) {
   eng::GameObject* object = run.engine().createObject("Ads");
-  auto* quiet = object->AddComponent<AdManager>();
+  auto* quiet = object->addComponent<AdManager>();
   run.driver().stepSeconds(1);
   EXPECT_FALSE(quiet->rewardedAdRdy);
   EXPECT_FALSE(run.engine().log().contains("Init Success"));

@@ -51,31 +51,31 @@ struct AdsFixture {
   eng::HeadlessDriver driver{quiet()};
   RecordingListener* listener = nullptr;
   AdsFixture() {
-    listener = driver.engine().createObject("listener")->AddComponent<RecordingListener>();
+    listener = driver.engine().createObject("listener")->addComponent<RecordingListener>();
     driver.step();
   }
   // Initialises, loads and shows with a step after each request, as the game does.
   void initLoadShow() {
-    eng::adsService().Initialize("1234567", false, listener);
+    eng::adsService().initialize("1234567", false, listener);
     driver.step();
-    eng::adsService().Load("OneLeave", listener);
+    eng::adsService().load("OneLeave", listener);
     driver.step();
-    eng::adsService().Show("OneLeave", listener);
+    eng::adsService().show("OneLeave", listener);
     driver.step();
   }
 };
 
 TEST(LocalAdsService, ResultsArriveInALaterFrameAndTheVideoEndsAfterItsLength) {
   AdsFixture f;
-  eng::adsService().Initialize("1234567", false, f.listener);
+  eng::adsService().initialize("1234567", false, f.listener);
   EXPECT_TRUE(f.listener->calls.empty());
   f.driver.step();
   EXPECT_EQ(f.listener->calls, std::vector<std::string>{"init"});
 
-  eng::adsService().Load("OneLeave", f.listener);
+  eng::adsService().load("OneLeave", f.listener);
   EXPECT_EQ(f.listener->calls.size(), 1u);
   f.driver.step();
-  eng::adsService().Show("OneLeave", f.listener);
+  eng::adsService().show("OneLeave", f.listener);
   f.driver.step();
   EXPECT_EQ(f.listener->calls, (std::vector<std::string>{"init", "loaded OneLeave", "start OneLeave"}));
 
@@ -111,7 +111,7 @@ TEST(LocalAdsService, EachModeFailsOnlyItsOwnStep) {
 TEST(LocalAdsService, AVideoIsShownOnceAndEscapeSkipsIt) {
   AdsFixture f;
   f.initLoadShow();
-  eng::adsService().Show("OneLeave", f.listener);  // still showing
+  eng::adsService().show("OneLeave", f.listener);  // still showing
   f.driver.step();
   EXPECT_EQ(f.listener->calls.back(), "show-failed OneLeave AlreadyShowing");
   f.driver.keyDown(eng::Key::Escape);
@@ -119,7 +119,7 @@ TEST(LocalAdsService, AVideoIsShownOnceAndEscapeSkipsIt) {
   f.driver.step();
   EXPECT_EQ(f.listener->calls.back(), "complete OneLeave Skipped");
 
-  eng::adsService().Show("OneLeave", f.listener);  // used up: needs a new load
+  eng::adsService().show("OneLeave", f.listener);  // used up: needs a new load
   f.driver.step();
   EXPECT_EQ(f.listener->calls.back(), "show-failed OneLeave NotReady");
 }
@@ -129,7 +129,7 @@ eng::AdsStandInPanel* standInPanel(eng::HeadlessDriver& driver) {
 }
 
 std::string panelText(eng::AdsStandInPanel* panel, const char* path) {
-  return panel->transform().find(path)->GetComponent<eng::Text>()->text;
+  return panel->transform().find(path)->getComponent<eng::Text>()->text;
 }
 
 TEST(LocalAdsService, TheVideoIsAPanelThatSaysSoCountsASecondDownAndEndsCompletedOrSkippedByItsButton) {
@@ -142,10 +142,10 @@ TEST(LocalAdsService, TheVideoIsAPanelThatSaysSoCountsASecondDownAndEndsComplete
     ASSERT_NE(panel, nullptr) << "nothing shows while the video runs";
     EXPECT_EQ(panelText(panel, "Panel/Title"), "Stand-in video");
     EXPECT_EQ(panelText(panel, "Panel/Countdown"), "1.0");
-    EXPECT_GT(panel->gameObject().GetComponent<eng::Canvas>()->sortingOrder, 100);
+    EXPECT_GT(panel->gameObject().getComponent<eng::Canvas>()->sortingOrder, 100);
     f.driver.stepSeconds(0.5);
     EXPECT_EQ(panelText(panel, "Panel/Countdown"), "0.5");
-    EXPECT_NEAR(panel->transform().find("Panel/Bar/Fill")->GetComponent<eng::Image>()->fillAmount, 0.5f, 0.05f);
+    EXPECT_NEAR(panel->transform().find("Panel/Bar/Fill")->getComponent<eng::Image>()->fillAmount, 0.5f, 0.05f);
     EXPECT_EQ(f.listener->calls.back(), "start OneLeave") << "ended early";
     if (pressSkip) {
       f.driver.click({640, 204});  // the Skip button at the panel's foot
@@ -184,25 +184,25 @@ TEST(LocalAdsService, ThePanelSpeaksTheDevicesLanguage) {
 
 TEST(LocalAdsService, EveryInitialisationIsAnsweredAndAnEmptyIdIsRefused) {
   AdsFixture f;
-  eng::adsService().Initialize("1234567", false, f.listener);
+  eng::adsService().initialize("1234567", false, f.listener);
   f.driver.step();
-  eng::adsService().Initialize("1234567", true, f.listener);
-  eng::adsService().Initialize("", false, f.listener);
+  eng::adsService().initialize("1234567", true, f.listener);
+  eng::adsService().initialize("", false, f.listener);
   f.driver.step();
   EXPECT_EQ(f.listener->calls, (std::vector<std::string>{"init", "init", "init-failed InvalidArgument"}));
 }
 
 TEST(LocalAdsService, ResultsForADestroyedListenerAreDropped) {
   AdsFixture f;
-  auto* other = f.driver.engine().createObject("other")->AddComponent<RecordingListener>();
+  auto* other = f.driver.engine().createObject("other")->addComponent<RecordingListener>();
   f.initLoadShow();
-  eng::adsService().Initialize("1234567", false, other);
+  eng::adsService().initialize("1234567", false, other);
   f.driver.engine().destroy(&f.listener->gameObject());
   f.driver.engine().destroy(&other->gameObject());
   // The pending start, the video's end and the initialisation all find no listener.
   f.driver.stepSeconds(eng::LocalAdsService::kVideoSeconds + 0.5);
-  auto* fresh = f.driver.engine().createObject("fresh")->AddComponent<RecordingListener>();
-  eng::adsService().Load("OneLeave", fresh);
+  auto* fresh = f.driver.engine().createObject("fresh")->addComponent<RecordingListener>();
+  eng::adsService().load("OneLeave", fresh);
   f.driver.step();
   EXPECT_EQ(fresh->calls, std::vector<std::string>{"loaded OneLeave"});
 }

@@ -26,7 +26,7 @@ eng::Json planOf(GameRun& run) {
 }
 
 void startReminders(GameRun& run) {
-  run.engine().createObject("Reminders")->AddComponent<brindle::NotificationManager>();
+  run.engine().createObject("Reminders")->addComponent<brindle::NotificationManager>();
   run.driver().step();
 }
 

@@ -39,7 +39,7 @@ TEST(ReviewButton, TheSequenceRunsAcrossFramesAndEndsWithOneLineForEveryAnswerOf
     SCOPED_TRACE(*c.mode ? c.mode : "default");
     GameRun run;
     if (*c.mode) eng::setReviewMode(*eng::parseReviewMode(c.mode));
-    auto* review = run.engine().createObject("Rate")->AddComponent<brindle::ReviewButton>();
+    auto* review = run.engine().createObject("Rate")->addComponent<brindle::ReviewButton>();
     review->askForReview();
     EXPECT_EQ(reviewLines(run.engine().log()), std::vector<std::string>{"Reveiw Part 2"});
     ASSERT_NE(review->reviewManager, nullptr);
@@ -78,7 +78,7 @@ TEST(RateMe, TheStorePageOfTheMakersGamesIsOpenedInGerman) {
     opened.push_back(address);
     return eng::Result<void>();
   });
-  run.engine().createObject("Rate")->AddComponent<brindle::RateMe>()->RateGame();
+  run.engine().createObject("Rate")->addComponent<brindle::RateMe>()->RateGame();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], "https://play.google.com/store/apps/dev?id=8417293651024178833&hl=de");
 }
@@ -87,7 +87,7 @@ TEST(RateMe, AHandlerThatCannotStartIsLoggedAndTheGameGoesOn) {
   GameRun run;
   testing_support::TempDir nothingHere;
   testing_support::ScopedEnvironment path("PATH", nothingHere.path().c_str());
-  run.engine().createObject("Rate")->AddComponent<brindle::RateMe>()->RateGame();
+  run.engine().createObject("Rate")->addComponent<brindle::RateMe>()->RateGame();
   run.driver().step(2);
   EXPECT_GE(
       level_test::logIndex(run.engine().log(), "RateMe: the store page could not be opened: cannot start xdg-open"), 0);

@@ -15,7 +15,7 @@ using level_test::GameRun;
 
 eng::Button* buttonAt(GameRun& run, const char* path) {
   eng::GameObject* object = run.engine().find(path);
-  return object ? object->GetComponent<eng::Button>() : nullptr;
+  return object ? object->getComponent<eng::Button>() : nullptr;
 }
 
 TEST(StartScreenServices, EachVisitPlansTheRemindersAndTheOptionsOpenTheStoreAndTheSavedGames) {
@@ -34,12 +34,12 @@ TEST(StartScreenServices, EachVisitPlansTheRemindersAndTheOptionsOpenTheStoreAnd
   });
   eng::Button* rate = buttonAt(run, "StartScreen/Options/Panel/RateButton");
   ASSERT_NE(rate, nullptr);
-  rate->Click();
+  rate->click();
   EXPECT_EQ(opened, std::vector<std::string>{brindle::RateMe::kStorePage});
 
   eng::Button* saves = buttonAt(run, "StartScreen/Options/Panel/SavedGamesButton");
   ASSERT_NE(saves, nullptr);
-  saves->Click();
+  saves->click();
   EXPECT_NE(run.engine().findObjectOfType<eng::ServiceScreen>(), nullptr);
 }
 

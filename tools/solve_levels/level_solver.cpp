@@ -74,7 +74,7 @@ struct Creature {
   eng::Vec3 world() const { return controller->transform().position(); }
   eng::Vec2 pixel() const {
     const eng::Camera* camera = eng::Camera::main();
-    const eng::Vec3 p = camera ? camera->WorldToScreenPoint(world()) : eng::Vec3{};
+    const eng::Vec3 p = camera ? camera->worldToScreenPoint(world()) : eng::Vec3{};
     return {p.x, p.y};
   }
 };

@@ -26,7 +26,7 @@ constexpr double kSideNormal = 0.7;  // |normal.x| of a contact on the creature'
 
 std::vector<eng::ContactPoint2D> contactsOf(const eng::Rigidbody2D& body) {
   std::array<eng::ContactPoint2D, 32> points{};
-  const int n = body.GetContacts(points);
+  const int n = body.getContacts(points);
   return {points.begin(), points.begin() + n};
 }
 

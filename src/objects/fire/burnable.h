@@ -36,7 +36,7 @@ eng::Routine dissolve(Material& m) {
       co_return;
     }
     m.fade -= engine.time().deltaTime / kFadeSecondsPerUnit;
-    if (m.material) m.material->material().SetFloat("_Fade", m.fade);
+    if (m.material) m.material->material().setFloat("_Fade", m.fade);
     if (m.fade < kColliderOffBelow && m.obstacleColider) m.obstacleColider->setEnabled(false);
     co_await eng::WaitFrame{};
   }
@@ -45,16 +45,16 @@ eng::Routine dissolve(Material& m) {
 template <class Material>
 void ignite(Material& m, const eng::Collision2D& collision) {
   m.isBurning = true;
-  m.StartCoroutine(m.ScaleOverTime(0));  // the dissolve keeps its own pace, whatever the time
+  m.startCoroutine(m.ScaleOverTime(0));  // the dissolve keeps its own pace, whatever the time
   if (m.colliderInstantKill && m.obstacleColider) m.obstacleColider->setEnabled(false);
   // A contact without a point burns without a flame.
   if (collision.contactCount == 0) return;
-  const eng::ContactPoint2D& contact = collision.GetContact(0);
+  const eng::ContactPoint2D& contact = collision.getContact(0);
   if (m.flameTemplate)
     m.flame = eng::Engine::current().instantiate(*m.flameTemplate, {contact.point.x, contact.point.y, 0},
                                                  rotationFromUpTo(contact.normal));
-  if (m.flameParticel) m.flameParticel->SetActive(true);
-  m.StartCoroutine(m.ScaleOverTime(kFlameShrinkSeconds, {0, 0}));
+  if (m.flameParticel) m.flameParticel->setActive(true);
+  m.startCoroutine(m.ScaleOverTime(kFlameShrinkSeconds, {0, 0}));
 }
 
 }  // namespace brindle::burnable

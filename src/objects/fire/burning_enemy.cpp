@@ -14,7 +14,7 @@ ENG_KIND(BurningEnemy) {
 
 void BurningEnemy::OnCollisionEnter2D(const eng::Collision2D& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
-  if (player && player->isOnFire && flame) flame->SetActive(true);
+  if (player && player->isOnFire && flame) flame->setActive(true);
 }
 
 }  // namespace brindle

@@ -18,7 +18,7 @@ ENG_KIND(BurningMaterial) {
 void BurningMaterial::Start() {
   player = eng::Engine::current().findObjectOfType<PlayerCollider>();
   isBurning = false;
-  material = gameObject().GetComponent<eng::SpriteRenderer>();
+  material = gameObject().getComponent<eng::SpriteRenderer>();
 }
 
 void BurningMaterial::OnCollisionEnter2D(const eng::Collision2D& collision) {

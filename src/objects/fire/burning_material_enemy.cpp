@@ -16,7 +16,7 @@ ENG_KIND(BurningMaterialEnemy) {
 
 void BurningMaterialEnemy::Start() {
   isBurning = false;
-  material = gameObject().GetComponent<eng::SpriteRenderer>();
+  material = gameObject().getComponent<eng::SpriteRenderer>();
 }
 
 void BurningMaterialEnemy::OnCollisionEnter2D(const eng::Collision2D& collision) {

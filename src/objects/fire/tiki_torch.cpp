@@ -16,7 +16,7 @@ void TikiTorch::Start() { player = eng::Engine::current().findObjectOfType<Playe
 
 void TikiTorch::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
-  if (playerFire) playerFire->SetActive(true);
+  if (playerFire) playerFire->setActive(true);
   if (player) player->isOnFire = true;
 }
 

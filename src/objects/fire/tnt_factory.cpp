@@ -25,20 +25,20 @@ ENG_KIND(TNTFactory) {
 
 void TNTFactory::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player) || !player || !player->isOnFire) return;
-  if (flame) flame->SetActive(true);
-  Invoke("ExplosionFactory", kExplosionDelay);
-  Invoke("DestroyFactory", kDestroyDelay);
+  if (flame) flame->setActive(true);
+  invoke("ExplosionFactory", kExplosionDelay);
+  invoke("DestroyFactory", kDestroyDelay);
 }
 
 void TNTFactory::ExplosionFactory() {
   shake = kShakeSeconds;
   reduceMotion_ = pref::read(eng::Engine::current().prefs(), pref::factory::ReduceMotion) != 0;
-  if (explosion) explosion->SetActive(true);
+  if (explosion) explosion->setActive(true);
 }
 
 void TNTFactory::DestroyFactory() {
-  if (flowers) flowers->SetActive(true);
-  if (factory) factory->SetActive(false);
+  if (flowers) flowers->setActive(true);
+  if (factory) factory->setActive(false);
 }
 
 void TNTFactory::Update() {

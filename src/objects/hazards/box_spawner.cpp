@@ -6,7 +6,7 @@ namespace brindle {
 
 void BoxSpawner::Update() {
   eng::Engine& engine = eng::Engine::current();
-  if (!engine.input().GetKeyDown(eng::Key::Space)) return;
+  if (!engine.input().getKeyDown(eng::Key::Space)) return;
   const eng::GameObject* original = box.get();
   if (!original) return;
   eng::Random& random = engine.random();

@@ -12,11 +12,11 @@ void Cambino::Start() { startPosition = transform().position(); }
 void Cambino::OnCollisionEnter2D(const eng::Collision2D& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   ResetCambino();
-  Invoke("ResetCambino", kSecondResetDelay);
+  invoke("ResetCambino", kSecondResetDelay);
 }
 
 void Cambino::ResetCambino() {
-  if (auto* body = gameObject().GetComponent<eng::Rigidbody2D>()) {
+  if (auto* body = gameObject().getComponent<eng::Rigidbody2D>()) {
     body->setAngularVelocity(0);
     body->setVelocity({0, 0});
   }
@@ -24,7 +24,7 @@ void Cambino::ResetCambino() {
 }
 
 void Cambino::stopCambino() {
-  if (auto* body = gameObject().GetComponent<eng::Rigidbody2D>()) body->simulated = false;
+  if (auto* body = gameObject().getComponent<eng::Rigidbody2D>()) body->simulated = false;
 }
 
 ENG_KIND(Cambino) {

@@ -6,7 +6,7 @@ namespace brindle {
 
 void FallingSpikeBall::Start() {
   respawnPos = transform().position();
-  InvokeRepeating("SpawnSpike", startTime, respawnTime);
+  invokeRepeating("SpawnSpike", startTime, respawnTime);
 }
 
 void FallingSpikeBall::SpawnSpike() {

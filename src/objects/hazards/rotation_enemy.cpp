@@ -5,12 +5,12 @@
 
 namespace brindle {
 
-void RotationEnemy::Start() { rb2D = gameObject().GetComponent<eng::Rigidbody2D>(); }
+void RotationEnemy::Start() { rb2D = gameObject().getComponent<eng::Rigidbody2D>(); }
 
 void RotationEnemy::FixedUpdate() {
   eng::Rigidbody2D* body = rb2D.get();
   if (!body) return;
-  body->MoveRotation(body->rotation() + revSpeed * eng::Engine::current().time().deltaTime);
+  body->moveRotation(body->rotation() + revSpeed * eng::Engine::current().time().deltaTime);
 }
 
 ENG_KIND(RotationEnemy) { k.field("revSpeed", &RotationEnemy::revSpeed); }

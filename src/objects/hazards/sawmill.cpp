@@ -11,12 +11,12 @@ namespace brindle {
 void Sawmill::Start() {
   isFirstTarget = true;
   targetPos = placeOf(firstTarget, transform().position().xy());
-  rb2D = gameObject().GetComponent<eng::Rigidbody2D>();
+  rb2D = gameObject().getComponent<eng::Rigidbody2D>();
 }
 
 void Sawmill::FixedUpdate() {
   // Per step on purpose: neither value is scaled by the step length.
-  if (eng::Rigidbody2D* body = rb2D.get()) body->MoveRotation(body->rotation() + revSpeed);
+  if (eng::Rigidbody2D* body = rb2D.get()) body->moveRotation(body->rotation() + revSpeed);
   transform().setPosition(eng::moveTowards(transform().position().xy(), targetPos, speed));
 }
 

@@ -13,7 +13,7 @@ void SpikeSpawnPoint::Start() {
     firstDelay = static_cast<float>(random.range(1, 4));
     period = static_cast<float>(random.range(3, 6));
   }
-  InvokeRepeating("SpawnSpike", firstDelay, period);
+  invokeRepeating("SpawnSpike", firstDelay, period);
 }
 
 void SpikeSpawnPoint::SpawnSpike() {

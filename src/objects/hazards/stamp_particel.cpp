@@ -8,12 +8,12 @@ namespace brindle {
 
 void StampParticel::OnTriggerEnter2D(eng::Collider2D& other) {
   if (other.gameObject().compareTag(tag::Enemy))
-    if (eng::GameObject* dust = particel.get()) dust->SetActive(true);
+    if (eng::GameObject* dust = particel.get()) dust->setActive(true);
 }
 
 void StampParticel::OnTriggerExit2D(eng::Collider2D& other) {
   if (other.gameObject().compareTag(tag::Enemy))
-    if (eng::GameObject* dust = particel.get()) dust->SetActive(false);
+    if (eng::GameObject* dust = particel.get()) dust->setActive(false);
 }
 
 ENG_KIND(StampParticel) { k.field("particel", &StampParticel::particel); }

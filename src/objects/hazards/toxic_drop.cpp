@@ -12,8 +12,8 @@ void toxicDrop::OnCollisionEnter2D(const eng::Collision2D& collision) {
   eng::GameObject* other = collision.gameObject;
   if (other && other->compareTag(tag::Player)) {
     eng::GameObject* flame = engine.findWithTag(tag::PlayerFire);
-    if (auto* body = other->GetComponent<PlayerCollider>()) body->isOnFire = false;
-    if (flame) flame->SetActive(false);
+    if (auto* body = other->getComponent<PlayerCollider>()) body->isOnFire = false;
+    if (flame) flame->setActive(false);
   }
   engine.destroy(&gameObject());
 }

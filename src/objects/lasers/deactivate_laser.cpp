@@ -4,12 +4,12 @@
 
 namespace brindle {
 
-void DeactivateLaser::Start() { InvokeRepeating("ChangeActiveStatusLaser", startTime, deactivateTime); }
+void DeactivateLaser::Start() { invokeRepeating("ChangeActiveStatusLaser", startTime, deactivateTime); }
 
 void DeactivateLaser::ChangeActiveStatusLaser() {
   isLaserActive = !isLaserActive;
   // A lever may have removed the laser for good; the timetable then has nothing to switch.
-  if (eng::GameObject* beam = laser.get()) beam->SetActive(isLaserActive);
+  if (eng::GameObject* beam = laser.get()) beam->setActive(isLaserActive);
 }
 
 ENG_KIND(DeactivateLaser) {

@@ -7,7 +7,7 @@
 namespace brindle {
 
 void LaserButton::Start() {
-  animator = gameObject().GetComponent<eng::Animator>();
+  animator = gameObject().getComponent<eng::Animator>();
   isObstacleActive = true;
 }
 
@@ -19,8 +19,8 @@ void LaserButton::OnTriggerEnter2D(eng::Collider2D&) {
 
 void LaserButton::DisapearObject(std::string _objectToDisapear) {
   if (_objectToDisapear == "Laser") {
-    if (eng::Animator* lever = animator.get()) lever->Play("Lever");
-    StartCoroutine(DestroyLaser(kNarrowingSeconds));
+    if (eng::Animator* lever = animator.get()) lever->play("Lever");
+    startCoroutine(DestroyLaser(kNarrowingSeconds));
   } else if (_objectToDisapear == "BlockToMove") {
     eng::log("Lever Script: BlockToMove");
   } else if (_objectToDisapear == "Enemy") {
@@ -33,7 +33,7 @@ void LaserButton::DisapearObject(std::string _objectToDisapear) {
 eng::Routine LaserButton::DestroyLaser(float aTime) {
   eng::Engine& engine = eng::Engine::current();
   const eng::Ref<eng::GameObject> laser = door;
-  const eng::LineRenderer* line = laser ? laser->GetComponent<eng::LineRenderer>() : nullptr;
+  const eng::LineRenderer* line = laser ? laser->getComponent<eng::LineRenderer>() : nullptr;
   const float startWidth = line ? line->startWidth : 0;
   float width = startWidth;
   while (true) {
@@ -43,7 +43,7 @@ eng::Routine LaserButton::DestroyLaser(float aTime) {
       engine.destroy(target);
       co_return;
     }
-    if (auto* beam = target->GetComponent<eng::LineRenderer>())
+    if (auto* beam = target->getComponent<eng::LineRenderer>())
       beam->widthCurve = eng::AnimationCurve({{0, width}, {1, width}});
     co_await eng::WaitFrame{};
     width -= engine.time().deltaTime / aTime * startWidth;

@@ -15,7 +15,7 @@ eng::Vec2 LaserSize::GetDirectionVector2D(float angle) const {
 
 void LaserSize::Start() {
   eng::Engine& engine = eng::Engine::current();
-  lineRenderer = gameObject().GetComponent<eng::LineRenderer>();
+  lineRenderer = gameObject().getComponent<eng::LineRenderer>();
   // The beam starts inside its own emitter; from now on no query of the game reports the
   // collider it starts in.
   eng::Physics2D::setQueriesStartInColliders(false);
@@ -37,12 +37,12 @@ void LaserSize::FixedUpdate() {
 
   laserLength = hit2D.distance + kColliderOvershoot;
   rr[1].x = laserLength;
-  if (eng::EdgeCollider2D* edge = edgeCollider.get()) edge->SetPoints(rr);
+  if (eng::EdgeCollider2D* edge = edgeCollider.get()) edge->setPoints(rr);
   const float toHit = laserLength - kColliderOvershoot;
   if (eng::GameObject* impact = particle.get())
     impact->transform().setPosition(
         {from.x + toHit * direction.x, from.y + toHit * direction.y, from.z + kDepthOffset});
-  if (eng::LineRenderer* line = lineRenderer.get()) line->SetPosition(1, {toHit, 0, kDepthOffset});
+  if (eng::LineRenderer* line = lineRenderer.get()) line->setPosition(1, {toHit, 0, kDepthOffset});
 }
 
 ENG_KIND(LaserSize) {

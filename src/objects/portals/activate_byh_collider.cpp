@@ -9,7 +9,7 @@ namespace brindle {
 ENG_KIND(ActivateByhCollider) { k.field("toActivateObject", &ActivateByhCollider::toActivateObject); }
 
 void ActivateByhCollider::OnTriggerEnter2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag(tag::Player) && toActivateObject) toActivateObject->SetActive(true);
+  if (other.gameObject().compareTag(tag::Player) && toActivateObject) toActivateObject->setActive(true);
 }
 
 }  // namespace brindle

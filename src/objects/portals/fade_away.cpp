@@ -11,11 +11,11 @@ ENG_KIND(FadeAway) {}
 
 void FadeAway::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
-  StartCoroutine(fadeSprite(gameObject().GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
+  startCoroutine(fadeSprite(gameObject().getComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
 }
 
 void FadeAway::OnTriggerExit2D(eng::Collider2D&) {
-  StartCoroutine(fadeSprite(gameObject().GetComponent<eng::SpriteRenderer>(), 1, kFadeSeconds));
+  startCoroutine(fadeSprite(gameObject().getComponent<eng::SpriteRenderer>(), 1, kFadeSeconds));
 }
 
 }  // namespace brindle

@@ -14,12 +14,12 @@ ENG_KIND(Key) {
 
 void Key::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
-  if (locket) StartCoroutine(fadeSprite(locket->GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
+  if (locket) startCoroutine(fadeSprite(locket->getComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
   if (jail) {
-    StartCoroutine(fadeSprite(jail->GetComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
-    if (auto* bars = jail->GetComponent<eng::BoxCollider2D>()) bars->setEnabled(false);
+    startCoroutine(fadeSprite(jail->getComponent<eng::SpriteRenderer>(), 0, kFadeSeconds));
+    if (auto* bars = jail->getComponent<eng::BoxCollider2D>()) bars->setEnabled(false);
   }
-  if (auto* own = gameObject().GetComponent<eng::SpriteRenderer>()) own->setEnabled(false);
+  if (auto* own = gameObject().getComponent<eng::SpriteRenderer>()) own->setEnabled(false);
 }
 
 }  // namespace brindle

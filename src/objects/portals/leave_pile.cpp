@@ -11,8 +11,8 @@ ENG_KIND(LeavePile) { k.field("leaveParticle", &LeavePile::leaveParticle); }
 
 void LeavePile::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
-  if (leaveParticle) leaveParticle->SetActive(true);
+  if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+  if (leaveParticle) leaveParticle->setActive(true);
   eng::Engine::current().destroy(this, kRemoveAfterSeconds);
 }
 

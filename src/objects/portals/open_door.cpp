@@ -14,7 +14,7 @@ void OpenDoor::Start() { inCollider = false; }
 void OpenDoor::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
   inCollider = true;
-  StartCoroutine(OpenAfterWait());
+  startCoroutine(OpenAfterWait());
 }
 
 void OpenDoor::OnTriggerExit2D(eng::Collider2D& other) {
@@ -24,7 +24,7 @@ void OpenDoor::OnTriggerExit2D(eng::Collider2D& other) {
 eng::Routine OpenDoor::OpenAfterWait() {
   co_await eng::WaitSeconds{kWaitSeconds};
   if (!inCollider) co_return;
-  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->Play("Open");
+  if (auto* animator = gameObject().getComponent<eng::Animator>()) animator->play("Open");
 }
 
 }  // namespace brindle

@@ -9,7 +9,7 @@ ENG_KIND(PinBallEffect) {}
 
 void PinBallEffect::Start() {
   isActive = false;
-  spriteRenderer = gameObject().GetComponentInParent<eng::SpriteRenderer>(true);
+  spriteRenderer = gameObject().getComponentInParent<eng::SpriteRenderer>(true);
   if (spriteRenderer) spriteRenderer->setEnabled(false);
 }
 

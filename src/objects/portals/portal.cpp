@@ -15,7 +15,7 @@ ENG_KIND(Portal) {
 }
 
 void Portal::Start() {
-  if (destinationPortal) portalCollider = destinationPortal->GetComponent<eng::Collider2D>();
+  if (destinationPortal) portalCollider = destinationPortal->getComponent<eng::Collider2D>();
 }
 
 void Portal::OnTriggerEnter2D(eng::Collider2D& other) {
@@ -24,7 +24,7 @@ void Portal::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!playerController) return;
   eng::GameObject& creature = playerController->gameObject();
   if (destinationPortal) PlaceCreature(creature, destinationPortal->transform().position());
-  if (auto* body = creature.GetComponent<eng::Rigidbody2D>()) {
+  if (auto* body = creature.getComponent<eng::Rigidbody2D>()) {
     body->setVelocity({0, 0});
     body->setAngularVelocity(0);
     body->setRotation(0);

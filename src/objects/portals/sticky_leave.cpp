@@ -14,7 +14,7 @@ void StickyLeave::Start() { stickyWall = eng::Engine::current().findObjectOfType
 
 void StickyLeave::OnTriggerExit2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
-  if (auto* body = other.gameObject().GetComponent<eng::Rigidbody2D>())
+  if (auto* body = other.gameObject().getComponent<eng::Rigidbody2D>())
     body->gravityScale = negativeGravity ? kNegativeGravityScale : kGravityScale;
   if (stickyWall) stickyWall->isSticky = false;
 }

@@ -19,7 +19,7 @@ void StickyWall::Update() {
 void StickyWall::OnCollisionEnter2D(const eng::Collision2D& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   isSticky = true;
-  if (auto* body = collision.gameObject->GetComponent<eng::Rigidbody2D>()) {
+  if (auto* body = collision.gameObject->getComponent<eng::Rigidbody2D>()) {
     body->setVelocity({0, 0});
     body->gravityScale = 0;
     body->setAngularVelocity(0);

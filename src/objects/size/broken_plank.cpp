@@ -13,7 +13,7 @@ void BrokenPlank::OnCollisionEnter2D(const eng::Collision2D& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag(tag::Player)) return;
   const ChangePlayerSize* size = changePlayerSize.get();
   if (!size || !size->isPlayerGrownUp) return;
-  if (eng::GameObject* broken = brokenPlank.get()) broken->SetActive(true);
+  if (eng::GameObject* broken = brokenPlank.get()) broken->setActive(true);
   eng::Engine::current().destroy(&gameObject());
 }
 

@@ -12,7 +12,7 @@ void ChangePlayerSize::Start() {
 }
 
 void ChangePlayerSize::ShrinkPlayer() {
-  StartCoroutine(ScaleOverTime(kScaleSeconds, {shrinkScale, shrinkScale}));
+  startCoroutine(ScaleOverTime(kScaleSeconds, {shrinkScale, shrinkScale}));
   for (auto& collider : toDecativeteColliders)
     if (eng::Collider2D* c = collider.get()) c->setEnabled(false);
   isPlayerShrink = true;
@@ -20,7 +20,7 @@ void ChangePlayerSize::ShrinkPlayer() {
 }
 
 void ChangePlayerSize::GrowPlayer() {
-  StartCoroutine(ScaleOverTime(kScaleSeconds, {growScale, growScale}));
+  startCoroutine(ScaleOverTime(kScaleSeconds, {growScale, growScale}));
   isPlayerShrink = false;
   isPlayerGrownUp = true;
 }

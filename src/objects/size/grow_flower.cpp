@@ -9,7 +9,7 @@ namespace brindle {
 
 void GrowFlower::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.gameObject().compareTag(tag::Player)) return;
-  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->setEnabled(true);
+  if (auto* animator = gameObject().getComponent<eng::Animator>()) animator->setEnabled(true);
 }
 
 ENG_KIND(GrowFlower) {}

@@ -18,17 +18,17 @@ void Mushroom::OnTriggerEnter2D(eng::Collider2D& other) {
     }
   }
   if (destoryMushroom) eng::Engine::current().destroy(&gameObject());
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+  if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
 }
 
 void Mushroom::OnTriggerExit2D(eng::Collider2D& other) {
-  if (other.gameObject().compareTag(tag::Player)) StartCoroutine(Regrow(waitTime));
+  if (other.gameObject().compareTag(tag::Player)) startCoroutine(Regrow(waitTime));
 }
 
 eng::Routine Mushroom::Regrow(float _waitTime) {
   co_await eng::WaitSeconds{_waitTime};
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
-  if (auto* collider = gameObject().GetComponent<eng::Collider2D>()) collider->setEnabled(true);
+  if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->setEnabled(true);
+  if (auto* collider = gameObject().getComponent<eng::Collider2D>()) collider->setEnabled(true);
 }
 
 ENG_KIND(Mushroom) {

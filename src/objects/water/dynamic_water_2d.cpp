@@ -49,14 +49,14 @@ void DynamicWater2D::Start() {
   InitializePhysics();
   GenerateMesh();
   // Without a size the box takes the bounds of the sprite on this object.
-  auto* area = gameObject().AddComponent<eng::BoxCollider2D>();
+  auto* area = gameObject().addComponent<eng::BoxCollider2D>();
   area->isTrigger = true;
   sprite->setEnabled(false);
   eng::log("top: " + eng::shortestText(box.max().y));
   eng::log("bottom:  " + eng::shortestText(box.min().y));
   eng::log("left:  " + eng::shortestText(box.min().x));
   eng::log("right:  " + eng::shortestText(box.max().x));
-  line = gameObject().AddComponent<eng::LineRenderer>();
+  line = gameObject().addComponent<eng::LineRenderer>();
   line->material = lineMaterial;
   // A new line is one unit wide along its length, so the multiplier alone sets the width.
   line->startWidth = line->endWidth = 1;
@@ -88,14 +88,14 @@ void DynamicWater2D::GenerateMesh() {
   tris.assign(6 * (columns - 1), 0);
   for (std::size_t i = 0; i < tris.size(); ++i) tris[i] = slots[i % 6]++;
 
-  auto* renderer = gameObject().AddComponent<eng::MeshRenderer>();
+  auto* renderer = gameObject().addComponent<eng::MeshRenderer>();
   renderer->material = waterMaterial;
-  mesh = gameObject().AddComponent<eng::MeshFilter>();
-  mesh->mesh.Clear();
+  mesh = gameObject().addComponent<eng::MeshFilter>();
+  mesh->mesh.clear();
   mesh->mesh.vertices = vertices;
   mesh->mesh.triangles = tris;
-  mesh->mesh.RecalculateNormals();
-  mesh->mesh.RecalculateBounds();
+  mesh->mesh.recalculateNormals();
+  mesh->mesh.recalculateBounds();
 }
 
 void DynamicWater2D::FixedUpdate() {
@@ -138,12 +138,12 @@ void DynamicWater2D::OnTriggerExit2D(eng::Collider2D& other) { crossed(other, fa
 void DynamicWater2D::crossed(eng::Collider2D& other, bool entering) {
   // Only a body of the collider's own object counts: a collider on a child of a moving
   // body does nothing.
-  auto* body = other.gameObject().GetComponent<eng::Rigidbody2D>();
+  auto* body = other.gameObject().getComponent<eng::Rigidbody2D>();
   if (!body) return;
   Splash(other, body->velocity().y * collisionVelocityFactor);
   if (!entering || !other.gameObject().compareTag(tag::Player)) return;
   if (player) player->isOnFire = false;
-  if (flameObject) flameObject->SetActive(false);
+  if (flameObject) flameObject->setActive(false);
 }
 
 void DynamicWater2D::Splash(eng::Collider2D& col, float force) {

@@ -12,17 +12,17 @@ ENG_KIND(AudioSource) {
   k.field("loop", &AudioSource::loop);
   k.field("mute", &AudioSource::mute);
   k.field("playOnAwake", &AudioSource::playOnAwake);
-  k.op("Play", &AudioSource::Play);
-  k.op("Stop", &AudioSource::Stop);
-  k.op("SetMute", &AudioSource::SetMute);
-  k.op("SetVolume", &AudioSource::SetVolume);
+  k.op("Play", &AudioSource::play);
+  k.op("Stop", &AudioSource::stop);
+  k.op("SetMute", &AudioSource::setMute);
+  k.op("SetVolume", &AudioSource::setVolume);
 }
 
 void AudioSource::Awake() {
-  if (playOnAwake) Play();
+  if (playOnAwake) play();
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
   Engine& engine = Engine::current();
   AudioSystem& audio = engine.extension<AudioSystem>();
   audio.stop(ticket_);
@@ -33,18 +33,18 @@ void AudioSource::Play() {
   ticket_ = audio.play(clip, loop, mute ? 0 : volume);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
   playing_ = false;
   if (ticket_) Engine::current().extension<AudioSystem>().stop(ticket_);
   ticket_ = 0;
 }
 
-void AudioSource::SetMute(bool muted) {
+void AudioSource::setMute(bool muted) {
   mute = muted;
   applyVolume();
 }
 
-void AudioSource::SetVolume(float value) {
+void AudioSource::setVolume(float value) {
   volume = value;
   applyVolume();
 }
@@ -65,8 +65,8 @@ void AudioSource::Update() {
   if (playing_ && !isPlaying()) playing_ = false;
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() { stop(); }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() { stop(); }
 
 }  // namespace eng

@@ -23,10 +23,10 @@ class AudioSource : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  void Play();
-  void Stop();
-  void SetMute(bool muted);
-  void SetVolume(float value);
+  void play();
+  void stop();
+  void setMute(bool muted);
+  void setVolume(float value);
   bool isPlaying() const;
 
  private:

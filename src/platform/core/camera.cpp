@@ -18,7 +18,7 @@ float Camera::aspect() const {
 
 Vec2 Camera::halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
   Engine& e = Engine::current();
   Vec3 eye = transform().position();
   Vec2 local = eng::rotate(world.xy() - eye.xy(), -transform().rotation());
@@ -27,7 +27,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
           static_cast<float>(e.screenHeight()) * 0.5f + local.y * pixelsPerUnit, world.z - eye.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
   Engine& e = Engine::current();
   Vec3 eye = transform().position();
   float unitsPerPixel = e.screenHeight() > 0 ? 2 * orthographicSize / static_cast<float>(e.screenHeight()) : 0;

@@ -15,9 +15,9 @@ class Camera : public Component {
   // The first camera of the running scene, or none.
   static Camera* main();
 
-  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 worldToScreenPoint(Vec3 world) const;
   // The z of the result is the camera's own z plus screen.z (the distance in front of it).
-  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Vec3 screenToWorldPoint(Vec3 screen) const;
   float aspect() const;
   // Half the visible width and height in world units.
   Vec2 halfExtents() const;

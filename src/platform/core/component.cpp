@@ -22,28 +22,28 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !isDestroyed() && owner_ && owner_->activeInHierarchy();
 }
 
-void Component::Invoke(std::string_view operation, float delay) {
+void Component::invoke(std::string_view operation, float delay) {
   Engine::current().invoke(*this, operation, delay, -1);
 }
 
-void Component::InvokeRepeating(std::string_view operation, float delay, float period) {
+void Component::invokeRepeating(std::string_view operation, float delay, float period) {
   Engine::current().invoke(*this, operation, delay, period);
 }
 
-void Component::CancelInvoke() { Engine::current().cancelInvoke(*this, {}); }
+void Component::cancelInvoke() { Engine::current().cancelInvoke(*this, {}); }
 
-void Component::CancelInvoke(std::string_view operation) {
+void Component::cancelInvoke(std::string_view operation) {
   if (!operation.empty()) Engine::current().cancelInvoke(*this, operation);
 }
 
-bool Component::IsInvoking(std::string_view operation) const { return Engine::current().isInvoking(*this, operation); }
+bool Component::isInvoking(std::string_view operation) const { return Engine::current().isInvoking(*this, operation); }
 
-RoutineId Component::StartCoroutine(Routine routine) {
+RoutineId Component::startCoroutine(Routine routine) {
   return Engine::current().startRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Engine::current().stopRoutine(id); }
+void Component::stopCoroutine(RoutineId id) { Engine::current().stopRoutine(id); }
 
-void Component::StopAllCoroutines() { Engine::current().stopRoutines(*this); }
+void Component::stopAllCoroutines() { Engine::current().stopRoutines(*this); }
 
 }  // namespace eng

@@ -64,16 +64,16 @@ class Component : public Object {
   virtual std::optional<LocalRect> localBounds() const { return std::nullopt; }
 
   // Timed calls of a registered operation by name, in game time.
-  void Invoke(std::string_view operation, float delay);
-  void InvokeRepeating(std::string_view operation, float delay, float period);
-  void CancelInvoke();
-  void CancelInvoke(std::string_view operation);
-  bool IsInvoking(std::string_view operation) const;
+  void invoke(std::string_view operation, float delay);
+  void invokeRepeating(std::string_view operation, float delay, float period);
+  void cancelInvoke();
+  void cancelInvoke(std::string_view operation);
+  bool isInvoking(std::string_view operation) const;
 
   // Step routines; they stop when the object is deactivated or destroyed.
-  RoutineId StartCoroutine(Routine routine);
-  void StopCoroutine(RoutineId id);
-  void StopAllCoroutines();
+  RoutineId startCoroutine(Routine routine);
+  void stopCoroutine(RoutineId id);
+  void stopAllCoroutines();
 
  private:
   friend class Engine;

@@ -217,7 +217,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     if (!j.is_string()) return Error{"expected an object path or null, got " + jsonTypeName(j)};
     resolver.defer(j.get<std::string>(), [&r](GameObject* o) -> Result<void> {
-      T* c = o->GetComponent<T>();
+      T* c = o->getComponent<T>();
       if (!c) return Error{std::string("the object \"") + o->name + "\" has no component of the field's kind"};
       r.reset(c);
       return {};
@@ -236,8 +236,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       return;
     }
     // The same position among the copy's components of that kind.
-    auto originals = src->gameObject().template GetComponents<T>();
-    auto copies = target->template GetComponents<T>();
+    auto originals = src->gameObject().template getComponents<T>();
+    auto copies = target->template getComponents<T>();
     for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i)
       if (originals[i] == src) {
         d.reset(copies[i]);

@@ -10,7 +10,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool active) {
+void GameObject::setActive(bool active) {
   if (isLive() && !isDestroyed())
     Engine::current().setActive(*this, active);
   else
@@ -23,13 +23,13 @@ bool GameObject::isKept() const {
   return root->home_ == Home::Kept;
 }
 
-Component* GameObject::GetComponentByKind(std::string_view kindName) const {
+Component* GameObject::getComponentByKind(std::string_view kindName) const {
   for (auto& c : components_)
     if (!c->isDestroyed() && c->kindName() == kindName) return c.get();
   return nullptr;
 }
 
-Component* GameObject::AddComponentByKind(std::string_view kindName) {
+Component* GameObject::addComponentByKind(std::string_view kindName) {
   const KindInfo* kind = KindRegistry::instance().find(kindName);
   if (!kind || !kind->create) return nullptr;
   return addComponentInstance(kind->create());

@@ -29,7 +29,7 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;  // inline below: every frame asks it of every component
   // Activation runs awake (first time) and enable inside this call; see Engine.
-  void SetActive(bool active);
+  void setActive(bool active);
 
   // Whether the object is part of the running world (not a template or a file being loaded).
   bool isLive() const { return home_ != Home::Detached; }
@@ -39,20 +39,20 @@ class GameObject : public Object {
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
   template <class T>
-  T* GetComponent() const;
+  T* getComponent() const;
   template <class T>
-  std::vector<T*> GetComponents() const;
+  std::vector<T*> getComponents() const;
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* getComponentInChildren(bool includeInactive = false) const;
   template <class T>
-  T* GetComponentInParent(bool includeInactive = false) const;
+  T* getComponentInParent(bool includeInactive = false) const;
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
   template <class T, class... Args>
-  T* AddComponent(Args&&... args);
-  Component* GetComponentByKind(std::string_view kindName) const;
+  T* addComponent(Args&&... args);
+  Component* getComponentByKind(std::string_view kindName) const;
   // Adds a registered kind by name (scene files); none for an unknown kind.
-  Component* AddComponentByKind(std::string_view kindName);
+  Component* addComponentByKind(std::string_view kindName);
   Component* addComponentInstance(std::shared_ptr<Component> component);
 
  private:
@@ -68,7 +68,7 @@ class GameObject : public Object {
 };
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* GameObject::getComponent() const {
   for (auto& c : components_)
     if (!c->isDestroyed())
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -76,7 +76,7 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
     if (!c->isDestroyed())
@@ -85,33 +85,33 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* GameObject::getComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
-  if (T* own = GetComponent<T>()) return own;
+  if (T* own = getComponent<T>()) return own;
   for (GameObject* child : transform_.children())
     if (!child->isDestroyed())
-      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+      if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy()) return out;
-  for (T* t : GetComponents<T>()) out.push_back(t);
+  for (T* t : getComponents<T>()) out.push_back(t);
   for (GameObject* child : transform_.children()) {
     if (child->isDestroyed()) continue;
-    auto more = child->GetComponentsInChildren<T>(includeInactive);
+    auto more = child->getComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), more.begin(), more.end());
   }
   return out;
 }
 
 template <class T>
-T* GameObject::GetComponentInParent(bool includeInactive) const {
+T* GameObject::getComponentInParent(bool includeInactive) const {
   for (const GameObject* o = this; o; o = o->transform_.parent()) {
     if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-    if (T* t = o->GetComponent<T>()) return t;
+    if (T* t = o->getComponent<T>()) return t;
   }
   return nullptr;
 }
@@ -123,7 +123,7 @@ inline bool GameObject::activeInHierarchy() const {
 }
 
 template <class T, class... Args>
-T* GameObject::AddComponent(Args&&... args) {
+T* GameObject::addComponent(Args&&... args) {
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = component.get();
   addComponentInstance(std::move(component));

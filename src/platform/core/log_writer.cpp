@@ -5,8 +5,8 @@
 
 namespace eng {
 
-ENG_KIND(LogWriter) { k.op("Write", &LogWriter::Write); }
+ENG_KIND(LogWriter) { k.op("Write", &LogWriter::write); }
 
-void LogWriter::Write(std::string line) { log(line); }
+void LogWriter::write(std::string line) { log(line); }
 
 }  // namespace eng

@@ -9,7 +9,7 @@ namespace eng {
 
 class LogWriter : public Component {
  public:
-  void Write(std::string line);
+  void write(std::string line);
 };
 
 }  // namespace eng

@@ -201,7 +201,7 @@ class Builder {
     read("active", [&](const Json& v) {
       bool a = true;
       Result<void> loaded = FieldCodec<bool>::load(a, v, r);
-      if (loaded) o.SetActive(a);
+      if (loaded) o.setActive(a);
       return loaded;
     });
     read("layer", [&](const Json& l) -> Result<void> {
@@ -249,7 +249,7 @@ class Builder {
       resolver_.place.component = kindName;
       const KindInfo* kind = KindRegistry::instance().find(kindName);
       if (!kind || !kind->create) throw LoadError(resolver_.place.describe("unknown component kind"));
-      Component* c = isInstance ? o.GetComponentByKind(kindName) : nullptr;
+      Component* c = isInstance ? o.getComponentByKind(kindName) : nullptr;
       if (!c) c = o.addComponentInstance(kind->create());
       for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (it.key() == "kind") continue;
@@ -400,7 +400,7 @@ std::shared_ptr<GameObject> copyNodes(const GameObject& original, std::vector<st
   map.map_[&original] = copy.get();
   copy->tag = original.tag;
   copy->layer = original.layer;
-  copy->SetActive(original.activeSelf());
+  copy->setActive(original.activeSelf());
   copy->transform().setLocalPosition(original.transform().localPosition());
   copy->transform().setLocalRotation(original.transform().localRotation());
   copy->transform().setLocalScale(original.transform().localScale());

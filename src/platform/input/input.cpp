@@ -37,9 +37,9 @@ void Input::setPadCount(int count) {
   padCount_ = count;
 }
 
-bool Input::GetBackDown() const {
-  return GetKeyDown(Key::Escape) || GetPadButtonDown(PadButton::East) ||
-         (extraBackKey_ != Key::Count && !textInputWanted_ && GetKeyDown(extraBackKey_));
+bool Input::getBackDown() const {
+  return getKeyDown(Key::Escape) || getPadButtonDown(PadButton::East) ||
+         (extraBackKey_ != Key::Count && !textInputWanted_ && getKeyDown(extraBackKey_));
 }
 
 namespace {
@@ -177,7 +177,7 @@ int Input::touchCount() const {
   return n;
 }
 
-Touch Input::GetTouch(int index) const {
+Touch Input::getTouch(int index) const {
   for (const auto& t : touches_) {
     if (isClaimed(t.fingerId)) continue;
     if (index-- == 0) return t;

@@ -129,17 +129,17 @@ class Input {
 
   // Game side.
   int touchCount() const;
-  Touch GetTouch(int index) const;
-  bool GetKeyDown(Key key) const { return keys_[index(key)].down; }
-  bool GetKey(Key key) const { return keys_[index(key)].held; }
-  bool GetKeyUp(Key key) const { return keys_[index(key)].up; }
+  Touch getTouch(int index) const;
+  bool getKeyDown(Key key) const { return keys_[index(key)].down; }
+  bool getKey(Key key) const { return keys_[index(key)].held; }
+  bool getKeyUp(Key key) const { return keys_[index(key)].up; }
   Vec2 mousePosition() const { return pointer_; }
-  bool GetMouseButtonDown(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].down; }
-  bool GetMouseButton(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].held; }
-  bool GetMouseButtonUp(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].up; }
-  bool GetPadButtonDown(PadButton b) const { return pad_[index(b)].down; }
-  bool GetPadButton(PadButton b) const { return pad_[index(b)].held; }
-  bool GetPadButtonUp(PadButton b) const { return pad_[index(b)].up; }
+  bool getMouseButtonDown(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].down; }
+  bool getMouseButton(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].held; }
+  bool getMouseButtonUp(MouseButton b = MouseButton::Left) const { return mouse_[index(b)].up; }
+  bool getPadButtonDown(PadButton b) const { return pad_[index(b)].down; }
+  bool getPadButton(PadButton b) const { return pad_[index(b)].held; }
+  bool getPadButtonUp(PadButton b) const { return pad_[index(b)].up; }
   Vec2 padStick() const { return stick_; }
   float padTrigger() const { return trigger_; }
   int padCount() const { return padCount_; }
@@ -149,7 +149,7 @@ class Input {
   static constexpr float kPadDeadZone = 0.2f;
   // Escape or the pad's East button went down this frame, or the extra back key if one is set
   // (not while a text field has the keyboard: that key may be a letter of a name).
-  bool GetBackDown() const;
+  bool getBackDown() const;
   void setExtraBackKey(Key key) { extraBackKey_ = key; }  // Key::Count for none
 
   // A press of a pad button that a menu took belongs to it until the button is up again.

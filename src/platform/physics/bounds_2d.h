@@ -11,7 +11,7 @@ struct Bounds2D {
   Vec2 size() const { return extents * 2.0f; }
   Vec2 min() const { return center - extents; }
   Vec2 max() const { return center + extents; }
-  bool Contains(Vec2 p) const {
+  bool contains(Vec2 p) const {
     return p.x >= center.x - extents.x && p.x <= center.x + extents.x && p.y >= center.y - extents.y &&
            p.y <= center.y + extents.y;
   }

@@ -15,9 +15,9 @@ void Collider2D::onDestroyRequested() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return hostRigidbody_; }
 Bounds2D Collider2D::bounds() const { return Engine::current().physics().boundsOf(*this); }
-bool Collider2D::IsTouching(const Collider2D& other) const {
+bool Collider2D::isTouching(const Collider2D& other) const {
   return Engine::current().physics().isTouching(*this, other);
 }
-bool Collider2D::OverlapPoint(Vec2 point) const { return Engine::current().physics().overlapPoint(*this, point); }
+bool Collider2D::overlapPoint(Vec2 point) const { return Engine::current().physics().overlapPoint(*this, point); }
 
 }  // namespace eng

@@ -37,9 +37,9 @@ class Collider2D : public Component {
   Bounds2D bounds() const;
   // Whether the two touch (solid contact or trigger overlap) after the last step; false
   // when either is disabled.
-  bool IsTouching(const Collider2D& other) const;
+  bool isTouching(const Collider2D& other) const;
   // Whether the point (world) lies inside one of the collider's shapes.
-  bool OverlapPoint(Vec2 point) const;
+  bool overlapPoint(Vec2 point) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -29,7 +29,7 @@ struct Collision2D {
   std::array<ContactPoint2D, kMaxContacts> contacts{};
   int contactCount = 0;
 
-  const ContactPoint2D& GetContact(int index) const { return contacts[static_cast<std::size_t>(index)]; }
+  const ContactPoint2D& getContact(int index) const { return contacts[static_cast<std::size_t>(index)]; }
 };
 
 }  // namespace eng

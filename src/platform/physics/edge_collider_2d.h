@@ -14,7 +14,7 @@ class EdgeCollider2D : public Collider2D {
 
   int pointCount() const { return static_cast<int>(points.size()); }
   // Replaces the points; takes effect at the next physics step (or query).
-  void SetPoints(std::span<const Vec2> newPoints) { points.assign(newPoints.begin(), newPoints.end()); }
+  void setPoints(std::span<const Vec2> newPoints) { points.assign(newPoints.begin(), newPoints.end()); }
 
  protected:
   void buildShapes(ShapeBuilder& builder) const override;

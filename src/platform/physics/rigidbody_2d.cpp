@@ -63,18 +63,18 @@ void Rigidbody2D::setRotation(float degrees) {
   writtenRotation_ = transform().rotation();
 }
 
-void Rigidbody2D::MoveRotation(float degrees) {
+void Rigidbody2D::moveRotation(float degrees) {
   if (body_)
     pendingRotation_ = degrees;
   else
     transform().setRotation(degrees);
 }
 
-void Rigidbody2D::AddForce(Vec2 force) {
+void Rigidbody2D::addForce(Vec2 force) {
   if (body_ && body_->GetType() == b2_dynamicBody) body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
-int Rigidbody2D::GetContacts(std::span<ContactPoint2D> out, bool includeTriggers) const {
+int Rigidbody2D::getContacts(std::span<ContactPoint2D> out, bool includeTriggers) const {
   return Engine::current().physics().contactsOf(*this, out, includeTriggers);
 }
 

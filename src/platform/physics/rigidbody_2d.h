@@ -46,13 +46,13 @@ class Rigidbody2D : public Component {
   void setRotation(float degrees);
   // The body's angle equals the target after the next step; moving the object later in the
   // same step does not cancel it.
-  void MoveRotation(float degrees);
-  void AddForce(Vec2 force);
+  void moveRotation(float degrees);
+  void addForce(Vec2 force);
 
   // The touching solid contacts after the last step, one entry a contact point; with
   // includeTriggers, trigger overlaps too (one entry each, at the body's position).
   // Returns how many were written.
-  int GetContacts(std::span<ContactPoint2D> out, bool includeTriggers = false) const;
+  int getContacts(std::span<ContactPoint2D> out, bool includeTriggers = false) const;
 
   void OnEnable() override;
   void OnDisable() override;

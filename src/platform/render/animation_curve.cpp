@@ -8,12 +8,12 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
   std::stable_sort(keys_.begin(), keys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
 }
 
-void AnimationCurve::AddKey(float time, float value) {
+void AnimationCurve::addKey(float time, float value) {
   auto at = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   keys_.insert(at, {time, value});
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (time <= keys_.front().time) return keys_.front().value;
   for (std::size_t i = 1; i < keys_.size(); ++i) {

@@ -21,11 +21,11 @@ class AnimationCurve {
   static AnimationCurve linear(float from, float to) { return AnimationCurve({{0, from}, {1, to}}); }
 
   // Keeps the keys sorted by time.
-  void AddKey(float time, float value);
+  void addKey(float time, float value);
   const std::vector<Keyframe>& keys() const { return keys_; }
   bool empty() const { return keys_.empty(); }
   // 0 for an empty curve.
-  float Evaluate(float time) const;
+  float evaluate(float time) const;
   bool operator==(const AnimationCurve&) const = default;
 
  private:

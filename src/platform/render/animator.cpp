@@ -10,7 +10,7 @@ namespace eng {
 ENG_KIND(Animator) {
   k.field("controller", &Animator::controller);
   k.field("speed", &Animator::speed);
-  k.op("Play", &Animator::Play);
+  k.op("Play", &Animator::play);
 }
 
 void Animator::Awake() {
@@ -25,7 +25,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-  if (!states_.defaultState.empty()) Play(states_.defaultState);
+  if (!states_.defaultState.empty()) play(states_.defaultState);
 }
 
 void Animator::OnDisable() {
@@ -33,7 +33,7 @@ void Animator::OnDisable() {
   current_.clear();
 }
 
-void Animator::Play(std::string state) {
+void Animator::play(std::string state) {
   auto found = states_.states.find(state);
   if (found == states_.states.end()) {
     Engine::current().log().write("Animator on \"" + gameObject().name + "\": no state \"" + state + "\"");
@@ -105,7 +105,7 @@ void Animator::apply(const AnimationClip& clip, float time) {
   for (const ClipCurve& c : clip.curves) {
     GameObject* target = c.path.empty() ? &gameObject() : transform().find(c.path);
     if (!target) continue;
-    float v = c.curve.Evaluate(time);
+    float v = c.curve.evaluate(time);
     Transform& t = target->transform();
     Vec3 p = t.localPosition(), s = t.localScale();
     switch (c.property) {
@@ -128,11 +128,11 @@ void Animator::apply(const AnimationClip& clip, float time) {
         t.setLocalScale({s.x, v, s.z});
         break;
       case AnimatedProperty::Active:
-        if (target->activeSelf() != (v >= 0.5f)) target->SetActive(v >= 0.5f);
+        if (target->activeSelf() != (v >= 0.5f)) target->setActive(v >= 0.5f);
         break;
       default:
-        if (auto* sprite = target->GetComponent<SpriteRenderer>()) {
-          if (c.property == AnimatedProperty::MaterialFloat) sprite->material().SetFloat(c.materialProperty, v);
+        if (auto* sprite = target->getComponent<SpriteRenderer>()) {
+          if (c.property == AnimatedProperty::MaterialFloat) sprite->material().setFloat(c.materialProperty, v);
           Color& col = sprite->color;
           if (c.property == AnimatedProperty::ColorR) col.r = v;
           if (c.property == AnimatedProperty::ColorG) col.g = v;

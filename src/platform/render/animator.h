@@ -16,7 +16,7 @@ class Animator : public Component {
   std::string controller;  // a name in assets/animators/
   float speed = 1;
 
-  void Play(std::string state);
+  void play(std::string state);
   // The playing state's name, or empty.
   const std::string& currentState() const { return current_; }
   float stateTime() const { return time_; }

@@ -30,19 +30,19 @@ struct Rgb {
 }  // namespace
 
 Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-  SetKeys(std::move(colorKeys), std::move(alphaKeys));
+  setKeys(std::move(colorKeys), std::move(alphaKeys));
 }
 
 Gradient Gradient::constant(Color c) { return Gradient({{c, 0}}, {{c.a, 0}}); }
 
-void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
+void Gradient::setKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
   colorKeys_ = std::move(colorKeys);
   alphaKeys_ = std::move(alphaKeys);
   std::stable_sort(colorKeys_.begin(), colorKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
   std::stable_sort(alphaKeys_.begin(), alphaKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
 }
 
-Color Gradient::Evaluate(float time) const {
+Color Gradient::evaluate(float time) const {
   Rgb rgb = sample(colorKeys_, time, Rgb{1, 1, 1}, [](const GradientColorKey& k) {
     return Rgb{k.color.r, k.color.g, k.color.b};
   });
@@ -99,7 +99,7 @@ Result<void> FieldCodec<Gradient>::load(Gradient& g, const Json& j, RefResolver&
       alphas.push_back({*alpha, *time});
     }
   }
-  g.SetKeys(std::move(colors), std::move(alphas));
+  g.setKeys(std::move(colors), std::move(alphas));
   return {};
 }
 

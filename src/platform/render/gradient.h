@@ -28,10 +28,10 @@ class Gradient {
   static Gradient constant(Color c);
 
   // Keys are kept sorted by time.
-  void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
+  void setKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
   const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
   const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
-  Color Evaluate(float time) const;
+  Color evaluate(float time) const;
   bool operator==(const Gradient&) const = default;
 
  private:

@@ -27,16 +27,16 @@ LineRenderer::~LineRenderer() = default;
 
 void LineRenderer::setPositionCount(int count) { positions.resize(count < 0 ? 0 : static_cast<std::size_t>(count)); }
 
-void LineRenderer::SetPosition(int index, Vec3 position) {
+void LineRenderer::setPosition(int index, Vec3 position) {
   if (index >= 0 && index < positionCount()) positions[static_cast<std::size_t>(index)] = position;
 }
 
-Vec3 LineRenderer::GetPosition(int index) const {
+Vec3 LineRenderer::getPosition(int index) const {
   return index >= 0 && index < positionCount() ? positions[static_cast<std::size_t>(index)] : Vec3{};
 }
 
 float LineRenderer::widthAt(float along) const {
-  float w = widthCurve.empty() ? lerp(startWidth, endWidth, along) : widthCurve.Evaluate(along);
+  float w = widthCurve.empty() ? lerp(startWidth, endWidth, along) : widthCurve.evaluate(along);
   return w * widthMultiplier;
 }
 

@@ -32,9 +32,9 @@ class LineRenderer : public Renderer {
   // New points are at the origin; extra points are dropped.
   void setPositionCount(int count);
   // Out-of-range indices are ignored (a line logs nothing, as a shader would not).
-  void SetPosition(int index, Vec3 position);
-  Vec3 GetPosition(int index) const;
-  void SetPositions(const std::vector<Vec3>& points) { positions = points; }
+  void setPosition(int index, Vec3 position);
+  Vec3 getPosition(int index) const;
+  void setPositions(const std::vector<Vec3>& points) { positions = points; }
 
   float widthAt(float along) const;
   Color colorAt(float along) const;

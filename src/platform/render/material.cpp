@@ -8,7 +8,7 @@ constexpr std::string_view kColorProperty = "_Color";
 
 Material::Material() { floats_["_Fade"] = 1; }
 
-void Material::SetFloat(std::string_view property, float value) {
+void Material::setFloat(std::string_view property, float value) {
   auto it = floats_.find(property);
   if (it == floats_.end())
     floats_.emplace(std::string(property), value);
@@ -16,12 +16,12 @@ void Material::SetFloat(std::string_view property, float value) {
     it->second = value;
 }
 
-float Material::GetFloat(std::string_view property) const {
+float Material::getFloat(std::string_view property) const {
   auto it = floats_.find(property);
   return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Material::SetColor(std::string_view property, Color value) {
+void Material::setColor(std::string_view property, Color value) {
   if (property == kColorProperty) {
     color = value;
     return;
@@ -33,13 +33,13 @@ void Material::SetColor(std::string_view property, Color value) {
     it->second = value;
 }
 
-Color Material::GetColor(std::string_view property) const {
+Color Material::getColor(std::string_view property) const {
   if (property == kColorProperty) return color;
   auto it = colors_.find(property);
   return it == colors_.end() ? Color::white() : it->second;
 }
 
-bool Material::HasProperty(std::string_view property) const {
+bool Material::hasProperty(std::string_view property) const {
   return property == kColorProperty || floats_.find(property) != floats_.end() ||
          colors_.find(property) != colors_.end();
 }
@@ -63,14 +63,14 @@ Result<void> FieldCodec<Material>::load(Material& m, const Json& j, RefResolver&
         if (!f.value().is_number()) return Error{"material float \"" + f.key() + "\" must be a number"};
         Result<float> value = readFloat(f.value());
         if (!value) return value.error();
-        m.SetFloat(f.key(), *value);
+        m.setFloat(f.key(), *value);
       }
     } else if (key == "colors") {
       if (!it.value().is_object()) return Error{"\"colors\" must be an object of colours"};
       for (auto c = it.value().begin(); c != it.value().end(); ++c) {
         Color value;
         if (Result<void> read = FieldCodec<Color>::load(value, c.value(), r); !read) return read;
-        m.SetColor(c.key(), value);
+        m.setColor(c.key(), value);
       }
     } else {
       return Error{"unknown material key \"" + key + "\""};

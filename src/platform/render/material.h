@@ -26,13 +26,13 @@ class Material {
 
   Color color = Color::white();
 
-  void SetFloat(std::string_view property, float value);
+  void setFloat(std::string_view property, float value);
   // 0 for a property that was never set.
-  float GetFloat(std::string_view property) const;
-  void SetColor(std::string_view property, Color value);
+  float getFloat(std::string_view property) const;
+  void setColor(std::string_view property, Color value);
   // White for a property that was never set; "_Color" is `color`.
-  Color GetColor(std::string_view property) const;
-  bool HasProperty(std::string_view property) const;
+  Color getColor(std::string_view property) const;
+  bool hasProperty(std::string_view property) const;
 
   const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
   const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-void Mesh::Clear() {
+void Mesh::clear() {
   vertices.clear();
   triangles.clear();
   colors.clear();
@@ -12,9 +12,9 @@ void Mesh::Clear() {
   bounds_ = {};
 }
 
-void Mesh::RecalculateNormals() { normals.assign(vertices.size(), Vec3{0, 0, -1}); }
+void Mesh::recalculateNormals() { normals.assign(vertices.size(), Vec3{0, 0, -1}); }
 
-void Mesh::RecalculateBounds() {
+void Mesh::recalculateBounds() {
   if (vertices.empty()) {
     bounds_ = {};
     return;
@@ -59,8 +59,8 @@ Result<void> FieldCodec<Mesh>::load(Mesh& m, const Json& j, RefResolver& r) {
   if (!loaded.isValid()) return Error{"a triangle names a vertex the mesh does not have"};
   if (!loaded.colors.empty() && loaded.colors.size() != loaded.vertices.size())
     return Error{"\"colors\" must give one colour for each vertex"};
-  loaded.RecalculateNormals();
-  loaded.RecalculateBounds();
+  loaded.recalculateNormals();
+  loaded.recalculateBounds();
   m = std::move(loaded);
   return {};
 }

@@ -22,10 +22,10 @@ class Mesh {
   std::vector<Color> colors;
   std::vector<Vec3> normals;
 
-  void Clear();
+  void clear();
   // A flat mesh faces the camera: every normal is (0, 0, -1).
-  void RecalculateNormals();
-  void RecalculateBounds();
+  void recalculateNormals();
+  void recalculateBounds();
   const Bounds& bounds() const { return bounds_; }
   // Whether every triangle names existing vertices (and there are whole triples only).
   bool isValid() const;

@@ -15,7 +15,7 @@ ENG_KIND(MeshRenderer) {
 }
 
 void MeshRenderer::draw(RenderFrame& frame) {
-  MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
+  MeshFilter* filter = gameObject().getComponent<MeshFilter>();
   if (!filter) return;
   const Mesh& mesh = filter->mesh;
   if (!mesh.isValid()) {

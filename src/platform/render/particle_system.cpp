@@ -27,10 +27,10 @@ ENG_KIND(ParticleSystem) {
   k.field("sprite", &ParticleSystem::sprite);
   k.field("material", &ParticleSystem::material);
   k.field("sortingOrder", &Renderer::sortingOrder);
-  k.op("Play", &ParticleSystem::Play);
-  k.op("Stop", &ParticleSystem::Stop);
-  k.op("Clear", &ParticleSystem::Clear);
-  k.op("Emit", &ParticleSystem::Emit);
+  k.op("Play", &ParticleSystem::play);
+  k.op("Stop", &ParticleSystem::stop);
+  k.op("Clear", &ParticleSystem::clear);
+  k.op("Emit", &ParticleSystem::emit);
 }
 
 Result<void> FieldCodec<ParticleBurst>::load(ParticleBurst& b, const Json& j, RefResolver&) {
@@ -60,19 +60,19 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-  if (playOnAwake) Play();
+  if (playOnAwake) play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::play() {
   playing_ = true;
   cycleTime_ = 0;
   rateCarry_ = 0;
   emittedAtStart_ = false;
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::stop() { playing_ = false; }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::emit(int count) {
   for (int i = 0; i < count; ++i) emitOne();
 }
 
@@ -86,18 +86,18 @@ void ParticleSystem::emitOne() {
   p.lifetime = startLifetime;
   p.size = startSize;
   float cyclePoint = duration > 0 ? clamp01(cycleTime_ / duration) : 0;
-  p.startColor = startColor.Evaluate(cyclePoint);
+  p.startColor = startColor.evaluate(cyclePoint);
   particles_.push_back(p);
 }
 
 // Bursts whose time lies in [from, to) of the cycle, and the steady rate over that span.
 void ParticleSystem::emitBetween(float from, float to) {
   for (const ParticleBurst& b : bursts)
-    if (b.time >= from && b.time < to) Emit(b.count);
+    if (b.time >= from && b.time < to) emit(b.count);
   rateCarry_ += std::max(0.0f, rateOverTime) * (to - from);
   int whole = static_cast<int>(rateCarry_);
   rateCarry_ -= static_cast<float>(whole);
-  Emit(whole);
+  emit(whole);
 }
 
 void ParticleSystem::Update() {
@@ -148,7 +148,7 @@ void ParticleSystem::draw(RenderFrame& frame) {
   if (!picture) picture = frame.textures().white();
   for (const Particle& p : particles_) {
     float ageT = p.lifetime > 0 ? clamp01(p.age / p.lifetime) : 1;
-    Color c = multiply(multiply(p.startColor, colorOverLifetime.Evaluate(ageT)), material.color);
+    Color c = multiply(multiply(p.startColor, colorOverLifetime.evaluate(ageT)), material.color);
     if (c.a <= 0) continue;
     float h = p.size * 0.5f;
     Vec2 corners[4] = {p.position + Vec2{-h, -h}, p.position + Vec2{h, -h}, p.position + Vec2{h, h},

@@ -65,11 +65,11 @@ class ParticleSystem : public Renderer {
   std::string sprite;  // a picture of assets/sprites/ for each particle; empty: a square
   Material material;
 
-  void Play();
-  void Stop();
-  void Clear() { particles_.clear(); }
+  void play();
+  void stop();
+  void clear() { particles_.clear(); }
   // Emits count particles now, whether playing or not.
-  void Emit(int count);
+  void emit(int count);
   bool isPlaying() const { return playing_; }
   bool isAlive() const { return playing_ || !particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }

@@ -4,7 +4,7 @@
 // needed).
 //
 // Every coordinate given to a device is in screen pixels with the origin at the bottom
-// left and y up, like input positions and Camera::WorldToScreenPoint; the device turns
+// left and y up, like input positions and Camera::worldToScreenPoint; the device turns
 // them into SDL's top-left origin itself.
 //
 // Drawing on top of the world (the user interface): RenderPass (render_pass.h) draws

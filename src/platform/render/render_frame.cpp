@@ -20,7 +20,7 @@ RenderFrame::RenderFrame(RenderDevice& device, TextureCache& textures, const Cam
   viewHi_ = eye + Vec2{radius, radius};
 }
 
-Vec2 RenderFrame::toScreen(Vec2 world) const { return camera_.WorldToScreenPoint(world).xy(); }
+Vec2 RenderFrame::toScreen(Vec2 world) const { return camera_.worldToScreenPoint(world).xy(); }
 
 bool RenderFrame::visible(Vec2 lo, Vec2 hi) const {
   return hi.x >= viewLo_.x && lo.x <= viewHi_.x && hi.y >= viewLo_.y && lo.y <= viewHi_.y;

@@ -41,7 +41,7 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::draw(RenderFrame& frame) {
   Color tint = drawColor();
-  float fade = materialData.GetFloat("_Fade");
+  float fade = materialData.getFloat("_Fade");
   if (tint.a <= 0 || fade <= 0) return;
   const Transform& t = transform();
   Vec2 half = size * 0.5f;

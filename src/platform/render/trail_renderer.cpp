@@ -16,7 +16,7 @@ ENG_KIND(TrailRenderer) {
   k.field("endColor", &TrailRenderer::endColor);
   k.field("material", &TrailRenderer::material);
   k.field("sortingOrder", &Renderer::sortingOrder);
-  k.op("Clear", &TrailRenderer::Clear);
+  k.op("Clear", &TrailRenderer::clear);
 }
 
 TrailRenderer::~TrailRenderer() = default;

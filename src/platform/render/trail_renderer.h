@@ -32,14 +32,14 @@ class TrailRenderer : public Renderer {
   Color endColor{1, 1, 1, 0};
   Material material;
 
-  void Clear() { points_.clear(); }
+  void clear() { points_.clear(); }
   const std::deque<TrailPoint>& points() const { return points_; }
   int positionCount() const { return static_cast<int>(points_.size()); }
   // Colour and width for a point of the given age (0 newest, `time` oldest).
   Color colorAtAge(double age) const;
   float widthAtAge(double age) const;
 
-  void OnDisable() override { Clear(); }
+  void OnDisable() override { clear(); }
   void Update() override;
   void draw(RenderFrame& frame) override;
 

@@ -66,17 +66,17 @@ AchievementBanner* showAchievementBanner(Engine& engine, const std::string& name
 
   GameObject* root = engine.createObject("AchievementBanner");
   engine.dontDestroyOnLoad(root);
-  auto* canvas = root->AddComponent<Canvas>();
+  auto* canvas = root->addComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
   canvas->matchWidthOrHeight = 0.5f;
   canvas->sortingOrder = AchievementBanner::kSortingOrder;
-  auto* banner = root->AddComponent<AchievementBanner>();
+  auto* banner = root->addComponent<AchievementBanner>();
   banner->place = place;
 
   GameObject* strip =
       serviceUiObject(engine, "Strip", root, {0.5f, 1}, {0.5f, 1}, {kWidth, AchievementBanner::kHeight},
                       {0, restingY(place) + AchievementBanner::kHeight + AchievementBanner::kTopMargin});
-  strip->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  strip->getComponent<RectTransform>()->pivot = {0.5f, 1};
   addServiceImage(strip, "panel", true)->raycastTarget = false;
 
   GameObject* picture = serviceUiObject(engine, "Badge", strip, {0, 0.5f}, {0, 0.5f}, {68, 68}, {52, 0});

@@ -70,10 +70,10 @@ class AdsListenerRef {
 class AdsService {
  public:
   virtual ~AdsService() = default;
-  virtual void Initialize(const std::string& gameId, bool testMode,
+  virtual void initialize(const std::string& gameId, bool testMode,
                           AdsListenerRef<AdsInitializationListener> listener) = 0;
-  virtual void Load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) = 0;
-  virtual void Show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) = 0;
+  virtual void load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) = 0;
+  virtual void show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) = 0;
 };
 
 // How the local stand-in answers: "complete" (the default) watches every video to the

@@ -52,21 +52,21 @@ AdsStandInTexts adsStandInTexts(int languageNumber) {
 
 void AdsStandInPanel::Update() {
   const double left = endsAt - Engine::current().time().unscaledTime;
-  if (GameObject* count = transform().find("Panel/Countdown")) count->GetComponent<Text>()->text = countdownText(left);
+  if (GameObject* count = transform().find("Panel/Countdown")) count->getComponent<Text>()->text = countdownText(left);
   if (GameObject* bar = transform().find("Panel/Bar/Fill"))
-    bar->GetComponent<Image>()->fillAmount = static_cast<float>(std::clamp(left / seconds, 0.0, 1.0));
+    bar->getComponent<Image>()->fillAmount = static_cast<float>(std::clamp(left / seconds, 0.0, 1.0));
 }
 
-ENG_KIND(AdsStandInPanel) { k.op("Skip", &AdsStandInPanel::Skip); }
+ENG_KIND(AdsStandInPanel) { k.op("Skip", &AdsStandInPanel::skip); }
 
 AdsStandInPanel* openAdsStandInPanel(Engine& engine, double endsAt, double seconds) {
   const AdsStandInTexts texts = adsStandInTexts(systemLanguage());
   GameObject* root = engine.createObject("AdsStandIn");
-  auto* canvas = root->AddComponent<Canvas>();
+  auto* canvas = root->addComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
   canvas->matchWidthOrHeight = 0.5f;  // scaled as the win screen is, so it covers that panel
   canvas->sortingOrder = AdsStandInPanel::kSortingOrder;
-  auto* panel = root->AddComponent<AdsStandInPanel>();
+  auto* panel = root->addComponent<AdsStandInPanel>();
   panel->endsAt = endsAt;
   panel->seconds = seconds;
 
@@ -94,7 +94,7 @@ AdsStandInPanel* openAdsStandInPanel(Engine& engine, double endsAt, double secon
 
   GameObject* skip = serviceUiObject(engine, "SkipButton", board, {0.5f, 0}, {0.5f, 0}, {240, 64}, {0, 76});
   addServiceImage(skip, "button", true);
-  auto* control = skip->AddComponent<Button>();
+  auto* control = skip->addComponent<Button>();
   control->pressedSprite = "button_pressed";
   OperationCall call;
   call.target = root;

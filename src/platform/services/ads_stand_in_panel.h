@@ -21,7 +21,7 @@ class AdsStandInPanel : public Component {
   bool skipPressed = false;
 
   void Update() override;
-  void Skip() { skipPressed = true; }
+  void skip() { skipPressed = true; }
 };
 
 // The panel's texts in the language with that number (English for any other).

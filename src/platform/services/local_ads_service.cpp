@@ -13,7 +13,7 @@ void LocalAdsService::post(std::function<void()> deliver) {
   deliveries_.post(engine_.time().frameCount, std::move(deliver));
 }
 
-void LocalAdsService::Initialize(const std::string& gameId, bool /*testMode*/,
+void LocalAdsService::initialize(const std::string& gameId, bool /*testMode*/,
                                  AdsListenerRef<AdsInitializationListener> listener) {
   if (mode_ == AdsMode::Off) return;
   if (mode_ == AdsMode::FailInit || gameId.empty()) {
@@ -32,7 +32,7 @@ void LocalAdsService::Initialize(const std::string& gameId, bool /*testMode*/,
   });
 }
 
-void LocalAdsService::Load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) {
+void LocalAdsService::load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) {
   if (mode_ == AdsMode::Off) return;
   std::optional<AdsLoadError> error;
   std::string message;
@@ -58,7 +58,7 @@ void LocalAdsService::Load(const std::string& placementId, AdsListenerRef<AdsLoa
   });
 }
 
-void LocalAdsService::Show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) {
+void LocalAdsService::show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) {
   if (mode_ == AdsMode::Off) return;
   std::optional<AdsShowError> error;
   std::string message;
@@ -96,7 +96,7 @@ void LocalAdsService::pump() {
 
   if (!video_ || video_->endsAt < 0) return;
   AdsStandInPanel* panel = video_->panel.get();
-  bool skippedByPlayer = engine_.input().GetBackDown() || (panel && panel->skipPressed);
+  bool skippedByPlayer = engine_.input().getBackDown() || (panel && panel->skipPressed);
   if (!skippedByPlayer && engine_.time().unscaledTime < video_->endsAt - 1e-9) return;
   Video finished = *video_;
   video_.reset();

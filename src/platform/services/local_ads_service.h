@@ -29,10 +29,10 @@ class LocalAdsService : public AdsService {
   void setMode(AdsMode mode) { mode_ = mode; }
   AdsMode mode() const { return mode_; }
 
-  void Initialize(const std::string& gameId, bool testMode,
+  void initialize(const std::string& gameId, bool testMode,
                   AdsListenerRef<AdsInitializationListener> listener) override;
-  void Load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) override;
-  void Show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) override;
+  void load(const std::string& placementId, AdsListenerRef<AdsLoadListener> listener) override;
+  void show(const std::string& placementId, AdsListenerRef<AdsShowListener> listener) override;
 
   // Delivers what is due; runs once a frame after the frame's input.
   void pump();

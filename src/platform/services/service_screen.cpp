@@ -45,7 +45,7 @@ Image* addImage(GameObject* object, const std::string& sprite, bool sliced) {
 }
 
 void bindClick(GameObject* button, GameObject* screen, const char* operation, OpArg argument) {
-  auto* control = button->AddComponent<Button>();
+  auto* control = button->addComponent<Button>();
   control->pressedSprite = "button_pressed";
   OperationCall call;
   call.target = screen;
@@ -68,7 +68,7 @@ GameObject* textButton(Engine& engine, const char* name, GameObject* parent, Vec
 }  // namespace
 
 void ServiceScreen::Update() {
-  if (Engine::current().input().GetBackDown()) Close();
+  if (Engine::current().input().getBackDown()) close();
 }
 
 void ServiceScreen::OnDestroy() {
@@ -77,20 +77,20 @@ void ServiceScreen::OnDestroy() {
   if (onClose) onClose();
 }
 
-void ServiceScreen::Close() {
+void ServiceScreen::close() {
   if (isDestroyed()) return;
   Engine::current().destroy(&gameObject());
   OnDestroy();
 }
 
-void ServiceScreen::Pick(int row) {
+void ServiceScreen::pick(int row) {
   if (answered_ || isDestroyed()) return;
   answered_ = true;
   if (onPick) onPick(row);
   Engine::current().destroy(&gameObject());
 }
 
-void ServiceScreen::Delete(int row) {
+void ServiceScreen::deleteRow(int row) {
   if (answered_ || !onDelete) return;
   // The owner may replace this screen, and with it this very callback, while it runs.
   auto callback = onDelete;
@@ -106,19 +106,19 @@ void ServiceScreen::handOver() {
 }
 
 ENG_KIND(ServiceScreen) {
-  k.op("Close", &ServiceScreen::Close);
-  k.op("Pick", &ServiceScreen::Pick);
-  k.op("Delete", &ServiceScreen::Delete);
+  k.op("Close", &ServiceScreen::close);
+  k.op("Pick", &ServiceScreen::pick);
+  k.op("Delete", &ServiceScreen::deleteRow);
 }
 
 ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layout) {
   GameObject* root = engine.createObject("ServiceScreen");
-  auto* canvas = root->AddComponent<Canvas>();
+  auto* canvas = root->addComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
   // Following the height keeps the whole panel on the widest and the squarest screens.
   canvas->matchWidthOrHeight = 1;
   canvas->sortingOrder = ServiceScreen::kSortingOrder;
-  auto* screen = root->AddComponent<ServiceScreen>();
+  auto* screen = root->addComponent<ServiceScreen>();
 
   // The shade takes every click that misses the panel, so nothing below reacts.
   GameObject* shade = uiObject(engine, "Shade", root, {0, 0}, {1, 1}, {0, 0});
@@ -153,7 +153,7 @@ ServiceScreen* openServiceScreen(Engine& engine, const ServiceScreenLayout& layo
       back->type = ImageType::Sliced;
       back->border = {16, 16, 14, 14};
       bindClick(line, root, "Pick", static_cast<int>(i));
-      line->GetComponent<Button>()->pressedSprite = "row_plate_pressed";
+      line->getComponent<Button>()->pressedSprite = "row_plate_pressed";
     }
     float textLeft = 16;
     if (!row.badge.empty()) {

@@ -41,9 +41,9 @@ class ServiceScreen : public Component {
   void Update() override;
   void OnDestroy() override;
 
-  void Close();
-  void Pick(int row);
-  void Delete(int row);
+  void close();
+  void pick(int row);
+  void deleteRow(int row);
   // Forgets the callbacks and goes, without answering (a screen that replaces it answers).
   void handOver();
 

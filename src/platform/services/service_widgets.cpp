@@ -10,7 +10,7 @@ namespace eng {
 GameObject* serviceUiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax,
                             Vec2 size, Vec2 at) {
   GameObject* object = engine.createObject(name, parent);
-  auto* rect = object->AddComponent<RectTransform>();
+  auto* rect = object->addComponent<RectTransform>();
   rect->anchorMin = anchorMin;
   rect->anchorMax = anchorMax;
   rect->sizeDelta = size;
@@ -19,7 +19,7 @@ GameObject* serviceUiObject(Engine& engine, const char* name, GameObject* parent
 }
 
 Text* addServiceText(GameObject* object, const std::string& text, int size, TextAnchor alignment, const char* font) {
-  auto* label = object->AddComponent<Text>();
+  auto* label = object->addComponent<Text>();
   label->text = text;
   label->fontSize = size;
   label->alignment = alignment;
@@ -32,7 +32,7 @@ Text* addServiceText(GameObject* object, const std::string& text, int size, Text
 }
 
 Image* addServiceImage(GameObject* object, const std::string& sprite, bool sliced) {
-  auto* image = object->AddComponent<Image>();
+  auto* image = object->addComponent<Image>();
   image->sprite = sprite;
   if (sliced) {
     // The sprites' rims and highlights lie within 20 art pixels of their edges.

@@ -14,11 +14,11 @@ ENG_KIND(Button) {
   k.field("disabledColor", &Button::disabledColor);
   k.field("pressedSprite", &Button::pressedSprite);
   k.field("onClick", &Button::onClick);
-  k.op("Click", &Button::Click);
-  k.op("SetInteractable", &Button::SetInteractable);
+  k.op("Click", &Button::click);
+  k.op("SetInteractable", &Button::setInteractable);
 }
 
-void Button::Click() { runCalls(onClick, "Button \"" + gameObject().name + "\""); }
+void Button::click() { runCalls(onClick, "Button \"" + gameObject().name + "\""); }
 
 void Button::refreshLook() {
   Selectable::refreshLook();

@@ -15,8 +15,8 @@ class Button : public Selectable {
   std::string pressedSprite;
 
   // Runs the bound calls (also for code that presses the button itself).
-  void Click();
-  void handleClick() override { Click(); }
+  void click();
+  void handleClick() override { click(); }
   void refreshLook() override;
 };
 

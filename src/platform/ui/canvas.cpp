@@ -28,7 +28,7 @@ float Canvas::scaleFactor(int screenWidth, int screenHeight) const {
 bool Canvas::isRoot() const {
   GameObject* parent = gameObject().transform().parent();
   for (GameObject* o = parent; o; o = o->transform().parent())
-    if (o->GetComponent<Canvas>()) return false;
+    if (o->getComponent<Canvas>()) return false;
   return true;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::optional<UiRect>> HorizontalLayoutGroup::arrange(const UiRect& 
   for (std::size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i];
     if (child->isDestroyed() || !child->activeSelf()) continue;
-    const RectTransform* rect = child->GetComponent<RectTransform>();
+    const RectTransform* rect = child->getComponent<RectTransform>();
     sizes[i] = rect ? rect->sizeDelta : Vec2{0, 0};
     total += sizes[i].x;
     ++count;

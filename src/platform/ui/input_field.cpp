@@ -20,8 +20,8 @@ ENG_KIND(InputField) {
   k.field("pressedColor", &InputField::pressedColor);
   k.field("disabledColor", &InputField::disabledColor);
   k.field("onEndEdit", &InputField::onEndEdit);
-  k.op("SetText", &InputField::SetText);
-  k.op("SetInteractable", &InputField::SetInteractable);
+  k.op("SetText", &InputField::setText);
+  k.op("SetInteractable", &InputField::setInteractable);
 }
 
 int utf8Length(const std::string& s) {
@@ -62,7 +62,7 @@ std::string printable(const std::string& s) {
 
 }  // namespace
 
-void InputField::SetText(std::string value) {
+void InputField::setText(std::string value) {
   text = std::move(value);
   caret_ = utf8Length(text);
   allSelected_ = false;

@@ -27,7 +27,7 @@ class InputField : public Selectable {
   Ref<Graphic> placeholder;
   std::vector<OperationCall> onEndEdit;
 
-  void SetText(std::string value);
+  void setText(std::string value);
   bool isFocused() const { return focused_; }
   // Caret position in characters from the start.
   int caretPosition() const { return caret_; }

@@ -80,15 +80,15 @@ Vec2 MenuNavigation::step(const Input& input) {
       {Key::Right, PadButton::Right, PadButton::StickRight, {1, 0}},
   };
   for (const Way& way : kWays)
-    if (input.GetKeyDown(way.key) || input.GetPadButtonDown(way.dpad) ||
-        (!input.stickAims() && input.GetPadButtonDown(way.stick)))
+    if (input.getKeyDown(way.key) || input.getPadButtonDown(way.dpad) ||
+        (!input.stickAims() && input.getPadButtonDown(way.stick)))
       return way.direction;
   return {};
 }
 
 bool MenuNavigation::confirms(const Input& input) {
-  return input.GetKeyDown(Key::Return) ||
-         (input.GetPadButtonDown(PadButton::South) && !input.isPadButtonClaimed(PadButton::South));
+  return input.getKeyDown(Key::Return) ||
+         (input.getPadButtonDown(PadButton::South) && !input.isPadButtonClaimed(PadButton::South));
 }
 
 bool MenuNavigation::update(Input& input, const std::vector<Place>& reachable) {
@@ -109,7 +109,7 @@ bool MenuNavigation::update(Input& input, const std::vector<Place>& reachable) {
     return true;
   }
   Selectable* control = focused();
-  const bool byPad = !input.GetKeyDown(Key::Return);
+  const bool byPad = !input.getKeyDown(Key::Return);
   // Without a pointer in hand the pad's first press shows where it stands, as a first arrow
   // does; unless a level is being aimed, where that press is a shot.
   if (confirms(input) && byPad && !control && !input.stickAims()) {

@@ -7,7 +7,7 @@ namespace eng {
 
 Graphic* Selectable::lookGraphic() const {
   if (Graphic* g = targetGraphic.get()) return g;
-  return gameObject().GetComponent<Graphic>();
+  return gameObject().getComponent<Graphic>();
 }
 
 void Selectable::refreshLook() {

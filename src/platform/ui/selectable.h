@@ -20,7 +20,7 @@ class Selectable : public Component {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-  void SetInteractable(bool value) { interactable = value; }
+  void setInteractable(bool value) { interactable = value; }
   bool isPressed() const { return pressed_; }
   Graphic* lookGraphic() const;
 

@@ -15,11 +15,11 @@ ENG_KIND(Switch) {
   k.field("pressedColor", &Switch::pressedColor);
   k.field("disabledColor", &Switch::disabledColor);
   k.field("onValueChanged", &Switch::onValueChanged);
-  k.op("SetIsOn", &Switch::SetIsOn);
-  k.op("SetInteractable", &Switch::SetInteractable);
+  k.op("SetIsOn", &Switch::setIsOn);
+  k.op("SetInteractable", &Switch::setInteractable);
 }
 
-void Switch::SetIsOn(bool on) {
+void Switch::setIsOn(bool on) {
   if (isOn == on) return;
   isOn = on;
   refreshLook();

@@ -17,8 +17,8 @@ class Switch : public Selectable {
   Ref<Graphic> graphic;
   std::vector<OperationCall> onValueChanged;
 
-  void SetIsOn(bool on);
-  void handleClick() override { SetIsOn(!isOn); }
+  void setIsOn(bool on);
+  void handleClick() override { setIsOn(!isOn); }
   void refreshLook() override;
 };
 

@@ -19,7 +19,7 @@ ENG_KIND(Text) {
   k.field("outlineColor", &Text::outlineColor);
   k.field("ellipsis", &Text::ellipsis);
   k.field("raycastTarget", &Text::raycastTarget);
-  k.op("SetText", &Text::SetText);
+  k.op("SetText", &Text::setText);
 }
 
 const std::string& Text::fontFile() const { return Engine::current().extension<UserInterface>().fonts().resolve(font); }

@@ -23,7 +23,7 @@ class Text : public Graphic {
   Color outlineColor{0.29f, 0.18f, 0.10f, 1};
   bool ellipsis = false;
 
-  void SetText(std::string value) { text = std::move(value); }
+  void setText(std::string value) { text = std::move(value); }
 
   // The font file this text is drawn with.
   const std::string& fontFile() const;

@@ -19,7 +19,7 @@ UiPlacement rootPlacement(const Canvas& canvas, int screenWidth, int screenHeigh
 
 // The child's placement inside its parent; `slot` is the rectangle a layout group gave it.
 UiPlacement placeChild(const UiPlacement& parent, const GameObject& child, const std::optional<UiRect>& slot) {
-  const RectTransform* rt = child.GetComponent<RectTransform>();
+  const RectTransform* rt = child.getComponent<RectTransform>();
   Vec3 position = child.transform().localPosition();
   UiRect local;
   if (slot)
@@ -35,7 +35,7 @@ UiPlacement placeChild(const UiPlacement& parent, const GameObject& child, const
 }
 
 const HorizontalLayoutGroup* activeGroup(const GameObject& object) {
-  auto* group = object.GetComponent<HorizontalLayoutGroup>();
+  auto* group = object.getComponent<HorizontalLayoutGroup>();
   return group && group->enabled() ? group : nullptr;
 }
 
@@ -53,7 +53,7 @@ void walk(GameObject& object, const UiPlacement& placement,
   for (std::size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i];
     if (child->isDestroyed() || !child->activeSelf()) continue;
-    if (const Canvas* inner = child->GetComponent<Canvas>(); inner && !inner->enabled()) continue;
+    if (const Canvas* inner = child->getComponent<Canvas>(); inner && !inner->enabled()) continue;
     walk(*child, placeChild(placement, *child, i < slots.size() ? slots[i] : std::nullopt), visit);
   }
 }
@@ -80,7 +80,7 @@ void walkCanvas(Canvas& canvas, int screenWidth, int screenHeight,
 
 std::optional<UiPlacement> placementOf(const GameObject& object, int screenWidth, int screenHeight) {
   GameObject* parent = object.transform().parent();
-  const Canvas* canvas = object.GetComponent<Canvas>();
+  const Canvas* canvas = object.getComponent<Canvas>();
   if (canvas && canvas->isRoot()) return rootPlacement(*canvas, screenWidth, screenHeight);
   if (!parent) return std::nullopt;
   auto above = placementOf(*parent, screenWidth, screenHeight);

@@ -46,7 +46,7 @@ Selectable* UserInterface::controlAt(Vec2 pixel) {
   Graphic* top = graphicAt(pixel);
   if (!top) return nullptr;
   for (GameObject* o = &top->gameObject(); o; o = o->transform().parent())
-    for (Selectable* s : o->GetComponents<Selectable>())
+    for (Selectable* s : o->getComponents<Selectable>())
       if (s->enabled()) return s;
   return nullptr;
 }
@@ -61,8 +61,8 @@ void UserInterface::focus(InputField* field) {
 
 void UserInterface::handleInput() {
   Input& input = engine_.input();
-  if (input.GetMouseButtonDown()) press(kMousePointer, input.mousePosition());
-  if (input.GetMouseButtonUp()) release(kMousePointer, input.mousePosition(), false);
+  if (input.getMouseButtonDown()) press(kMousePointer, input.mousePosition());
+  if (input.getMouseButtonUp()) release(kMousePointer, input.mousePosition(), false);
   // Copied: a control's action may change what the input holds.
   std::vector<Touch> touches = input.allTouches();
   for (const Touch& t : touches) {
@@ -140,19 +140,19 @@ void UserInterface::handleTyping() {
   if (!field) return;
   // A pad cannot type: its buttons leave the field as it was and go back to the menu (its
   // East button ends the edit as Escape does, where the back key is handled).
-  const bool padPressed = input.GetPadButtonDown(PadButton::South) || input.GetPadButtonDown(PadButton::Up) ||
-                          input.GetPadButtonDown(PadButton::Down) || input.GetPadButtonDown(PadButton::Left) ||
-                          input.GetPadButtonDown(PadButton::Right);
+  const bool padPressed = input.getPadButtonDown(PadButton::South) || input.getPadButtonDown(PadButton::Up) ||
+                          input.getPadButtonDown(PadButton::Down) || input.getPadButtonDown(PadButton::Left) ||
+                          input.getPadButtonDown(PadButton::Right);
   if (padPressed) {
-    if (input.GetPadButtonDown(PadButton::South)) input.claimPadButton(PadButton::South);
+    if (input.getPadButtonDown(PadButton::South)) input.claimPadButton(PadButton::South);
     focus(nullptr);
     return;
   }
-  if (input.GetKeyDown(Key::Backspace)) field->backspace();
-  if (input.GetKeyDown(Key::Left)) field->moveCaret(-1);
-  if (input.GetKeyDown(Key::Right)) field->moveCaret(1);
+  if (input.getKeyDown(Key::Backspace)) field->backspace();
+  if (input.getKeyDown(Key::Left)) field->moveCaret(-1);
+  if (input.getKeyDown(Key::Right)) field->moveCaret(1);
   if (!input.typedText().empty()) field->typeText(input.typedText());
-  if (input.GetKeyDown(Key::Return)) focus(nullptr);
+  if (input.getKeyDown(Key::Return)) focus(nullptr);
 }
 
 std::vector<Canvas*> UserInterface::canvasesInDrawOrder() { return eng::canvasesInDrawOrder(canvases_.all(engine_)); }

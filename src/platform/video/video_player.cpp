@@ -14,8 +14,8 @@ ENG_KIND(VideoPlayer) {
   k.field("playOnAwake", &VideoPlayer::playOnAwake);
   k.field("isLooping", &VideoPlayer::isLooping);
   k.field("onEnd", &VideoPlayer::onEnd);
-  k.op("Play", &VideoPlayer::Play);
-  k.op("Stop", &VideoPlayer::Stop);
+  k.op("Play", &VideoPlayer::play);
+  k.op("Stop", &VideoPlayer::stop);
 }
 
 namespace {
@@ -31,11 +31,11 @@ VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() { stopSound(); }
 
 void VideoPlayer::Awake() {
-  if (playOnAwake) Play();
+  if (playOnAwake) play();
 }
 
-void VideoPlayer::Play() {
-  Stop();
+void VideoPlayer::play() {
+  stop();
   decoder_ = std::make_unique<VideoDecoder>();
   std::string error = "no clip given";
   if (!clip.empty()) {
@@ -57,7 +57,7 @@ void VideoPlayer::Play() {
   startSound();
 }
 
-void VideoPlayer::Stop() {
+void VideoPlayer::stop() {
   playing_ = false;
   endPending_ = false;
   stopSound();
@@ -109,17 +109,17 @@ void VideoPlayer::Update() {
   reachEnd();
 }
 
-void VideoPlayer::OnDisable() { Stop(); }
+void VideoPlayer::OnDisable() { stop(); }
 
-void VideoPlayer::OnDestroy() { Stop(); }
+void VideoPlayer::OnDestroy() { stop(); }
 
-void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
+void VideoPlayer::setDirectAudioMute(int track, bool mute) {
   if (track != 0) return;  // the videos have one sound track
   muted_ = mute;
   applySoundVolume();
 }
 
-bool VideoPlayer::GetDirectAudioMute(int track) const { return track == 0 && muted_; }
+bool VideoPlayer::getDirectAudioMute(int track) const { return track == 0 && muted_; }
 
 void VideoPlayer::addEndListener(Component& listener, std::function<void(VideoPlayer&)> handler) {
   listeners_.push_back({Ref<Component>(&listener), std::move(handler)});

@@ -39,16 +39,16 @@ class VideoPlayer : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  void Play();
-  void Stop();
+  void play();
+  void stop();
   bool isPlaying() const { return playing_; }
   // Seconds into the video.
   double time() const { return clock_; }
   // The picture to show now, or none before the first one.
   const PixelImage* frame() const { return picture_.width > 0 ? &picture_ : nullptr; }
 
-  void SetDirectAudioMute(int track, bool mute);
-  bool GetDirectAudioMute(int track) const;
+  void setDirectAudioMute(int track, bool mute);
+  bool getDirectAudioMute(int track) const;
 
   // Runs `handler` at each end while `listener` lives (a destroyed listener is dropped).
   void addEndListener(Component& listener, std::function<void(VideoPlayer&)> handler);

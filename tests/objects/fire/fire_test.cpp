@@ -19,7 +19,7 @@ class Fire : public objects_test::ObjectRoom {
  protected:
   GameObject* torch(Vec2 at) {
     GameObject* t = box("Torch", at, {1, 2}, true, "Torch");
-    t->AddComponent<brindle::TikiTorch>();
+    t->addComponent<brindle::TikiTorch>();
     return t;
   }
   GameObject* flameTemplate() {
@@ -32,11 +32,11 @@ class Fire : public objects_test::ObjectRoom {
   template <class Kind>
   Kind* burnable(Vec2 at, Vec2 size) {
     GameObject* b = box("Material", at, size);
-    auto* m = b->AddComponent<Kind>();
-    m->obstacleColider = b->GetComponent<BoxCollider2D>();
+    auto* m = b->addComponent<Kind>();
+    m->obstacleColider = b->getComponent<BoxCollider2D>();
     m->flameTemplate = flameTemplate();
     GameObject* particles = engine.createObject("Particles", b);
-    particles->SetActive(false);
+    particles->setActive(false);
     m->flameParticel = particles;
     return m;
   }
@@ -54,7 +54,7 @@ class Fire : public objects_test::ObjectRoom {
 
 TEST_F(Fire, TorchLightsTheCreatureAndItsFlameOnEveryEntry) {
   GameObject* player = creature({-3, 0}, 0);
-  torch({0, 0})->GetComponent<brindle::TikiTorch>()->playerFire = flameOf(player);
+  torch({0, 0})->getComponent<brindle::TikiTorch>()->playerFire = flameOf(player);
   driver.step();
   rb(player).setVelocity({8, 0});
   stepUntil([&] { return body(player).isOnFire; }, 2);
@@ -63,7 +63,7 @@ TEST_F(Fire, TorchLightsTheCreatureAndItsFlameOnEveryEntry) {
   // Put out beyond the torch, lit again on the way back.
   driver.stepSeconds(0.5);
   body(player).isOnFire = false;
-  flameOf(player)->SetActive(false);
+  flameOf(player)->setActive(false);
   rb(player).setVelocity({-8, 0});
   EXPECT_GT(stepUntil([&] { return body(player).isOnFire; }, 2), 0);
   EXPECT_TRUE(flameOf(player)->activeSelf());
@@ -73,7 +73,7 @@ TEST_F(Fire, MaterialDissolvesLosesItsColliderAtAboutThreeSecondsAndIsGoneAtAbou
   box("Ground", {0, -3}, {20, 1}, false, "Ground");
   auto* material = burnable<BurningMaterial>({0, 0}, {3, 1});
   Ref<GameObject> materialObject = &material->gameObject();
-  Ref<BoxCollider2D> blocker = material->gameObject().GetComponent<BoxCollider2D>();
+  Ref<BoxCollider2D> blocker = material->gameObject().getComponent<BoxCollider2D>();
   GameObject* player = creature({0, 1.5f});
   body(player).isOnFire = true;
 
@@ -85,7 +85,7 @@ TEST_F(Fire, MaterialDissolvesLosesItsColliderAtAboutThreeSecondsAndIsGoneAtAbou
   EXPECT_TRUE(blocker->enabled());
   const float fadeNow = material->fade;
   EXPECT_LT(fadeNow, 0.35f);
-  EXPECT_FLOAT_EQ(material->gameObject().GetComponent<SpriteRenderer>()->material().GetFloat("_Fade"), fadeNow);
+  EXPECT_FLOAT_EQ(material->gameObject().getComponent<SpriteRenderer>()->material().getFloat("_Fade"), fadeNow);
 
   const double colliderOff = stepUntil([&] { return !blocker->enabled(); });
   EXPECT_NEAR(colliderOff - ignition, 3.0, 0.05);
@@ -110,7 +110,7 @@ TEST_F(Fire, OneIgnitionForTwoHitsWithTheFlameAtTheContactAlongItsNormal) {
   // The normal points from the creature into the material: the flame's up axis points down.
   EXPECT_NEAR(material->flame->transform().up().y, -1.0f, 1e-4f);
   EXPECT_TRUE(material->flameParticel->activeSelf());
-  EXPECT_TRUE(material->gameObject().GetComponent<BoxCollider2D>()->enabled());  // not an instant kill
+  EXPECT_TRUE(material->gameObject().getComponent<BoxCollider2D>()->enabled());  // not an instant kill
 
   // Bounce off and hit again.
   rb(player).setVelocity({0, 4});
@@ -148,7 +148,7 @@ TEST_F(Fire, InstantKillRemovesTheBlockingColliderAtIgnition) {
   GameObject* player = creature({0, 1.5f});
   body(player).isOnFire = true;
   stepUntil([&] { return material->isBurning; }, 2);
-  EXPECT_FALSE(material->gameObject().GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_FALSE(material->gameObject().getComponent<BoxCollider2D>()->enabled());
   driver.stepSeconds(0.5);
   EXPECT_LT(player->transform().position().y, 0.0f);
 }
@@ -183,10 +183,10 @@ TEST_F(Fire, BurningSurvivesDeathAndResetAndTheNextMaterialReacts) {
 TEST_F(Fire, BurningEnemyTakesFireFromTheBurningCreatureAndLightsMaterialMeantForIt) {
   GameObject* player = creature({-4, 0}, 0);
   GameObject* enemy = box("Enemy", {0, 0}, {1, 1}, false, "PlayerTwo");
-  enemy->AddComponent<Rigidbody2D>()->gravityScale = 0;
+  enemy->addComponent<Rigidbody2D>()->gravityScale = 0;
   GameObject* enemyFlame = engine.createObject("EnemyFlame", enemy);
-  enemyFlame->SetActive(false);
-  auto* burning = enemy->AddComponent<brindle::BurningEnemy>();
+  enemyFlame->setActive(false);
+  auto* burning = enemy->addComponent<brindle::BurningEnemy>();
   burning->player = &body(player);
   burning->flame = enemyFlame;
   auto* material = burnable<BurningMaterialEnemy>({6, 0}, {1, 3});
@@ -201,7 +201,7 @@ TEST_F(Fire, BurningEnemyTakesFireFromTheBurningCreatureAndLightsMaterialMeantFo
 
   // The creature itself never lights this material, burning or not.
   GameObject* second = creature({6, 3}, 1);
-  second->GetComponent<brindle::PlayerCollider>()->isOnFire = true;
+  second->getComponent<brindle::PlayerCollider>()->isOnFire = true;
   driver.stepSeconds(1.0);
   EXPECT_FALSE(material->isBurning);
 
@@ -234,13 +234,13 @@ TEST_P(FireFactory, ExplodesAndTurnsToFlowersOnTimeAgainOnEveryBurningEntryAndSh
   const Vec3 resting{0, 0, -10};
   GameObject* cameraObject = engine.createObject("Camera");
   cameraObject->transform().setPosition(resting);
-  auto* camera = cameraObject->AddComponent<Camera>();
+  auto* camera = cameraObject->addComponent<Camera>();
   GameObject* player = creature({-4, 0}, 0);
   GameObject* area = box("Factory", {0, 0}, {2, 2}, true);
-  auto* factory = area->AddComponent<brindle::TNTFactory>();
+  auto* factory = area->addComponent<brindle::TNTFactory>();
   auto child = [&](const char* name, bool active) {
     GameObject* o = engine.createObject(name, area);
-    o->SetActive(active);
+    o->setActive(active);
     return o;
   };
   factory->factory = child("Building", true);
@@ -255,7 +255,7 @@ TEST_P(FireFactory, ExplodesAndTurnsToFlowersOnTimeAgainOnEveryBurningEntryAndSh
   rb(player).setVelocity({10, 0});
   driver.stepSeconds(1.0);
   EXPECT_FALSE(factory->flame->activeSelf());
-  EXPECT_FALSE(factory->IsInvoking("ExplosionFactory"));
+  EXPECT_FALSE(factory->isInvoking("ExplosionFactory"));
 
   body(player).isOnFire = true;
   rb(player).setVelocity({-10, 0});

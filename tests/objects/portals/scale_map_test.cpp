@@ -28,8 +28,8 @@ TEST(ScaleMap, FitsTheCameraToTheScreenAtSceneStartAndAfterEveryChangeOfItsSize)
     HeadlessDriver driver{core_test::quietConfig()};
     Engine& engine = driver.engine();
     engine.setScreenSize(s.width, s.height);
-    auto* camera = engine.createObject("Camera")->AddComponent<Camera>();
-    engine.createObject("Map")->AddComponent<brindle::ScaleMap>();
+    auto* camera = engine.createObject("Camera")->addComponent<Camera>();
+    engine.createObject("Map")->addComponent<brindle::ScaleMap>();
     driver.step();
     EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
     // A window made square (or full screen and back) is fitted again in the next frame.
@@ -49,8 +49,8 @@ TEST(ScaleMap, ALevelsDesignSizeTakesThePlaceOfTen) {
     HeadlessDriver driver{core_test::quietConfig()};
     Engine& engine = driver.engine();
     engine.setScreenSize(s.width, s.height);
-    auto* camera = engine.createObject("Camera")->AddComponent<Camera>();
-    engine.createObject("Map")->AddComponent<brindle::ScaleMap>()->designSize = 5;
+    auto* camera = engine.createObject("Camera")->addComponent<Camera>();
+    engine.createObject("Map")->addComponent<brindle::ScaleMap>()->designSize = 5;
     driver.step();
     EXPECT_NEAR(camera->orthographicSize, s.size, 1e-4f);
   }

@@ -15,9 +15,9 @@ class Water : public objects_test::ObjectRoom {
   // Water at the origin, its sprite on its own object: `size` wide and high, centred there.
   DynamicWater2D* water(int quality, Vec2 size) {
     GameObject* o = engine.createObject("Water");
-    auto* sprite = o->AddComponent<SpriteRenderer>();
+    auto* sprite = o->addComponent<SpriteRenderer>();
     sprite->size = size;
-    auto* w = o->AddComponent<DynamicWater2D>();
+    auto* w = o->addComponent<DynamicWater2D>();
     w->quality = quality;
     w->sprite = sprite;
     GameObject* splash = engine.createObject("SplashTemplate");
@@ -29,7 +29,7 @@ class Water : public objects_test::ObjectRoom {
   // A falling body: its own rigid body, no gravity, so it crosses the surface at `speed`.
   GameObject* faller(Vec2 at, float width, float speed) {
     GameObject* o = box("Stone", at, {width, 0.5f});
-    auto* body = o->AddComponent<Rigidbody2D>();
+    auto* body = o->addComponent<Rigidbody2D>();
     body->gravityScale = 0;
     body->setVelocity({0, speed});
     return o;
@@ -58,7 +58,7 @@ TEST_F(Water, BuildsColumnsMeshLineAndTriggerFromTheSpriteBounds) {
   ASSERT_TRUE(w->line);
   EXPECT_EQ(w->line->positions, (std::vector<Vec3>(w->vertices.begin(), w->vertices.begin() + 3)));
   EXPECT_FLOAT_EQ(w->line->widthAt(0.5f), 0.02f);
-  auto* area = w->gameObject().GetComponent<BoxCollider2D>();
+  auto* area = w->gameObject().getComponent<BoxCollider2D>();
   ASSERT_NE(area, nullptr);
   EXPECT_TRUE(area->isTrigger);
   EXPECT_EQ(area->size, (Vec2{4, 2}));
@@ -73,7 +73,7 @@ TEST_F(Water, QualityTwoIsOneQuadAndQualityBelowTwoIsRefused) {
   driver.step();
   EXPECT_EQ(quad->tris, (std::vector<int>{2, 0, 3, 0, 1, 3}));
   EXPECT_TRUE(broken->vertices.empty());
-  EXPECT_EQ(broken->gameObject().GetComponent<BoxCollider2D>(), nullptr);
+  EXPECT_EQ(broken->gameObject().getComponent<BoxCollider2D>(), nullptr);
 }
 
 TEST_F(Water, OneStepOfSpringsAndOneSpreadPassExactly) {
@@ -154,12 +154,12 @@ TEST_F(Water, AColliderWithoutItsOwnRigidBodyDoesNothing) {
   driver.step();
   GameObject* carrier = engine.createObject("Carrier");
   carrier->transform().setPosition({0, 4});
-  auto* carrierBody = carrier->AddComponent<Rigidbody2D>();
+  auto* carrierBody = carrier->addComponent<Rigidbody2D>();
   carrierBody->gravityScale = 0;
   carrierBody->setVelocity({0, -10});
   GameObject* child = engine.createObject("Shell", carrier);
   child->tag = "Player";
-  child->AddComponent<BoxCollider2D>()->size = {2, 1};
+  child->addComponent<BoxCollider2D>()->size = {2, 1};
   GameObject* player = creature({20, 0}, 0);
   body(player).isOnFire = true;
   w->player = &body(player);
@@ -176,13 +176,13 @@ TEST_F(Water, EnteringPutsOutTheCreatureAndLeavingChangesNothingAboutFire) {
   w->player = &body(player);
   w->flameObject = flameOf(player);
   body(player).isOnFire = true;
-  flameOf(player)->SetActive(true);
+  flameOf(player)->setActive(true);
   stepUntil([&] { return w->timer > 0; }, 2);
   EXPECT_FALSE(body(player).isOnFire);
   EXPECT_FALSE(flameOf(player)->activeSelf());
   // Burning again inside, then thrown out of the water.
   body(player).isOnFire = true;
-  flameOf(player)->SetActive(true);
+  flameOf(player)->setActive(true);
   rb(player).gravityScale = 0;
   rb(player).setVelocity({0, 12});
   driver.stepSeconds(1);
@@ -196,14 +196,14 @@ TEST_F(Water, CreatureGrowingInsideTheWaterGetsExactlyOneEnterAndItsChildrenStay
   GameObject* player = creature({0, 0}, 0);
   GameObject* arrow = engine.createObject("Arrow", player);
   arrow->transform().setLocalPosition({0, 1, 0});
-  auto* recorder = player->AddComponent<physics_test::ContactRecorder>();
+  auto* recorder = player->addComponent<physics_test::ContactRecorder>();
   w->player = &body(player);
   driver.stepSeconds(0.5);
   ASSERT_EQ(recorder->events, (std::vector<std::string>{"trigger enter Water"}));
   player->transform().setLocalScale({1.7f, 1.7f, 0});
   driver.stepSeconds(1);
   EXPECT_EQ(recorder->events, (std::vector<std::string>{"trigger enter Water"}));
-  EXPECT_NEAR(player->GetComponent<BoxCollider2D>()->bounds().size().x, 1.7f, 0.01f);
+  EXPECT_NEAR(player->getComponent<BoxCollider2D>()->bounds().size().x, 1.7f, 0.01f);
   for (GameObject* child : {arrow, flameOf(player)}) {
     EXPECT_TRUE(objects_test::finite(child->transform().position())) << child->name;
     EXPECT_TRUE(objects_test::finite(child->transform().lossyScale())) << child->name;

@@ -21,7 +21,7 @@ int linesStarting(const eng::Log& log, const std::string& start) {
 }
 
 eng::AudioSource* addSource(eng::Engine& engine, const std::string& clip, bool loop = false) {
-  auto* source = engine.createObject("Speaker")->AddComponent<eng::AudioSource>();
+  auto* source = engine.createObject("Speaker")->addComponent<eng::AudioSource>();
   source->clip = clip;
   source->loop = loop;
   return source;
@@ -30,7 +30,7 @@ eng::AudioSource* addSource(eng::Engine& engine, const std::string& clip, bool l
 TEST(AudioSource, HeadlessASoundPlaysSilentlyForTheLengthOfItsClip) {
   eng::HeadlessDriver driver{quietConfig()};
   auto* blip = addSource(driver.engine(), "blip.wav");  // 0.25 s
-  blip->Play();
+  blip->play();
   EXPECT_TRUE(blip->isPlaying());
   driver.stepSeconds(0.2);
   EXPECT_TRUE(blip->isPlaying());
@@ -43,33 +43,33 @@ TEST(AudioSource, HeadlessASoundPlaysSilentlyForTheLengthOfItsClip) {
 TEST(AudioSource, ALoopPlaysUntilStoppedAndMutingDoesNotStopIt) {
   eng::HeadlessDriver driver{quietConfig()};
   auto* music = addSource(driver.engine(), "blip.wav", true);
-  music->Play();
-  music->SetMute(true);
+  music->play();
+  music->setMute(true);
   driver.stepSeconds(1);
   EXPECT_TRUE(music->isPlaying());
   EXPECT_TRUE(music->mute);
-  music->Stop();
+  music->stop();
   EXPECT_FALSE(music->isPlaying());
 }
 
 TEST(AudioSource, DisablingTheObjectStopsTheSound) {
   eng::HeadlessDriver driver{quietConfig()};
   auto* music = addSource(driver.engine(), "blip.wav", true);
-  music->Play();
-  music->gameObject().SetActive(false);
+  music->play();
+  music->gameObject().setActive(false);
   EXPECT_FALSE(music->isPlaying());
 }
 
 TEST(AudioSource, PlayOnAwakeStartsTheSoundWhenTheObjectComesToLife) {
   eng::HeadlessDriver driver{quietConfig()};
   auto* object = driver.engine().createObject("Music");
-  object->SetActive(false);
-  auto* music = object->AddComponent<eng::AudioSource>();
+  object->setActive(false);
+  auto* music = object->addComponent<eng::AudioSource>();
   music->clip = "blip.wav";
   music->loop = true;
   music->playOnAwake = true;
   EXPECT_FALSE(music->isPlaying());
-  object->SetActive(true);
+  object->setActive(true);
   EXPECT_TRUE(music->isPlaying());
 }
 
@@ -83,9 +83,9 @@ TEST(AudioSource, AMissingDeviceIsLoggedOnceAndTheGameRunsSilent) {
     eng::HeadlessDriver driver{config};
     auto* shot = addSource(driver.engine(), "blip.wav");
     auto* win = addSource(driver.engine(), "blip.wav");
-    shot->Play();
-    win->Play();
-    shot->Play();
+    shot->play();
+    win->play();
+    shot->play();
     EXPECT_TRUE(shot->isPlaying());
     driver.stepSeconds(0.3);
     EXPECT_FALSE(win->isPlaying());
@@ -111,11 +111,11 @@ class WithADevice : public ::testing::Test {
 TEST_F(WithADevice, SoundsPlayThroughTheMixerUntilStopped) {
   eng::HeadlessDriver driver{config()};
   auto* music = addSource(driver.engine(), "blip.wav", true);
-  music->Play();
-  music->SetMute(true);
+  music->play();
+  music->setMute(true);
   driver.step();
   EXPECT_TRUE(music->isPlaying());
-  music->Stop();
+  music->stop();
   EXPECT_FALSE(music->isPlaying());
   EXPECT_EQ(linesStarting(driver.engine().log(), "Audio:"), 0);
 }
@@ -124,8 +124,8 @@ TEST_F(WithADevice, AnUnreadableSoundFileIsLoggedOnceAndPlaysNothing) {
   eng::HeadlessDriver driver{config()};
   auto* a = addSource(driver.engine(), "nothing.wav");
   auto* b = addSource(driver.engine(), "nothing.wav");
-  a->Play();
-  b->Play();
+  a->play();
+  b->play();
   driver.step();
   EXPECT_FALSE(a->isPlaying());
   EXPECT_EQ(linesStarting(driver.engine().log(), "Audio: cannot read "), 1);
@@ -143,10 +143,10 @@ TEST_F(WithADevice, HeldSoundsStartWhenTheHoldEndsWithTheirVolume) {
   audio.holdNewSounds();
   auto* music = addSource(driver.engine(), "blip.wav", true);
   auto* stopped = addSource(driver.engine(), "blip.wav", true);
-  music->Play();
-  stopped->Play();
-  music->SetVolume(0.5f);
-  stopped->Stop();
+  music->play();
+  stopped->play();
+  music->setVolume(0.5f);
+  stopped->stop();
   driver.step();
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FALSE(stopped->isPlaying());
@@ -160,9 +160,9 @@ TEST_F(WithADevice, HeldSoundsStartWhenTheHoldEndsWithTheirVolume) {
   EXPECT_TRUE(music->isPlaying());
   // Decoded now, so a second play is not held; nor is anything once the hold has ended.
   auto* again = addSource(driver.engine(), "blip.wav", true);
-  again->Play();
+  again->play();
   EXPECT_EQ(channelsPlaying(audio), 2);
-  music->Stop();
+  music->stop();
   EXPECT_FALSE(music->isPlaying());
   EXPECT_EQ(channelsPlaying(audio), 1);
 }
@@ -174,7 +174,7 @@ TEST_F(WithADevice, TheFirstSoundOpensTheMixer) {
   auto* shot = addSource(driver.engine(), "blip.wav");
   driver.stepSeconds(0.1);
   EXPECT_EQ(audio.mixer(), nullptr);
-  shot->Play();
+  shot->play();
   ASSERT_NE(audio.mixer(), nullptr);
   EXPECT_EQ(channelsPlaying(audio), 1);
   EXPECT_GT(audio.frequency(), 0);
@@ -188,10 +188,10 @@ TEST_F(WithADevice, AMissingMixerIsLoggedOnceAndTheGameRunsSilent) {
   auto& audio = driver.engine().extension<eng::AudioSystem>();
   audio.holdNewSounds();
   auto* music = addSource(driver.engine(), "blip.wav", true);
-  music->Play();
+  music->play();
   audio.endHold();
   auto* shot = addSource(driver.engine(), "blip.wav");  // 0.25 s
-  shot->Play();
+  shot->play();
   EXPECT_FALSE(audio.audible());
   EXPECT_EQ(audio.mixer(), nullptr);
   driver.stepSeconds(0.2);
@@ -200,7 +200,7 @@ TEST_F(WithADevice, AMissingMixerIsLoggedOnceAndTheGameRunsSilent) {
   driver.stepSeconds(0.1);
   EXPECT_FALSE(shot->isPlaying());
   EXPECT_TRUE(music->isPlaying());
-  music->Stop();
+  music->stop();
   EXPECT_FALSE(music->isPlaying());
   const eng::Log& log = driver.engine().log();
   EXPECT_EQ(linesStarting(log, "Audio: no sound mixer (libSDL2_mixer-not-installed.so.0 cannot be opened: "), 1);
@@ -212,7 +212,7 @@ TEST_F(WithADevice, ASoundThatEndsIsNotHeld) {
   eng::HeadlessDriver driver{config()};
   driver.engine().extension<eng::AudioSystem>().holdNewSounds();
   auto* shot = addSource(driver.engine(), "blip.wav");
-  shot->Play();
+  shot->play();
   EXPECT_EQ(channelsPlaying(driver.engine().extension<eng::AudioSystem>()), 1);
   EXPECT_TRUE(shot->isPlaying());
 }
@@ -234,7 +234,7 @@ TEST(AudioSource, AButtonBoundInASceneStartsAndMutesTheMusic) {
       eng::loadSceneJson(eng::Json::parse(text), "Music.json", driver.engine().prefabs(), driver.engine().layers());
   ASSERT_TRUE(out) << out.message();
   driver.engine().adoptRoots(std::move(out->owned), out->roots);
-  auto* music = driver.engine().find("Music")->GetComponent<eng::AudioSource>();
+  auto* music = driver.engine().find("Music")->getComponent<eng::AudioSource>();
   EXPECT_FALSE(music->isPlaying());
   driver.click({640, 360});
   driver.step();

@@ -27,8 +27,8 @@ TEST(ComponentsOfType, FollowsAddsDestroysMovesAndActivationLikeASearchWould) {
 
   eng::GameObject* a = engine.createObject("A");
   eng::GameObject* b = engine.createObject("B");
-  Probe* pa = a->AddComponent<Probe>();
-  Probe* pb = b->AddComponent<Probe>();
+  Probe* pa = a->addComponent<Probe>();
+  Probe* pb = b->addComponent<Probe>();
   EXPECT_EQ(findable(kept, engine), engine.findObjectsOfType<Probe>());
   EXPECT_EQ(kept.all(engine), (std::vector<Probe*>{pa, pb}));
 
@@ -37,10 +37,10 @@ TEST(ComponentsOfType, FollowsAddsDestroysMovesAndActivationLikeASearchWould) {
   EXPECT_EQ(kept.all(engine), (std::vector<Probe*>{pb, pa}));
 
   // Deactivation is not structure: the list keeps the probe, the filter leaves it out.
-  a->SetActive(false);
+  a->setActive(false);
   EXPECT_EQ(kept.all(engine).size(), 2u);
   EXPECT_EQ(findable(kept, engine), engine.findObjectsOfType<Probe>());
-  a->SetActive(true);
+  a->setActive(true);
 
   engine.destroy(b);
   EXPECT_EQ(findable(kept, engine), engine.findObjectsOfType<Probe>());

@@ -56,12 +56,12 @@ TEST(FrameCalls, OnlyComponentsWithFrameCallsAreCalledInSceneOrderAndLateAddsJoi
   eng::HeadlessDriver driver{core_test::quietConfig()};
   eng::Engine& engine = driver.engine();
   auto* first = engine.createObject("first");
-  first->AddComponent<FrameQuietPart>();
-  first->AddComponent<FrameTicker>()->label = "a";
+  first->addComponent<FrameQuietPart>();
+  first->addComponent<FrameTicker>()->label = "a";
   auto* second = engine.createObject("second");
-  second->AddComponent<FrameTickerChild>()->label = "b";
-  second->AddComponent<FrameQuietPart>();
-  second->AddComponent<FrameUnregistered>();
+  second->addComponent<FrameTickerChild>()->label = "b";
+  second->addComponent<FrameQuietPart>();
+  second->addComponent<FrameUnregistered>();
   driver.step();
   std::vector<std::string> updates;
   for (const auto& c : calls)
@@ -79,7 +79,7 @@ TEST(FrameCalls, OnlyComponentsWithFrameCallsAreCalledInSceneOrderAndLateAddsJoi
   EXPECT_LT(fixedA, fixedB);
 
   // Added between frames: called from the next frame on, in its place in scene order.
-  auto* late = first->AddComponent<FrameTicker>();
+  auto* late = first->addComponent<FrameTicker>();
   late->label = "late";
   calls.clear();
   driver.step();

@@ -22,14 +22,14 @@ class Lifecycle : public ::testing::Test {
 
 TEST_F(Lifecycle, ActivationRunsAwakeAndEnableInsideTheCallAndStartBeforeTheNextUpdate) {
   auto* o = engine.createObject("a");
-  o->SetActive(false);
-  auto* p = o->AddComponent<Probe>();
+  o->setActive(false);
+  auto* p = o->addComponent<Probe>();
   EXPECT_TRUE(journal.empty());
-  o->SetActive(true);
+  o->setActive(true);
   EXPECT_EQ(journal, (Lines{"p.Awake", "p.OnEnable"}));
   driver.step();
   EXPECT_TRUE(p->hasStarted());
-  o->SetActive(false);
+  o->setActive(false);
   EXPECT_EQ(journal.back(), "p.OnDisable");
 }
 
@@ -55,7 +55,7 @@ TEST_F(Lifecycle, ALaterCopyOfAKeptSingletonRemovesItselfAndNeverStarts) {
 TEST_F(Lifecycle, DestroyHidesAtOnceAndFreesAtFrameEnd) {
   auto* o = engine.createObject("a");
   o->tag = "Enemy";
-  o->AddComponent<Probe>();
+  o->addComponent<Probe>();
   driver.step();
   eng::Ref<eng::GameObject> ref(o);
   engine.destroy(o);
@@ -70,7 +70,7 @@ TEST_F(Lifecycle, DestroyHidesAtOnceAndFreesAtFrameEnd) {
 
 TEST_F(Lifecycle, DelayedDestroyWaitsForItsGameTime) {
   auto* o = engine.createObject("a");
-  o->AddComponent<Probe>();
+  o->addComponent<Probe>();
   driver.step();
   engine.destroy(o, 1.0f);
   driver.stepSeconds(0.9);
@@ -85,31 +85,31 @@ TEST_F(Lifecycle, FindsSkipInactiveObjectsButSeeDisabledComponents) {
   auto* hiddenParent = engine.createObject("parent");
   auto* hidden = engine.createObject("hidden", hiddenParent);
   hidden->tag = "Star1";
-  auto* p = hidden->AddComponent<Probe>();
-  hiddenParent->SetActive(false);
+  auto* p = hidden->addComponent<Probe>();
+  hiddenParent->setActive(false);
   EXPECT_EQ(engine.findGameObjectsWithTag("Star1"), (std::vector<eng::GameObject*>{shown}));
   EXPECT_EQ(engine.findObjectOfType<Probe>(), nullptr);
-  hiddenParent->SetActive(true);
+  hiddenParent->setActive(true);
   p->setEnabled(false);
   EXPECT_EQ(engine.findObjectOfType<Probe>(), p);
-  EXPECT_EQ(hiddenParent->GetComponentInChildren<Probe>(), p);
+  EXPECT_EQ(hiddenParent->getComponentInChildren<Probe>(), p);
 }
 
 TEST_F(Lifecycle, InstantiatedCopiesPointIntoThemselvesAndKeepOutsideReferences) {
   auto* outside = engine.createObject("outside");
   auto* tmpl = engine.createObject("tmpl");
   auto* child = engine.createObject("child", tmpl);
-  auto* p = tmpl->AddComponent<Probe>();
+  auto* p = tmpl->addComponent<Probe>();
   p->partner = child;
-  auto* q = child->AddComponent<Probe>();
+  auto* q = child->addComponent<Probe>();
   q->partner = outside;
   auto* copy = engine.instantiate(*tmpl, {3, 4, 0}, 90);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform().position(), (eng::Vec3{3, 4, 0}));
   auto* copiedChild = copy->transform().find("child");
   ASSERT_NE(copiedChild, nullptr);
-  EXPECT_EQ(copy->GetComponent<Probe>()->partner.get(), copiedChild);
-  EXPECT_EQ(copiedChild->GetComponent<Probe>()->partner.get(), outside);
+  EXPECT_EQ(copy->getComponent<Probe>()->partner.get(), copiedChild);
+  EXPECT_EQ(copiedChild->getComponent<Probe>()->partner.get(), outside);
 }
 
 TEST_F(Lifecycle, SceneLoadsTakeEffectAtFrameEndAndBackgroundLoadsAFrameLater) {
@@ -155,7 +155,7 @@ TEST_F(Lifecycle, ABackgroundLoadThatCannotHappenSaysSoThroughItsOperation) {
 
 TEST_F(Lifecycle, KeptObjectsSurviveSceneLoadsAndAreFoundAfterSceneObjects) {
   auto* kept = engine.createObject("kept");
-  kept->AddComponent<Probe>()->label = "kept";
+  kept->addComponent<Probe>()->label = "kept";
   engine.dontDestroyOnLoad(kept);
   ASSERT_TRUE(testing_support::succeeded(driver.loadScene("Ordered")));
   auto all = engine.findObjectsOfType<Probe>();
@@ -169,7 +169,7 @@ TEST_F(Lifecycle, QuitRunsEveryQuitHookThenDestroysTheScene) {
     void OnApplicationQuit() override { journal.push_back("quit"); }
     void OnDestroy() override { journal.push_back("destroy"); }
   };
-  engine.createObject("q")->AddComponent<Quitter>();
+  engine.createObject("q")->addComponent<Quitter>();
   driver.step();
   engine.requestQuit();
   driver.step();

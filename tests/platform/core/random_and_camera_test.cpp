@@ -47,20 +47,20 @@ TEST(Camera, WorldAndScreenPointsMapBothWaysForTheCurrentScreenWithYUp) {
   engine.setScreenSize(1000, 500);
   GameObject* o = engine.createObject("Main Camera");
   o->transform().setPosition({2, 1, -10});
-  auto* camera = o->AddComponent<Camera>();
+  auto* camera = o->addComponent<Camera>();
   camera->orthographicSize = 5;  // 10 units high, 20 wide at 2:1
   EXPECT_EQ(Camera::main(), camera);
-  Vec3 centre = camera->WorldToScreenPoint({2, 1, 0});
+  Vec3 centre = camera->worldToScreenPoint({2, 1, 0});
   EXPECT_NEAR(centre.x, 500, 1e-3f);
   EXPECT_NEAR(centre.y, 250, 1e-3f);
-  Vec3 topRight = camera->WorldToScreenPoint({12, 6, 0});
+  Vec3 topRight = camera->worldToScreenPoint({12, 6, 0});
   EXPECT_NEAR(topRight.x, 1000, 1e-3f);
   EXPECT_NEAR(topRight.y, 500, 1e-3f);
-  Vec3 back = camera->ScreenToWorldPoint({0, 0, 10});
+  Vec3 back = camera->screenToWorldPoint({0, 0, 10});
   EXPECT_NEAR(back.x, -8, 1e-3f);
   EXPECT_NEAR(back.y, -4, 1e-3f);
   engine.setScreenSize(500, 500);  // a resize changes the visible width only
-  EXPECT_NEAR(camera->ScreenToWorldPoint({500, 500, 10}).x, 7, 1e-3f);
+  EXPECT_NEAR(camera->screenToWorldPoint({500, 500, 10}).x, 7, 1e-3f);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndReferToSceneObjects) {
   EXPECT_EQ(first->tag, "Enemy");
   EXPECT_EQ(first->layer, 8);
   EXPECT_EQ(first->transform().position(), (eng::Vec3{2, 3, 0}));
-  auto* p = first->GetComponent<Probe>();
+  auto* p = first->getComponent<Probe>();
   EXPECT_EQ(p->speed, 7);
   EXPECT_EQ(p->label, "s1");
   // The prefab's own reference points into this copy, whose blade the override switched off.
@@ -62,8 +62,8 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesAndReferToSceneObjects) {
 
   auto* second = engine.find("Spinner");
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->GetComponent<Probe>()->speed, 1.5f);
-  EXPECT_EQ(second->GetComponent<Probe>()->partner.get(), engine.find("Target"));
+  EXPECT_EQ(second->getComponent<Probe>()->speed, 1.5f);
+  EXPECT_EQ(second->getComponent<Probe>()->partner.get(), engine.find("Target"));
   EXPECT_TRUE(second->transform().find("Blade")->activeSelf());
 }
 
@@ -146,8 +146,8 @@ TEST_F(SceneFiles, NumbersThatDoNotFitTheirFieldAreRefusedByName) {
     out = std::move(loaded).value();
   }
   ASSERT_EQ(out.roots.size(), 2u);
-  EXPECT_EQ(out.roots[0]->GetComponent<Probe>()->count, -2147483647 - 1);
-  EXPECT_EQ(out.roots[1]->GetComponent<Probe>()->count, 2147483647);
+  EXPECT_EQ(out.roots[0]->getComponent<Probe>()->count, -2147483647 - 1);
+  EXPECT_EQ(out.roots[1]->getComponent<Probe>()->count, 2147483647);
 }
 
 TEST_F(SceneFiles, AnObjectKeyOfTheWrongTypeIsNamedInTheMessage) {
@@ -226,7 +226,7 @@ TEST_F(SceneFiles, AFileReadWhileItIsBuiltGetsTheVerdictOfTheWholeFile) {
         for (const eng::GameObject* root : streamed->roots) names.push_back(root->name);
       EXPECT_EQ(names, c.roots) << c.text;
       if (!c.partnerOfFirst.empty()) {
-        const Probe* probe = !streamed || streamed->roots.empty() ? nullptr : streamed->roots[0]->GetComponent<Probe>();
+        const Probe* probe = !streamed || streamed->roots.empty() ? nullptr : streamed->roots[0]->getComponent<Probe>();
         ASSERT_TRUE(probe && probe->partner.getEvenIfDestroyed()) << c.text;
         EXPECT_EQ(eng::objectPath(*probe->partner.getEvenIfDestroyed()), c.partnerOfFirst);
       }

@@ -14,7 +14,7 @@ class TimedCalls : public ::testing::Test {
  protected:
   void SetUp() override { journal.clear(); }
   Probe* makeProbe() {
-    auto* p = engine.createObject("probe")->AddComponent<Probe>();
+    auto* p = engine.createObject("probe")->addComponent<Probe>();
     driver.step();
     return p;
   }
@@ -25,7 +25,7 @@ class TimedCalls : public ::testing::Test {
 TEST_F(TimedCalls, AOnceCallRunsInTheFirstFrameAtOrPastItsTime) {
   Probe* p = makeProbe();
   double start = engine.time().time;
-  p->Invoke("Tick", 0.5f);
+  p->invoke("Tick", 0.5f);
   int frames = 0;
   while (p->ticks == 0 && frames < 100) {
     driver.step();
@@ -42,14 +42,14 @@ TEST_F(TimedCalls, AOnceCallRunsInTheFirstFrameAtOrPastItsTime) {
 TEST_F(TimedCalls, ARepeatingCallDoesNotDriftOverAThousandFrames) {
   Probe* p = makeProbe();
   // 0.1 s is not a whole number of 1/60 s frames, so per-call rescheduling would drift.
-  p->InvokeRepeating("Tick", 0.1f, 0.1f);
+  p->invokeRepeating("Tick", 0.1f, 0.1f);
   driver.step(1000);
   EXPECT_EQ(p->ticks, static_cast<int>(std::floor((1000 * driver.kFrameTime + 1e-9) / 0.1)));
 }
 
 TEST_F(TimedCalls, CallsRunWhileDisabledAndEndWithTheirObject) {
   Probe* p = makeProbe();
-  p->InvokeRepeating("Tick", 0, 0.25f);
+  p->invokeRepeating("Tick", 0, 0.25f);
   p->setEnabled(false);
   driver.stepSeconds(1);
   int whileDisabled = p->ticks;
@@ -62,11 +62,11 @@ TEST_F(TimedCalls, CallsRunWhileDisabledAndEndWithTheirObject) {
 
 TEST_F(TimedCalls, CancelAndUnknownNames) {
   Probe* p = makeProbe();
-  p->Invoke("Tick", 0.1f);
-  EXPECT_TRUE(p->IsInvoking("Tick"));
-  p->CancelInvoke("Tick");
-  EXPECT_FALSE(p->IsInvoking("Tick"));
-  p->Invoke("NoSuchOperation", 0.1f);
+  p->invoke("Tick", 0.1f);
+  EXPECT_TRUE(p->isInvoking("Tick"));
+  p->cancelInvoke("Tick");
+  EXPECT_FALSE(p->isInvoking("Tick"));
+  p->invoke("NoSuchOperation", 0.1f);
   EXPECT_TRUE(engine.log().contains("Invoke: Probe has no operation \"NoSuchOperation\""));
   driver.stepSeconds(1);
   EXPECT_EQ(p->ticks, 0);
@@ -74,10 +74,10 @@ TEST_F(TimedCalls, CancelAndUnknownNames) {
 
 TEST_F(TimedCalls, AShortenedPeriodAndAFullFrameAreLoggedNotSilentlyCapped) {
   Probe* p = makeProbe();
-  p->InvokeRepeating("Tick", 1, 0);
+  p->invokeRepeating("Tick", 1, 0);
   EXPECT_TRUE(engine.log().contains("Invoke: the period 0.000000 s of Probe.Tick is raised to 0.000100 s"));
-  p->CancelInvoke("Tick");
-  for (int i = 0; i < 10001; ++i) p->Invoke("Tick", 0);
+  p->cancelInvoke("Tick");
+  for (int i = 0; i < 10001; ++i) p->invoke("Tick", 0);
   driver.step();
   EXPECT_EQ(p->ticks, 10000);
   EXPECT_TRUE(
@@ -89,19 +89,19 @@ TEST_F(TimedCalls, AShortenedPeriodAndAFullFrameAreLoggedNotSilentlyCapped) {
 struct SelfCancel : eng::Component {
   int ticks = 0;
   void Tick() {
-    if (++ticks == 3) CancelInvoke("Tick");
+    if (++ticks == 3) cancelInvoke("Tick");
   }
 };
 
 ENG_KIND(SelfCancel) { k.op("Tick", &SelfCancel::Tick); }
 
 TEST_F(TimedCalls, ARepeatingCallCancelledFromItsOwnOperationStops) {
-  auto* c = engine.createObject("c")->AddComponent<SelfCancel>();
-  c->InvokeRepeating("Tick", 0.1f, 0.1f);
-  EXPECT_TRUE(c->IsInvoking("Tick"));
+  auto* c = engine.createObject("c")->addComponent<SelfCancel>();
+  c->invokeRepeating("Tick", 0.1f, 0.1f);
+  EXPECT_TRUE(c->isInvoking("Tick"));
   driver.stepSeconds(1);
   EXPECT_EQ(c->ticks, 3);
-  EXPECT_FALSE(c->IsInvoking("Tick"));
+  EXPECT_FALSE(c->isInvoking("Tick"));
 }
 
 TEST_F(TimedCalls, OperationsTakeTheirArgumentByName) {
@@ -126,11 +126,11 @@ struct Waiter : eng::Component {
 };
 
 TEST_F(TimedCalls, RoutinesRunToTheirFirstWaitThenWaitInGameTime) {
-  auto* w = engine.createObject("w")->AddComponent<Waiter>();
+  auto* w = engine.createObject("w")->addComponent<Waiter>();
   driver.step();
   engine.time().timeScale = 0.5f;  // 1.5 s of game time takes 3 s
   double start = engine.time().time;
-  w->StartCoroutine(w->Run());
+  w->startCoroutine(w->Run());
   ASSERT_EQ(w->wokeAt.size(), 1u);
   driver.stepSeconds(2.9);
   EXPECT_EQ(w->wokeAt.size(), 1u);
@@ -143,11 +143,11 @@ TEST_F(TimedCalls, RoutinesRunToTheirFirstWaitThenWaitInGameTime) {
 }
 
 TEST_F(TimedCalls, RoutinesStopWhenTheirObjectIsDeactivated) {
-  auto* w = engine.createObject("w")->AddComponent<Waiter>();
+  auto* w = engine.createObject("w")->addComponent<Waiter>();
   driver.step();
-  w->StartCoroutine(w->Run());
-  w->gameObject().SetActive(false);
-  w->gameObject().SetActive(true);
+  w->startCoroutine(w->Run());
+  w->gameObject().setActive(false);
+  w->gameObject().setActive(true);
   driver.stepSeconds(3);
   EXPECT_EQ(w->wokeAt.size(), 1u);
 }
@@ -157,7 +157,7 @@ TEST_F(TimedCalls, FixedStepsAreTwentyMillisecondsOfScaledTime) {
     int steps = 0;
     void FixedUpdate() override { ++steps; }
   };
-  auto* c = engine.createObject("c")->AddComponent<Counter>();
+  auto* c = engine.createObject("c")->addComponent<Counter>();
   driver.step();
   c->steps = 0;
   driver.step(60);  // one second
@@ -198,9 +198,9 @@ struct Metronome : eng::Component {
 ENG_KIND(Metronome) { k.op("Tick", &Metronome::Tick); }
 
 TEST_F(TimedCalls, CallsRoutinesAndFixedStepsFollowOneRuleOverAThousandFrames) {
-  auto* m = engine.createObject("m")->AddComponent<Metronome>();
-  m->InvokeRepeating("Tick", 0.5f, 0.5f);
-  m->StartCoroutine(m->Beat());
+  auto* m = engine.createObject("m")->addComponent<Metronome>();
+  m->invokeRepeating("Tick", 0.5f, 0.5f);
+  m->startCoroutine(m->Beat());
   driver.step(1000);
   std::vector<long> expected;
   for (long frame = 30; frame <= 1000; frame += 30) expected.push_back(frame);
@@ -213,10 +213,10 @@ TEST_F(TimedCalls, AHalfSecondCallAndAHalfSecondWaitStartedTogetherEndTogether) 
   for (int startFrame = 1; startFrame <= 40; ++startFrame) {
     SCOPED_TRACE("started in frame " + std::to_string(startFrame));
     eng::HeadlessDriver d{core_test::quietConfig()};
-    auto* m = d.engine().createObject("m")->AddComponent<Metronome>();
+    auto* m = d.engine().createObject("m")->addComponent<Metronome>();
     d.step(startFrame);
-    m->Invoke("Tick", 0.5f);
-    m->StartCoroutine(m->Beat());
+    m->invoke("Tick", 0.5f);
+    m->startCoroutine(m->Beat());
     d.step(31);
     EXPECT_EQ(m->callFrames, std::vector<long>{startFrame + 30});
     EXPECT_EQ(m->routineFrames, std::vector<long>{startFrame + 30});
@@ -232,7 +232,7 @@ struct StepClock : eng::Component {
   void FixedUpdate() override {
     if (started) return;
     started = true;
-    StartCoroutine(Count());
+    startCoroutine(Count());
   }
   eng::Routine Count() {
     for (;;) {
@@ -244,7 +244,7 @@ struct StepClock : eng::Component {
 };
 
 TEST_F(TimedCalls, ARoutineStartedInsideAPhysicsStepCountsItsFirstStepInFrameTime) {
-  auto* c = engine.createObject("c")->AddComponent<StepClock>();
+  auto* c = engine.createObject("c")->addComponent<StepClock>();
   driver.step(3);
   ASSERT_TRUE(c->started);
   EXPECT_FALSE(engine.time().inFixedStep);
@@ -255,14 +255,14 @@ TEST_F(TimedCalls, ARoutineStartedInsideAPhysicsStepCountsItsFirstStepInFrameTim
 
 TEST_F(TimedCalls, PendingWorkIsKnownPerObjectUntilItIsDone) {
   Probe* p = makeProbe();
-  auto* w = engine.createObject("w")->AddComponent<Waiter>();
+  auto* w = engine.createObject("w")->addComponent<Waiter>();
   eng::GameObject* doomed = engine.createObject("doomed");
   eng::GameObject* idle = engine.createObject("idle");
   driver.step();
   for (eng::GameObject* o : {&p->gameObject(), &w->gameObject(), doomed, idle}) EXPECT_FALSE(engine.hasPendingWork(*o));
 
-  p->Invoke("Tick", 0.5f);       // a timed call
-  w->StartCoroutine(w->Run());   // a step routine that waits 1.5 s, then a frame
+  p->invoke("Tick", 0.5f);       // a timed call
+  w->startCoroutine(w->Run());   // a step routine that waits 1.5 s, then a frame
   engine.destroy(doomed, 1.0f);  // a delayed destroy
   driver.step();
   EXPECT_TRUE(engine.hasPendingWork(p->gameObject()));
@@ -276,10 +276,10 @@ TEST_F(TimedCalls, PendingWorkIsKnownPerObjectUntilItIsDone) {
   driver.stepSeconds(1.2);
   EXPECT_FALSE(engine.hasPendingWork(w->gameObject())) << "the routine has ended";
 
-  p->InvokeRepeating("Tick", 0.1f, 0.1f);
+  p->invokeRepeating("Tick", 0.1f, 0.1f);
   driver.stepSeconds(1);
   EXPECT_TRUE(engine.hasPendingWork(p->gameObject())) << "a repeating call is pending for ever";
-  p->CancelInvoke();
+  p->cancelInvoke();
   EXPECT_FALSE(engine.hasPendingWork(p->gameObject()));
 }
 

@@ -51,29 +51,29 @@ TEST(PadInput, TheTriggerAndTheStickBecomeButtonsPastHalfTheirWay) {
   for (const Step& s : trigger) {
     input.queuePadTrigger(s.amount);
     input.beginFrame();
-    EXPECT_EQ(input.GetPadButton(PadButton::RightTrigger), s.held) << s.amount;
-    EXPECT_EQ(input.GetPadButtonDown(PadButton::RightTrigger), s.down) << s.amount;
-    EXPECT_EQ(input.GetPadButtonUp(PadButton::RightTrigger), s.up) << s.amount;
+    EXPECT_EQ(input.getPadButton(PadButton::RightTrigger), s.held) << s.amount;
+    EXPECT_EQ(input.getPadButtonDown(PadButton::RightTrigger), s.down) << s.amount;
+    EXPECT_EQ(input.getPadButtonUp(PadButton::RightTrigger), s.up) << s.amount;
   }
   for (const Step& s : stick) {
     input.queuePadStick({-s.amount, 0});
     input.beginFrame();
-    EXPECT_EQ(input.GetPadButton(PadButton::StickLeft), s.held) << s.amount;
-    EXPECT_EQ(input.GetPadButtonDown(PadButton::StickLeft), s.down) << s.amount;
-    EXPECT_EQ(input.GetPadButtonUp(PadButton::StickLeft), s.up) << s.amount;
-    EXPECT_FALSE(input.GetPadButton(PadButton::StickRight));
+    EXPECT_EQ(input.getPadButton(PadButton::StickLeft), s.held) << s.amount;
+    EXPECT_EQ(input.getPadButtonDown(PadButton::StickLeft), s.down) << s.amount;
+    EXPECT_EQ(input.getPadButtonUp(PadButton::StickLeft), s.up) << s.amount;
+    EXPECT_FALSE(input.getPadButton(PadButton::StickRight));
   }
   // A held stick or trigger is no new press in the frames after.
   input.beginFrame();
-  EXPECT_TRUE(input.GetPadButton(PadButton::StickLeft));
-  EXPECT_FALSE(input.GetPadButtonDown(PadButton::StickLeft));
+  EXPECT_TRUE(input.getPadButton(PadButton::StickLeft));
+  EXPECT_FALSE(input.getPadButtonDown(PadButton::StickLeft));
 }
 
 TEST(PadInput, ButtonsClaimsAndTheStickForAiming) {
   eng::Input input;
   input.queuePadButton(PadButton::South, true);
   input.beginFrame();
-  EXPECT_TRUE(input.GetPadButtonDown(PadButton::South));
+  EXPECT_TRUE(input.getPadButtonDown(PadButton::South));
   EXPECT_EQ(input.lastDevice(), InputDevice::Pad);
   input.claimPadButton(PadButton::South);
   input.claimStickForAiming();
@@ -82,7 +82,7 @@ TEST(PadInput, ButtonsClaimsAndTheStickForAiming) {
   EXPECT_TRUE(input.stickAims()) << "asked for in the frame before";
   input.queuePadButton(PadButton::South, false);
   input.beginFrame();
-  EXPECT_TRUE(input.GetPadButtonUp(PadButton::South));
+  EXPECT_TRUE(input.getPadButtonUp(PadButton::South));
   EXPECT_TRUE(input.isPadButtonClaimed(PadButton::South)) << "the release is still the claimer's";
   EXPECT_FALSE(input.stickAims()) << "not asked for again";
   input.beginFrame();
@@ -92,9 +92,9 @@ TEST(PadInput, ButtonsClaimsAndTheStickForAiming) {
   input.queuePadButton(PadButton::East, true);
   input.queuePadButton(PadButton::East, false);
   input.beginFrame();
-  EXPECT_TRUE(input.GetPadButtonDown(PadButton::East));
-  EXPECT_TRUE(input.GetPadButtonUp(PadButton::East));
-  EXPECT_FALSE(input.GetPadButton(PadButton::East));
+  EXPECT_TRUE(input.getPadButtonDown(PadButton::East));
+  EXPECT_TRUE(input.getPadButtonUp(PadButton::East));
+  EXPECT_FALSE(input.getPadButton(PadButton::East));
 }
 
 TEST(PadInput, BackIsEscapeThePadsEastButtonOrTheExtraKey) {
@@ -121,7 +121,7 @@ TEST(PadInput, BackIsEscapeThePadsEastButtonOrTheExtraKey) {
     if (c.key != Key::Count) input.queueKey(c.key, true);
     if (c.button != PadButton::Count) input.queuePadButton(c.button, true);
     input.beginFrame();
-    EXPECT_EQ(input.GetBackDown(), c.back) << c.what;
+    EXPECT_EQ(input.getBackDown(), c.back) << c.what;
   }
 }
 

@@ -228,35 +228,35 @@ TEST(ReplayPlayer, FeedsDueEventsIntoTheInputFrameByFrame) {
 
   EXPECT_EQ(player.play(0.25, input), 0);
   input.beginFrame();
-  EXPECT_FALSE(input.GetKeyDown(Key::W));
+  EXPECT_FALSE(input.getKeyDown(Key::W));
 
   // Frame times summed in steps of 1/60 land just short of 0.5.
   double now = 0;
   for (int frame = 0; frame < 30; ++frame) now += 1.0 / 60.0;
   EXPECT_EQ(player.play(now, input), 2);
   input.beginFrame();
-  EXPECT_TRUE(input.GetKeyDown(Key::W));
-  EXPECT_TRUE(input.GetKeyUp(Key::W));
+  EXPECT_TRUE(input.getKeyDown(Key::W));
+  EXPECT_TRUE(input.getKeyUp(Key::W));
 
   EXPECT_EQ(player.play(1.0, input), 1);
   input.beginFrame();
   ASSERT_EQ(input.touchCount(), 1);
-  EXPECT_EQ(input.GetTouch(0).fingerId, 0);
-  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-  EXPECT_EQ(input.GetTouch(0).position, (Vec2{480, 300}));
+  EXPECT_EQ(input.getTouch(0).fingerId, 0);
+  EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(input.getTouch(0).position, (Vec2{480, 300}));
 
   EXPECT_EQ(player.play(1.5, input), 1);
   input.beginFrame();
-  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
-  EXPECT_EQ(input.GetTouch(0).position, (Vec2{300, 200}));
+  EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(input.getTouch(0).position, (Vec2{300, 200}));
   EXPECT_FALSE(player.finished());
 
   EXPECT_EQ(player.play(2.0, input), 3);
   input.beginFrame();
   EXPECT_EQ(input.typedText(), "Ann");
-  EXPECT_TRUE(input.GetMouseButtonDown());
-  EXPECT_TRUE(input.GetMouseButtonUp());
-  EXPECT_FALSE(input.GetMouseButton());
+  EXPECT_TRUE(input.getMouseButtonDown());
+  EXPECT_TRUE(input.getMouseButtonUp());
+  EXPECT_FALSE(input.getMouseButton());
   EXPECT_TRUE(player.finished());
   EXPECT_EQ(player.play(100, input), 0);
 }

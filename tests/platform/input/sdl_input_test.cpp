@@ -56,15 +56,15 @@ TEST_F(SdlInputMapping, TheMouseMovesThePointerAndPressesTheButtonInYUpPixels) {
   feed(mapping, {mouseMotion(10, 0)});
   EXPECT_EQ(input.mousePosition(), (eng::Vec2{10, 359}));
   feed(mapping, {mouseButton(true, 100, 350)});
-  EXPECT_TRUE(input.GetMouseButtonDown());
+  EXPECT_TRUE(input.getMouseButtonDown());
   EXPECT_EQ(input.mousePosition(), (eng::Vec2{100, 9}));
   EXPECT_EQ(input.touchCount(), 0);
   EXPECT_FALSE(input.isMobile());
   feed(mapping, {mouseButton(false, 100, 350)});
-  EXPECT_TRUE(input.GetMouseButtonUp());
+  EXPECT_TRUE(input.getMouseButtonUp());
   // Other buttons are not the mouse button.
   feed(mapping, {mouseButton(true, 1, 1, SDL_BUTTON_RIGHT)});
-  EXPECT_FALSE(input.GetMouseButton());
+  EXPECT_FALSE(input.getMouseButton());
 }
 
 TEST_F(SdlInputMapping, WithTouchTheMouseIsTheFirstFingerAndTheDeviceAPhone) {
@@ -83,12 +83,12 @@ TEST_F(SdlInputMapping, WithTouchTheMouseIsTheFirstFingerAndTheDeviceAPhone) {
                         Step{mouseButton(false, 150, 160), eng::TouchPhase::Ended, {150, 199}}}) {
     feed(mapping, {s.event});
     ASSERT_EQ(input.touchCount(), 1);
-    eng::Touch t = input.GetTouch(0);
+    eng::Touch t = input.getTouch(0);
     EXPECT_EQ(t.fingerId, 0);
     EXPECT_EQ(t.phase, s.phase);
     EXPECT_EQ(t.position, s.position);
   }
-  EXPECT_FALSE(input.GetMouseButtonDown());  // the press was a touch, not a click
+  EXPECT_FALSE(input.getMouseButtonDown());  // the press was a touch, not a click
   feed(mapping, {});
   EXPECT_EQ(input.touchCount(), 0);
 }
@@ -98,17 +98,17 @@ TEST_F(SdlInputMapping, FingersBecomeTouchesInPixelsWithTheSmallestFreeNumbers) 
   mapping.setSizes(640, 360, 1280, 720);  // a high-density screen: two pixels a window point
   feed(mapping, {finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f), finger(SDL_FINGERDOWN, 77, 0.5f, 1.0f)});
   ASSERT_EQ(input.touchCount(), 2);
-  EXPECT_EQ(input.GetTouch(0).fingerId, 0);
-  EXPECT_EQ(input.GetTouch(0).position, (eng::Vec2{320, 540}));
-  EXPECT_EQ(input.GetTouch(1).fingerId, 1);
-  EXPECT_EQ(input.GetTouch(1).position, (eng::Vec2{640, 0}));
+  EXPECT_EQ(input.getTouch(0).fingerId, 0);
+  EXPECT_EQ(input.getTouch(0).position, (eng::Vec2{320, 540}));
+  EXPECT_EQ(input.getTouch(1).fingerId, 1);
+  EXPECT_EQ(input.getTouch(1).position, (eng::Vec2{640, 0}));
   feed(mapping, {finger(SDL_FINGERUP, 9001, 0.25f, 0.25f)});
   feed(mapping, {finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f), finger(SDL_FINGERMOTION, 77, 0.6f, 1.0f)});
   ASSERT_EQ(input.touchCount(), 2);
-  EXPECT_EQ(input.GetTouch(0).fingerId, 1);
-  EXPECT_EQ(input.GetTouch(0).phase, eng::TouchPhase::Moved);
-  EXPECT_EQ(input.GetTouch(1).fingerId, 0);  // the freed number is used again
-  EXPECT_EQ(input.GetTouch(1).phase, eng::TouchPhase::Began);
+  EXPECT_EQ(input.getTouch(0).fingerId, 1);
+  EXPECT_EQ(input.getTouch(0).phase, eng::TouchPhase::Moved);
+  EXPECT_EQ(input.getTouch(1).fingerId, 0);  // the freed number is used again
+  EXPECT_EQ(input.getTouch(1).phase, eng::TouchPhase::Began);
   // A lift of a finger never seen going down is dropped.
   feed(mapping, {finger(SDL_FINGERUP, 12345, 0.5f, 0.5f)});
   EXPECT_EQ(input.touchCount(), 2);
@@ -119,7 +119,7 @@ TEST_F(SdlInputMapping, MouseEventsMadeUpFromTouchesAreIgnored) {
   mapping.setSizes(640, 360, 640, 360);
   feed(mapping,
        {mouseButton(true, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), mouseMotion(20, 20, SDL_TOUCH_MOUSEID)});
-  EXPECT_FALSE(input.GetMouseButtonDown());
+  EXPECT_FALSE(input.getMouseButtonDown());
   EXPECT_EQ(input.mousePosition(), (eng::Vec2{0, 0}));
 }
 
@@ -128,13 +128,13 @@ TEST_F(SdlInputMapping, KeysGoDownAndUpOnceAndRepeatsAndUnknownKeysAreIgnored) {
   std::vector<Uint32> heard;
   mapping.addListener([&](const SDL_Event& e) { heard.push_back(e.type); });
   feed(mapping, {key(true, SDLK_w)});
-  EXPECT_TRUE(input.GetKeyDown(eng::Key::W));
+  EXPECT_TRUE(input.getKeyDown(eng::Key::W));
   feed(mapping, {key(true, SDLK_w, true)});
-  EXPECT_FALSE(input.GetKeyDown(eng::Key::W));
-  EXPECT_TRUE(input.GetKey(eng::Key::W));
+  EXPECT_FALSE(input.getKeyDown(eng::Key::W));
+  EXPECT_TRUE(input.getKey(eng::Key::W));
   feed(mapping, {key(false, SDLK_w), key(true, SDLK_F11), key(true, SDLK_CAPSLOCK)});
-  EXPECT_TRUE(input.GetKeyUp(eng::Key::W));
-  EXPECT_TRUE(input.GetKeyDown(eng::Key::F11));
+  EXPECT_TRUE(input.getKeyUp(eng::Key::W));
+  EXPECT_TRUE(input.getKeyDown(eng::Key::F11));
   EXPECT_EQ(eng::SdlInput::keyOf(SDLK_CAPSLOCK), eng::Key::Count);
   // Keys a player may choose as extra ones.
   EXPECT_EQ(eng::SdlInput::keyOf(SDLK_q), eng::Key::Q);
@@ -150,9 +150,9 @@ TEST_F(SdlInputMapping, APhonesBackGestureIsTheEscapeKey) {
   eng::SdlInput mapping(input);
   for (SDL_Keycode back : {SDLK_ESCAPE, SDLK_AC_BACK}) {
     feed(mapping, {key(true, back)});
-    EXPECT_TRUE(input.GetKeyDown(eng::Key::Escape)) << back;
+    EXPECT_TRUE(input.getKeyDown(eng::Key::Escape)) << back;
     feed(mapping, {key(false, back)});
-    EXPECT_TRUE(input.GetKeyUp(eng::Key::Escape)) << back;
+    EXPECT_TRUE(input.getKeyUp(eng::Key::Escape)) << back;
   }
 }
 

@@ -57,9 +57,9 @@ TEST_F(SdlPad, APadPluggedInWhilePlayingIsPickedUpPlayedAndDropped) {
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
   frame(mapping);
-  EXPECT_TRUE(input.GetPadButtonDown(PadButton::South));
+  EXPECT_TRUE(input.getPadButtonDown(PadButton::South));
   EXPECT_EQ(input.lastDevice(), eng::InputDevice::Pad);
-  EXPECT_TRUE(input.GetPadButton(PadButton::RightTrigger));
+  EXPECT_TRUE(input.getPadButton(PadButton::RightTrigger));
   EXPECT_NEAR(input.padAim().x, -1, 1e-3f);
   EXPECT_NEAR(input.padAim().y, 0, 1e-3f);
 
@@ -69,16 +69,16 @@ TEST_F(SdlPad, APadPluggedInWhilePlayingIsPickedUpPlayedAndDropped) {
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
   frame(mapping);
   EXPECT_NEAR(input.padAim().y, 1, 1e-3f);
-  EXPECT_TRUE(input.GetBackDown());
-  EXPECT_TRUE(input.GetPadButton(PadButton::South));
+  EXPECT_TRUE(input.getBackDown());
+  EXPECT_TRUE(input.getPadButton(PadButton::South));
 
   // Pulled out with A, B and the trigger held: nothing stays pressed.
   pullOut();
   frame(mapping);
   EXPECT_EQ(mapping.padCount(), 0);
-  EXPECT_TRUE(input.GetPadButtonUp(PadButton::South));
-  EXPECT_FALSE(input.GetPadButton(PadButton::East));
-  EXPECT_FALSE(input.GetPadButton(PadButton::RightTrigger));
+  EXPECT_TRUE(input.getPadButtonUp(PadButton::South));
+  EXPECT_FALSE(input.getPadButton(PadButton::East));
+  EXPECT_FALSE(input.getPadButton(PadButton::RightTrigger));
   EXPECT_EQ(input.padStick(), (eng::Vec2{}));
   EXPECT_EQ(input.lastDevice(), eng::InputDevice::MouseAndKeyboard);
 }
@@ -91,7 +91,7 @@ TEST_F(SdlPad, APadThereAtStartIsOpenedOnce) {
   EXPECT_EQ(mapping.padCount(), 1);
   SDL_JoystickSetVirtualButton(joystick(), SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
   frame(mapping);
-  EXPECT_TRUE(input.GetPadButtonDown(PadButton::Down));
+  EXPECT_TRUE(input.getPadButtonDown(PadButton::Down));
 }
 
 }  // namespace

@@ -21,17 +21,17 @@ class CollisionGroups : public ::testing::Test {
   GameObject* box(const char* name, Vec2 at, Vec2 size, RigidbodyType2D type, int group, bool trigger = false) {
     GameObject* o = engine.createObject(name);
     o->transform().setPosition(at);
-    auto* body = o->AddComponent<Rigidbody2D>();
+    auto* body = o->addComponent<Rigidbody2D>();
     body->bodyType = type;
-    auto* c = o->AddComponent<BoxCollider2D>();
+    auto* c = o->addComponent<BoxCollider2D>();
     c->size = size;
     c->isTrigger = trigger;
     c->collisionGroup = group;
-    o->AddComponent<ContactRecorder>();
+    o->addComponent<ContactRecorder>();
     return o;
   }
   static bool saw(GameObject* o, const std::string& event) {
-    const auto& events = o->GetComponent<ContactRecorder>()->events;
+    const auto& events = o->getComponent<ContactRecorder>()->events;
     return std::find(events.begin(), events.end(), event) != events.end();
   }
 };
@@ -50,11 +50,11 @@ TEST_F(CollisionGroups, BoxesOfOneGroupPassThroughEachOtherAndStillLandOnTheGrou
     auto make = [&e](const char* name, Vec2 at, Vec2 size, RigidbodyType2D type, int group) {
       GameObject* o = e.createObject(name);
       o->transform().setPosition(at);
-      o->AddComponent<Rigidbody2D>()->bodyType = type;
-      auto* collider = o->AddComponent<BoxCollider2D>();
+      o->addComponent<Rigidbody2D>()->bodyType = type;
+      auto* collider = o->addComponent<BoxCollider2D>();
       collider->size = size;
       collider->collisionGroup = group;
-      o->AddComponent<ContactRecorder>();
+      o->addComponent<ContactRecorder>();
       return o;
     };
     make("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, 0);
@@ -63,7 +63,7 @@ TEST_F(CollisionGroups, BoxesOfOneGroupPassThroughEachOtherAndStillLandOnTheGrou
     local.stepSeconds(2);
     EXPECT_EQ(saw(upper, "enter lower"), c.touch);
     EXPECT_EQ(saw(lower, "enter upper"), c.touch);
-    EXPECT_EQ(lower->GetComponent<BoxCollider2D>()->IsTouching(*upper->GetComponent<BoxCollider2D>()), c.touch);
+    EXPECT_EQ(lower->getComponent<BoxCollider2D>()->isTouching(*upper->getComponent<BoxCollider2D>()), c.touch);
     // The ground (group 0) holds both; the upper box rests on the lower one, or on the
     // ground when it falls through.
     EXPECT_TRUE(saw(lower, "enter ground"));
@@ -80,7 +80,7 @@ TEST_F(CollisionGroups, JoiningTheGroupOfATouchingBoxEndsTheContactAndLeavingItS
   driver.stepSeconds(1);
   ASSERT_TRUE(saw(upper, "enter lower"));
   ASSERT_FALSE(saw(upper, "exit lower"));
-  upper->GetComponent<BoxCollider2D>()->collisionGroup = 5;
+  upper->getComponent<BoxCollider2D>()->collisionGroup = 5;
   driver.stepSeconds(1);
   EXPECT_TRUE(saw(upper, "exit lower"));
   EXPECT_TRUE(saw(lower, "exit upper"));
@@ -96,17 +96,17 @@ TEST_F(CollisionGroups, AKinematicBodyCrossingATriggerOfItsGroupIsNotReported) {
     HeadlessDriver local{core_test::quietConfig()};
     Engine& e = local.engine();
     GameObject* area = e.createObject("area");
-    auto* trigger = area->AddComponent<BoxCollider2D>();
+    auto* trigger = area->addComponent<BoxCollider2D>();
     trigger->size = {2, 2};
     trigger->isTrigger = true;
     trigger->collisionGroup = 7;
-    area->AddComponent<ContactRecorder>();
+    area->addComponent<ContactRecorder>();
     GameObject* mover = e.createObject("mover");
     mover->transform().setPosition({-3, 0});
-    auto* body = mover->AddComponent<Rigidbody2D>();
+    auto* body = mover->addComponent<Rigidbody2D>();
     body->bodyType = RigidbodyType2D::Kinematic;
-    mover->AddComponent<BoxCollider2D>()->collisionGroup = group;
-    mover->AddComponent<ContactRecorder>();
+    mover->addComponent<BoxCollider2D>()->collisionGroup = group;
+    mover->addComponent<ContactRecorder>();
     local.step();
     body->setVelocity({3, 0});
     local.stepSeconds(1.2);

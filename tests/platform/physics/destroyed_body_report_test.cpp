@@ -22,16 +22,16 @@ TEST(DestroyedBodyReport, AreaSeesTheLeaveOfAChildColliderWhoseBodyObjectWasDest
   HeadlessDriver driver(core_test::quietConfig());
   Engine& engine = driver.engine();
   GameObject* area = engine.createObject("Area");
-  auto* areaCollider = area->AddComponent<BoxCollider2D>();
+  auto* areaCollider = area->addComponent<BoxCollider2D>();
   areaCollider->size = {2, 2};
   areaCollider->isTrigger = true;
-  auto* seen = area->AddComponent<physics_test::ContactRecorder>();
+  auto* seen = area->addComponent<physics_test::ContactRecorder>();
   GameObject* crate = engine.createObject("Crate");
   crate->transform().setPosition({0, 1.5f});
-  crate->AddComponent<Rigidbody2D>();
+  crate->addComponent<Rigidbody2D>();
   GameObject* part = engine.createObject("Part", crate);
-  part->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
-  part->AddComponent<DestroyBodyOnEnter>();
+  part->addComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+  part->addComponent<DestroyBodyOnEnter>();
   driver.stepSeconds(1);
   EXPECT_EQ(seen->events, (Lines{"trigger enter Part", "trigger exit Part"}));
 }

@@ -27,14 +27,14 @@ class Physics : public ::testing::Test {
                   bool trigger = false) {
     GameObject* o = engine.createObject(name);
     o->transform().setPosition(at);
-    if (withBody) o->AddComponent<Rigidbody2D>()->bodyType = type;
-    auto* c = o->AddComponent<BoxCollider2D>();
+    if (withBody) o->addComponent<Rigidbody2D>()->bodyType = type;
+    auto* c = o->addComponent<BoxCollider2D>();
     c->size = size;
     c->isTrigger = trigger;
-    o->AddComponent<ContactRecorder>();
+    o->addComponent<ContactRecorder>();
     return o;
   }
-  static ContactRecorder& rec(GameObject* o) { return *o->GetComponent<ContactRecorder>(); }
+  static ContactRecorder& rec(GameObject* o) { return *o->getComponent<ContactRecorder>(); }
   // Steps until the recorder has at least n events, or gives up after 5 s.
   void stepUntilEvents(GameObject* o, std::size_t n) {
     for (int i = 0; i < 300 && rec(o).events.size() < n; ++i) driver.step();
@@ -45,27 +45,27 @@ TEST_F(Physics, SolidContactIsReportedToBothSidesWithTheOtherBeingTheObjectOfThe
   GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
   GameObject* ball = engine.createObject("ball");
   ball->transform().setPosition({0, 2});
-  ball->AddComponent<Rigidbody2D>();
+  ball->addComponent<Rigidbody2D>();
   // The collider sits on a child: the other side must see the body's object, not the child.
   GameObject* shell = engine.createObject("shell", ball);
-  shell->AddComponent<CircleCollider2D>()->radius = 0.5f;
-  ball->AddComponent<ContactRecorder>();
+  shell->addComponent<CircleCollider2D>()->radius = 0.5f;
+  ball->addComponent<ContactRecorder>();
   stepUntilEvents(ground, 1);
   EXPECT_EQ(rec(ground).events, (Lines{"enter ball"}));
   EXPECT_EQ(rec(ball).events, (Lines{"enter ground"}));
   const Collision2D& seenByBall = rec(ball).collisions.at(0);
   ASSERT_GE(seenByBall.contactCount, 1);
   // Normal points from the other collider (ground) towards this one (ball): up.
-  EXPECT_NEAR(seenByBall.GetContact(0).normal.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(seenByBall.getContact(0).normal.y, 1.0f, 1e-4f);
   EXPECT_GT(seenByBall.relativeVelocity.y, 0.0f);
   EXPECT_EQ(seenByBall.rigidbody, nullptr);  // the ground has no rigid body
-  EXPECT_NEAR(rec(ground).collisions.at(0).GetContact(0).normal.y, -1.0f, 1e-4f);
+  EXPECT_NEAR(rec(ground).collisions.at(0).getContact(0).normal.y, -1.0f, 1e-4f);
 }
 
 TEST_F(Physics, KinematicBodyEnteringAndLeavingAStaticTriggerIsReported) {
   GameObject* target = box("target", {3, 0}, {1, 1}, RigidbodyType2D::Static, false, true);
   GameObject* patrol = box("patrol", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
-  auto* rb = patrol->GetComponent<Rigidbody2D>();
+  auto* rb = patrol->getComponent<Rigidbody2D>();
   rb->gravityScale = 0;
   rb->setVelocity({5, 0});  // 6 units in 1.2 s: crosses the trigger and leaves it
   driver.stepSeconds(1.4);
@@ -76,19 +76,19 @@ TEST_F(Physics, KinematicBodyEnteringAndLeavingAStaticTriggerIsReported) {
 TEST_F(Physics, DisablingAColliderReportsLeaveToBothSidesAndEnablingItAgainReportsEnter) {
   GameObject* area = box("area", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
   GameObject* body = box("body", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
-  body->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  body->getComponent<Rigidbody2D>()->gravityScale = 0;
   driver.step(2);
   ASSERT_EQ(rec(area).events, (Lines{"trigger enter body"}));
-  auto* collider = area->GetComponent<BoxCollider2D>();
+  auto* collider = area->getComponent<BoxCollider2D>();
   collider->setEnabled(false);
-  EXPECT_FALSE(collider->IsTouching(*body->GetComponent<BoxCollider2D>()));
+  EXPECT_FALSE(collider->isTouching(*body->getComponent<BoxCollider2D>()));
   driver.step(2);
   EXPECT_EQ(rec(area).events, (Lines{"trigger enter body", "trigger exit body"}));
   EXPECT_EQ(rec(body).events, (Lines{"trigger enter area", "trigger exit area"}));
   collider->setEnabled(true);
   driver.step(2);
   EXPECT_EQ(rec(body).events.back(), "trigger enter area");
-  EXPECT_TRUE(collider->IsTouching(*body->GetComponent<BoxCollider2D>()));
+  EXPECT_TRUE(collider->isTouching(*body->getComponent<BoxCollider2D>()));
 }
 
 TEST_F(Physics, DestroyingAnObjectEndsItsContactsAndTheSurvivorStillSeesWhoItWas) {
@@ -105,16 +105,16 @@ TEST_F(Physics, ContactEndWhileAnotherRemainsKeepsTheBodyTouching) {
   GameObject* floor = box("floor", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
   GameObject* wall = box("wall", {1.0f, 2}, {1, 3}, RigidbodyType2D::Static, false);
   GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
-  crate->GetComponent<Rigidbody2D>()->freezeRotation = true;
+  crate->getComponent<Rigidbody2D>()->freezeRotation = true;
   driver.step(20);
-  auto* rb = crate->GetComponent<Rigidbody2D>();
+  auto* rb = crate->getComponent<Rigidbody2D>();
   std::array<ContactPoint2D, 10> contacts;
-  ASSERT_TRUE(crate->GetComponent<BoxCollider2D>()->IsTouching(*floor->GetComponent<BoxCollider2D>()));
-  ASSERT_TRUE(crate->GetComponent<BoxCollider2D>()->IsTouching(*wall->GetComponent<BoxCollider2D>()));
-  floor->GetComponent<BoxCollider2D>()->setEnabled(false);
+  ASSERT_TRUE(crate->getComponent<BoxCollider2D>()->isTouching(*floor->getComponent<BoxCollider2D>()));
+  ASSERT_TRUE(crate->getComponent<BoxCollider2D>()->isTouching(*wall->getComponent<BoxCollider2D>()));
+  floor->getComponent<BoxCollider2D>()->setEnabled(false);
   driver.step();
   EXPECT_EQ(rec(crate).events.back(), "exit floor");
-  int n = rb->GetContacts(contacts);
+  int n = rb->getContacts(contacts);
   ASSERT_GT(n, 0);
   for (int i = 0; i < n; ++i) EXPECT_EQ(&contacts[static_cast<std::size_t>(i)].collider->gameObject(), wall);
 }
@@ -125,7 +125,7 @@ TEST_F(Physics, ColliderGrowsWithItsObjectsScaleWithoutNewReports) {
   driver.step(30);
   ASSERT_EQ(rec(ground).events, (Lines{"enter crate"}));
   crate->transform().setLocalScale({2, 2, 0});  // a zero z scale is legal
-  Bounds2D b = crate->GetComponent<BoxCollider2D>()->bounds();
+  Bounds2D b = crate->getComponent<BoxCollider2D>()->bounds();
   EXPECT_NEAR(b.size().x, 2.0f, 1e-4f);
   driver.step(30);
   EXPECT_EQ(rec(ground).events, (Lines{"enter crate"}));
@@ -135,9 +135,9 @@ TEST_F(Physics, ColliderGrowsWithItsObjectsScaleWithoutNewReports) {
 
 TEST_F(Physics, MoveRotationReachesTheTargetAfterTheNextStepEvenWhenThePositionIsSetToo) {
   GameObject* spinner = box("spinner", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
-  auto* rb = spinner->GetComponent<Rigidbody2D>();
+  auto* rb = spinner->getComponent<Rigidbody2D>();
   driver.step();
-  rb->MoveRotation(30);
+  rb->moveRotation(30);
   spinner->transform().setPosition({2, 0});
   engine.physics().step(0.02f);
   EXPECT_NEAR(rb->rotation(), 30.0f, 1e-3f);
@@ -147,11 +147,11 @@ TEST_F(Physics, MoveRotationReachesTheTargetAfterTheNextStepEvenWhenThePositionI
 
 TEST_F(Physics, CodeMovingAnObjectMovesItsBody) {
   GameObject* crate = box("crate", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
-  crate->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  crate->getComponent<Rigidbody2D>()->gravityScale = 0;
   driver.step();
   crate->transform().setPosition({5, 3});
   driver.step();
-  EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->position().x, 5.0f, 1e-4f);
+  EXPECT_NEAR(crate->getComponent<Rigidbody2D>()->position().x, 5.0f, 1e-4f);
   EXPECT_NEAR(crate->transform().position().y, 3.0f, 1e-4f);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Physics, DeactivatingTheBodysObjectEndsContactsWithTheNextStep) {
   GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
   driver.step(10);
   ASSERT_EQ(rec(ground).events, (Lines{"enter crate"}));
-  crate->SetActive(false);
+  crate->setActive(false);
   EXPECT_EQ(rec(ground).events.size(), 1u);  // not inside the call
   driver.step();
   EXPECT_EQ(rec(ground).events, (Lines{"enter crate", "exit crate"}));
@@ -201,22 +201,22 @@ TEST_F(Physics, SwitchingSimulationOffEndsContactsAndBackOnBeginsThem) {
   GameObject* ground = box("ground", {0, 0}, {10, 1}, RigidbodyType2D::Static, false);
   GameObject* crate = box("crate", {0, 1.0f}, {1, 1}, RigidbodyType2D::Dynamic);
   driver.step(10);
-  crate->GetComponent<Rigidbody2D>()->simulated = false;
+  crate->getComponent<Rigidbody2D>()->simulated = false;
   driver.step(2);
   EXPECT_EQ(rec(ground).events, (Lines{"enter crate", "exit crate"}));
-  crate->GetComponent<Rigidbody2D>()->simulated = true;
+  crate->getComponent<Rigidbody2D>()->simulated = true;
   driver.step(2);
   EXPECT_EQ(rec(ground).events.back(), "enter crate");
 }
 
 TEST_F(Physics, EdgeColliderPointsChangedByCodeTakeEffect) {
   GameObject* beam = engine.createObject("beam");
-  auto* edge = beam->AddComponent<EdgeCollider2D>();
+  auto* edge = beam->addComponent<EdgeCollider2D>();
   edge->points = {{0, 0}, {1, 0}};
   Physics2D::setQueriesStartInColliders(false);
   EXPECT_FALSE(Physics2D::Raycast({3, 1}, {0, -1}, 5));
   std::array<Vec2, 2> longer{Vec2{0, 0}, Vec2{4, 0}};
-  edge->SetPoints(longer);
+  edge->setPoints(longer);
   RaycastHit2D hit = Physics2D::Raycast({3, 1}, {0, -1}, 5);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
@@ -234,11 +234,11 @@ TEST_F(Physics, ATriggerReportNamesTheOtherCollidersOwnObjectAndReachesTheBodysO
   GameObject* area = box("area", {0, 0}, {4, 4}, RigidbodyType2D::Static, false, true);
   GameObject* creature = engine.createObject("creature");
   creature->transform().setPosition({0, 0});
-  creature->AddComponent<Rigidbody2D>()->gravityScale = 0;
-  creature->AddComponent<ContactRecorder>();
+  creature->addComponent<Rigidbody2D>()->gravityScale = 0;
+  creature->addComponent<ContactRecorder>();
   GameObject* feet = engine.createObject("feet", creature);
-  feet->AddComponent<BoxCollider2D>()->size = {1, 1};
-  feet->AddComponent<ContactRecorder>();
+  feet->addComponent<BoxCollider2D>()->size = {1, 1};
+  feet->addComponent<ContactRecorder>();
   driver.step(2);
   EXPECT_EQ(rec(area).events, (Lines{"trigger enter feet"}));  // not the body's object
   EXPECT_EQ(rec(feet).events, (Lines{"trigger enter area"}));
@@ -248,8 +248,8 @@ TEST_F(Physics, ATriggerReportNamesTheOtherCollidersOwnObjectAndReachesTheBodysO
 TEST_F(Physics, ABoxColliderAddedWithoutASizeTakesItsObjectsDrawnBounds) {
   GameObject* o = engine.createObject("sprite");
   o->transform().setPosition({10, 0});
-  o->AddComponent<DrawnSquare>();
-  auto* c = o->AddComponent<BoxCollider2D>();
+  o->addComponent<DrawnSquare>();
+  auto* c = o->addComponent<BoxCollider2D>();
   EXPECT_EQ(c->size, (Vec2{3, 2}));
   Bounds2D b = c->bounds();
   EXPECT_NEAR(b.center.x, 10.5f, 1e-4f);
@@ -259,11 +259,11 @@ TEST_F(Physics, ABoxColliderAddedWithoutASizeTakesItsObjectsDrawnBounds) {
 TEST_F(Physics, AConcavePolygonStopsABodyOnlyWhereItHasMaterial) {
   // A U shape: a ball dropped into the notch falls past the rim height to the bottom.
   GameObject* cup = engine.createObject("cup");
-  cup->AddComponent<PolygonCollider2D>()->points = {{-3, 0}, {3, 0}, {3, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-3, 3}};
+  cup->addComponent<PolygonCollider2D>()->points = {{-3, 0}, {3, 0}, {3, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-3, 3}};
   GameObject* ball = engine.createObject("ball");
   ball->transform().setPosition({0, 5});
-  ball->AddComponent<Rigidbody2D>();
-  ball->AddComponent<CircleCollider2D>()->radius = 0.4f;
+  ball->addComponent<Rigidbody2D>();
+  ball->addComponent<CircleCollider2D>()->radius = 0.4f;
   driver.stepSeconds(3);
   EXPECT_NEAR(ball->transform().position().y, 1.4f, 0.05f);
 }
@@ -279,9 +279,9 @@ class SleepingBall : public Physics {
     box("ground", {0, -1}, {10, 1}, RigidbodyType2D::Static, false);
     ball = engine.createObject("ball");
     ball->transform().setPosition({0, 0});
-    ball->AddComponent<Rigidbody2D>();
-    ball->AddComponent<CircleCollider2D>()->radius = 0.5f;
-    ball->AddComponent<ContactRecorder>();
+    ball->addComponent<Rigidbody2D>();
+    ball->addComponent<CircleCollider2D>()->radius = 0.5f;
+    ball->addComponent<ContactRecorder>();
     driver.stepSeconds(2);  // well past the half second a resting body needs to fall asleep
     rec(ball).events.clear();
   }
@@ -304,7 +304,7 @@ TEST_F(SleepingBall, AColliderCreatedEnabledOrResizedOverItIsFeltOnTheNextStep) 
     SCOPED_TRACE(static_cast<int>(c.how) * 2 + c.trigger);
     GameObject* zone = engine.createObject("zone");
     zone->transform().setPosition({0.5f, 0});
-    auto* collider = zone->AddComponent<BoxCollider2D>();
+    auto* collider = zone->addComponent<BoxCollider2D>();
     collider->isTrigger = c.trigger;
     collider->size = c.how == How::Resized ? Vec2{0.1f, 0.1f} : Vec2{1, 1};
     zone->transform().setPosition(c.how == How::Resized ? Vec2{1.2f, 0} : Vec2{0.5f, 0});

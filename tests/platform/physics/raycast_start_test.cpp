@@ -18,10 +18,10 @@ TEST(RaycastStart, RayStartingOnATurnedEdgeSkipsItWhenQueriesStartInCollidersIsO
   GameObject* beam = engine.createObject("Beam");
   beam->transform().setPosition({1, 2});
   beam->transform().setRotation(-90);
-  beam->AddComponent<EdgeCollider2D>()->points = {{0, 0}, {1, 0}};
+  beam->addComponent<EdgeCollider2D>()->points = {{0, 0}, {1, 0}};
   GameObject* floor = engine.createObject("Floor");
   floor->transform().setPosition({1, -3});
-  floor->AddComponent<BoxCollider2D>()->size = {4, 1};
+  floor->addComponent<BoxCollider2D>()->size = {4, 1};
   driver.step();
   const Vec2 down{std::cos(-90 * kDegToRad), std::sin(-90 * kDegToRad)};
 

@@ -31,13 +31,13 @@ struct World {
     return o;
   }
   static BoxCollider2D* addBox(GameObject* o, Vec2 size, bool trigger = false) {
-    auto* c = o->AddComponent<BoxCollider2D>();
+    auto* c = o->addComponent<BoxCollider2D>();
     c->size = size;
     c->isTrigger = trigger;
     return c;
   }
   static Rigidbody2D* addBody(GameObject* o, RigidbodyType2D type) {
-    auto* rb = o->AddComponent<Rigidbody2D>();
+    auto* rb = o->addComponent<Rigidbody2D>();
     rb->bodyType = type;
     rb->gravityScale = 0;
     return rb;
@@ -136,8 +136,8 @@ TEST(TransformSync, AColliderMovedByCodeReachesThePhysicsWorldByTheNextStep) {
     World w;
     GameObject* probe = w.object("probe", {0, 0});
     World::addBody(probe, RigidbodyType2D::Dynamic);
-    probe->AddComponent<CircleCollider2D>()->radius = 0.25f;
-    auto* heard = probe->AddComponent<ContactRecorder>();
+    probe->addComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* heard = probe->addComponent<ContactRecorder>();
     std::function<void()> move = c.build(w);
     w.driver.step(3);  // well under the half second a body needs to fall asleep
     ASSERT_EQ(heard->events, Lines{});

@@ -20,14 +20,14 @@ class Animators : public ::testing::Test {
 
   eng::Animator* make(bool enabled = true) {
     object = engine.createObject("Lever");
-    object->SetActive(false);
-    sprite = object->AddComponent<eng::SpriteRenderer>();
-    probe = object->AddComponent<core_test::Probe>();
+    object->setActive(false);
+    sprite = object->addComponent<eng::SpriteRenderer>();
+    probe = object->addComponent<core_test::Probe>();
     eye = engine.createObject("Eye", object);
-    auto* animator = object->AddComponent<eng::Animator>();
+    auto* animator = object->addComponent<eng::Animator>();
     animator->controller = "Probe";
     animator->setEnabled(enabled);
-    object->SetActive(true);
+    object->setActive(true);
     return animator;
   }
   int logged(const std::string& text) const {
@@ -69,7 +69,7 @@ TEST_F(Animators, EventsCallTheirOperationsOnceEachInTimeOrderWithTheirArgument)
 
 TEST_F(Animators, ALoopingStateWrapsAndFiresItsEventEveryCycleAtItsOwnSpeed) {
   auto* animator = make();
-  animator->Play("Spin");
+  animator->play("Spin");
   driver.stepSeconds(1.0);  // two turns at speed 2
   EXPECT_EQ(probe->ticks, 2);
   driver.stepSeconds(0.125);
@@ -80,7 +80,7 @@ TEST_F(Animators, AnUnknownStateLogsOneLineAndChangesNothing) {
   auto* animator = make();
   driver.stepSeconds(0.25);
   float x = object->transform().localPosition().x;
-  animator->Play("NoSuchState");
+  animator->play("NoSuchState");
   EXPECT_EQ(logged("no state \"NoSuchState\""), 1);
   EXPECT_EQ(animator->currentState(), "Slide");
   EXPECT_FLOAT_EQ(object->transform().localPosition().x, x);
@@ -106,10 +106,10 @@ TEST_F(Animators, ADisabledAnimatorStandsStillAndEnablingItStartsTheDefaultState
 
 TEST_F(Animators, KeysShowAndHideChildrenAndSetMaterialFloatsAndAMissingOperationIsLogged) {
   auto* animator = make();
-  animator->Play("Blink");
+  animator->play("Blink");
   driver.stepSeconds(0.2);
   EXPECT_TRUE(eye->activeSelf());
-  EXPECT_NEAR(sprite->material().GetFloat("_Fade"), 0.26f, 0.01f);
+  EXPECT_NEAR(sprite->material().getFloat("_Fade"), 0.26f, 0.01f);
   EXPECT_EQ(object->transform().localScale().y, 2);
   driver.stepSeconds(0.5);
   EXPECT_FALSE(eye->activeSelf());
@@ -119,11 +119,11 @@ TEST_F(Animators, KeysShowAndHideChildrenAndSetMaterialFloatsAndAMissingOperatio
 TEST(AnimatorFiles, AMissingOrBrokenAnimatorFileIsLoggedAndItsStatesAreUnknown) {
   eng::HeadlessDriver driver{core_test::quietConfig()};
   auto* o = driver.engine().createObject("Lonely");
-  o->SetActive(false);
-  auto* animator = o->AddComponent<eng::Animator>();
+  o->setActive(false);
+  auto* animator = o->addComponent<eng::Animator>();
   animator->controller = "NoSuchAnimator";
-  o->SetActive(true);
-  animator->Play("Slide");
+  o->setActive(true);
+  animator->play("Slide");
   EXPECT_EQ(animator->currentState(), "");
   EXPECT_GE(driver.engine().log().lines().size(), 2u);
 

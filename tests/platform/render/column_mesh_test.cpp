@@ -103,10 +103,10 @@ class ColumnPicture : public PictureTest {
   // A water-like mesh 16 units wide, 4 high, of 200 columns, red.
   eng::MeshFilter* columns(const std::function<float(float)>& height) {
     auto* o = engine.createObject("Water");
-    auto* filter = o->AddComponent<eng::MeshFilter>();
+    auto* filter = o->addComponent<eng::MeshFilter>();
     filter->mesh.vertices = columnVertices(200, -8, 8, -3, height);
     filter->mesh.triangles = columnTriangles(200);
-    o->AddComponent<eng::MeshRenderer>()->material.color = {1, 0, 0, 1};
+    o->addComponent<eng::MeshRenderer>()->material.color = {1, 0, 0, 1};
     return filter;
   }
 };

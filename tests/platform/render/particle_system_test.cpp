@@ -12,7 +12,7 @@ namespace {
 class Particles : public ::testing::Test {
  protected:
   eng::ParticleSystem* make(float rate, std::vector<eng::ParticleBurst> bursts = {}) {
-    auto* ps = engine.createObject("Particles")->AddComponent<eng::ParticleSystem>();
+    auto* ps = engine.createObject("Particles")->addComponent<eng::ParticleSystem>();
     ps->rateOverTime = rate;
     ps->bursts = std::move(bursts);
     ps->startLifetime = 10;
@@ -89,17 +89,17 @@ TEST_F(Particles, StopEndsEmissionButLetsTheLivingFinishAndPlayOnAwakeCanBeOff) 
   driver.stepSeconds(0.5);
   int alive = ps->particleCount();
   EXPECT_GT(alive, 20);
-  ps->Stop();
+  ps->stop();
   driver.stepSeconds(0.5);
   EXPECT_EQ(ps->particleCount(), alive);
-  ps->Clear();
+  ps->clear();
   EXPECT_EQ(ps->particleCount(), 0);
 
   auto* o = engine.createObject("Idle");
-  o->SetActive(false);
-  auto* idle = o->AddComponent<eng::ParticleSystem>();
+  o->setActive(false);
+  auto* idle = o->addComponent<eng::ParticleSystem>();
   idle->playOnAwake = false;
-  o->SetActive(true);
+  o->setActive(true);
   driver.stepSeconds(0.5);
   EXPECT_EQ(idle->particleCount(), 0);
   EXPECT_TRUE(engine.callOperation(*idle, "Emit", 3));
@@ -109,7 +109,7 @@ TEST_F(Particles, StopEndsEmissionButLetsTheLivingFinishAndPlayOnAwakeCanBeOff) 
 TEST_F(Particles, TheSameSeedGivesTheSameParticlesAndTwoSystemsDoNotEmitInStep) {
   auto run = [](const char* name) {
     eng::HeadlessDriver d{core_test::quietConfig()};
-    auto* ps = d.engine().createObject(name)->AddComponent<eng::ParticleSystem>();
+    auto* ps = d.engine().createObject(name)->addComponent<eng::ParticleSystem>();
     ps->rateOverTime = 50;
     d.stepSeconds(0.5);
     std::vector<float> xs;
@@ -123,7 +123,7 @@ TEST_F(Particles, TheSameSeedGivesTheSameParticlesAndTwoSystemsDoNotEmitInStep) 
 class ParticlePicture : public render_test::PictureTest {};
 
 TEST_F(ParticlePicture, ParticlesAreDrawnAsSquaresOfTheirSizeAndColour) {
-  auto* ps = engine.createObject("P")->AddComponent<eng::ParticleSystem>();
+  auto* ps = engine.createObject("P")->addComponent<eng::ParticleSystem>();
   ps->rateOverTime = 0;
   ps->startSpeed = 0;
   ps->startSize = 2;

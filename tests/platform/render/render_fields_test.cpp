@@ -24,7 +24,7 @@ class RenderFields : public ::testing::Test {
   }
   template <class T>
   T* first() {
-    return out.roots.empty() ? nullptr : out.roots.front()->GetComponent<T>();
+    return out.roots.empty() ? nullptr : out.roots.front()->getComponent<T>();
   }
   eng::HeadlessDriver driver{core_test::quietConfig()};
   eng::Engine& engine = driver.engine();
@@ -42,8 +42,8 @@ TEST_F(RenderFields, SpritesReadTheirPictureColourFlipsOrderAndMaterial) {
   EXPECT_NEAR(s->color.a, 0.5f, 0.01f);
   EXPECT_TRUE(s->flipX);
   EXPECT_EQ(s->sortingOrder, 4);
-  EXPECT_EQ(s->material().GetFloat("_Fade"), 0.2f);
-  EXPECT_EQ(s->material().GetFloat("_Glow"), 3);
+  EXPECT_EQ(s->material().getFloat("_Fade"), 0.2f);
+  EXPECT_EQ(s->material().getFloat("_Glow"), 3);
   EXPECT_EQ(s->drawColor().g, 0);  // the material's green times the sprite's red
 }
 
@@ -60,10 +60,10 @@ TEST_F(RenderFields, MeshesParticlesAndGradientsLoadTheirShapes) {
   auto* ps = first<eng::ParticleSystem>();
   ASSERT_NE(ps, nullptr);
   EXPECT_EQ(ps->bursts, (std::vector<eng::ParticleBurst>{{0.5f, 3}}));
-  eng::Color middle = ps->startColor.Evaluate(0.5f);  // keys sorted by time
+  eng::Color middle = ps->startColor.evaluate(0.5f);  // keys sorted by time
   EXPECT_NEAR(middle.r, 0.5f, 1e-5);
   EXPECT_NEAR(middle.b, 0.5f, 1e-5);
-  EXPECT_EQ(ps->startColor.Evaluate(0).a, 0);  // one opacity key holds everywhere
+  EXPECT_EQ(ps->startColor.evaluate(0).a, 0);  // one opacity key holds everywhere
 }
 
 TEST_F(RenderFields, BadValuesAreRefusedNamingTheFieldAndTheFault) {

@@ -14,7 +14,7 @@ using render_test::PictureTest;
 class RenderPassPicture : public PictureTest {};
 
 TEST_F(RenderPassPicture, OverlaysDrawAfterTheWorldInYUpScreenPixels) {
-  auto* sprite = engine.createObject("World")->AddComponent<eng::SpriteRenderer>();
+  auto* sprite = engine.createObject("World")->addComponent<eng::SpriteRenderer>();
   sprite->size = {20, 10};  // the whole screen, white
   std::vector<std::string> order;
   pass->addOverlay([&](eng::RenderDevice& d, eng::TextureCache&) {
@@ -31,7 +31,7 @@ TEST_F(RenderPassPicture, OverlaysDrawAfterTheWorldInYUpScreenPixels) {
 
 TEST_F(RenderPassPicture, WithoutACameraOnlyTheOverlaysAreDrawn) {
   engine.destroy(&camera->gameObject());
-  auto* sprite = engine.createObject("World")->AddComponent<eng::SpriteRenderer>();
+  auto* sprite = engine.createObject("World")->addComponent<eng::SpriteRenderer>();
   sprite->size = {20, 10};
   int overlays = 0;
   pass->addOverlay([&](eng::RenderDevice&, eng::TextureCache&) { ++overlays; });

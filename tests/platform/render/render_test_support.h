@@ -29,7 +29,7 @@ class PictureTest : public ::testing::Test {
     device = made ? std::move(made).value() : nullptr;
     pass = std::make_unique<eng::RenderPass>(engine, *device);
     pass->install();
-    camera = engine.createObject("Camera")->AddComponent<eng::Camera>();
+    camera = engine.createObject("Camera")->addComponent<eng::Camera>();
     camera->transform().setPosition({0, 0, -10});
     camera->backgroundColor = {0, 0, 0, 1};
   }

@@ -14,11 +14,11 @@ TEST_F(ShapePicture, AMeshFillsItsTrianglesAndNothingElse) {
   // Two triangles making a 4 x 4 square with its top right corner cut off diagonally.
   auto* o = engine.createObject("Mesh");
   o->transform().setPosition({1, 0});  // the mesh is in its object's frame
-  auto* filter = o->AddComponent<eng::MeshFilter>();
+  auto* filter = o->addComponent<eng::MeshFilter>();
   filter->mesh.vertices = {{-2, -2}, {2, -2}, {-2, 2}, {0, 2}};
   filter->mesh.triangles = {0, 1, 2, 2, 1, 3};
   filter->mesh.colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
-  o->AddComponent<eng::MeshRenderer>();
+  o->addComponent<eng::MeshRenderer>();
   auto picture = frame();
   // Screen: x 90..130, y 30..70; the right edge runs from (130, 30) to (110, 70).
   EXPECT_EQ(count(*picture, isRed, 92, 32, 108, 68), 16 * 36);  // well inside
@@ -30,10 +30,10 @@ TEST_F(ShapePicture, AMeshFillsItsTrianglesAndNothingElse) {
 
 TEST_F(ShapePicture, AMeshNamingAMissingVertexDrawsNothingAndSaysSoOnce) {
   auto* o = engine.createObject("Broken");
-  auto* filter = o->AddComponent<eng::MeshFilter>();
+  auto* filter = o->addComponent<eng::MeshFilter>();
   filter->mesh.vertices = {{-2, -2}, {2, -2}, {0, 2}};
   filter->mesh.triangles = {0, 1, 3};
-  o->AddComponent<eng::MeshRenderer>()->material.color = {1, 0, 0, 1};
+  o->addComponent<eng::MeshRenderer>()->material.color = {1, 0, 0, 1};
   frame();
   EXPECT_EQ(count(*frame(), isRed), 0);
   const auto& lines = engine.log().lines();
@@ -46,7 +46,7 @@ TEST_F(ShapePicture, ALineIsABandOfItsWidthAlongItsPointsInWorldOrLocalSpace) {
   for (bool world : {true, false}) {
     auto* o = engine.createObject("Line");
     o->transform().setPosition({0, 1});
-    auto* line = o->AddComponent<eng::LineRenderer>();
+    auto* line = o->addComponent<eng::LineRenderer>();
     line->useWorldSpace = world;
     line->positions = {{-5, 0}, {5, 0}};
     line->startWidth = line->endWidth = 2;
@@ -63,7 +63,7 @@ TEST_F(ShapePicture, ALineIsABandOfItsWidthAlongItsPointsInWorldOrLocalSpace) {
 }
 
 TEST_F(ShapePicture, TheWidthCurveShapesTheLine) {
-  auto* line = engine.createObject("Line")->AddComponent<eng::LineRenderer>();
+  auto* line = engine.createObject("Line")->addComponent<eng::LineRenderer>();
   line->positions = {{-8, 0}, {8, 0}};
   line->widthCurve = eng::AnimationCurve({{0, 0.2f}, {1, 4}});
   line->startColor = line->endColor = {1, 0, 0, 1};
@@ -76,7 +76,7 @@ TEST_F(ShapePicture, TheWidthCurveShapesTheLine) {
 
 TEST_F(ShapePicture, ATrailFollowsItsObjectAndForgetsOldPoints) {
   auto* o = engine.createObject("Mover");
-  auto* trail = o->AddComponent<eng::TrailRenderer>();
+  auto* trail = o->addComponent<eng::TrailRenderer>();
   trail->time = 0.5f;
   trail->startWidth = trail->endWidth = 1;
   trail->startColor = trail->endColor = {1, 0, 0, 1};
@@ -98,7 +98,7 @@ TEST_F(ShapePicture, ATrailFollowsItsObjectAndForgetsOldPoints) {
 
 TEST_F(ShapePicture, ATrailThatStopsEmittingLaysNoPointsAndDisablingClearsIt) {
   auto* o = engine.createObject("Mover");
-  auto* trail = o->AddComponent<eng::TrailRenderer>();
+  auto* trail = o->addComponent<eng::TrailRenderer>();
   for (int i = 0; i < 5; ++i) {
     o->transform().translate({0.5f, 0});
     driver.step();

@@ -13,7 +13,7 @@ using render_test::PictureTest;
 class SpritePicture : public PictureTest {
  protected:
   eng::SpriteRenderer* addSprite(const char* name, eng::Vec3 at, eng::Vec2 size, const char* picture = "red") {
-    auto* sprite = engine.createObject(name)->AddComponent<eng::SpriteRenderer>();
+    auto* sprite = engine.createObject(name)->addComponent<eng::SpriteRenderer>();
     sprite->transform().setPosition(at);
     sprite->size = size;
     sprite->sprite = picture;
@@ -24,7 +24,7 @@ class SpritePicture : public PictureTest {
 TEST_F(SpritePicture, ARedSpriteLandsWhereTheCameraSays) {
   camera->transform().setPosition({2, 1, -10});
   addSprite("Red", {4, -1}, {2, 2});
-  eng::Vec3 center = camera->WorldToScreenPoint({4, -1, 0});
+  eng::Vec3 center = camera->worldToScreenPoint({4, -1, 0});
   // 10 pixels a unit: the 2-unit sprite covers 20 x 20 pixels around its screen point.
   ASSERT_EQ(center.x, 120);
   ASSERT_EQ(center.y, 30);
@@ -98,7 +98,7 @@ TEST_F(SpritePicture, ColourTintsAndAHiddenOrInactiveSpriteDrawsNothing) {
   sprite->setEnabled(false);
   EXPECT_EQ(count(*frame(), isRed), 0);
   sprite->setEnabled(true);
-  sprite->gameObject().SetActive(false);
+  sprite->gameObject().setActive(false);
   EXPECT_EQ(count(*frame(), isRed), 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(SpritePicture, ADissolvingSpriteLosesPixelsAsFadeFalls) {
   auto* sprite = addSprite("Burning", {0, 0}, {6, 6});
   auto opaque = [](SDL_Color c) { return !isBlack(c); };
   auto covered = [&](float fade) {
-    sprite->material().SetFloat("_Fade", fade);
+    sprite->material().setFloat("_Fade", fade);
     return count(*frame(), opaque);
   };
   const int whole = 60 * 60;
@@ -126,7 +126,7 @@ TEST_F(SpritePicture, ADissolvingSpriteLosesPixelsAsFadeFalls) {
 TEST_F(SpritePicture, TheDissolveShowsAHotEdgeThatTheTintDoesNotColour) {
   auto* sprite = addSprite("Burning", {0, 0}, {6, 6}, "");
   sprite->color = {0, 0, 1, 1};
-  sprite->material().SetFloat("_Fade", 0.2f);
+  sprite->material().setFloat("_Fade", 0.2f);
   auto hot = [](SDL_Color c) { return c.r > 200 && c.g > 90 && c.b < 60; };
   EXPECT_GT(count(*frame(), hot), 0);
 }

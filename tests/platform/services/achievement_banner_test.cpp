@@ -23,7 +23,7 @@ std::vector<eng::AchievementBanner*> banners(eng::Engine& engine) {
 }
 
 std::string textAt(eng::AchievementBanner* banner, const char* path) {
-  return banner->transform().find(path)->GetComponent<eng::Text>()->text;
+  return banner->transform().find(path)->getComponent<eng::Text>()->text;
 }
 
 TEST(AchievementBanner, TheFirstRecordShowsNameAndBadgeOverTheGameForAboutThreeSecondsAndRepeatsShowNothing) {
@@ -36,10 +36,10 @@ TEST(AchievementBanner, TheFirstRecordShowsNameAndBadgeOverTheGameForAboutThreeS
   eng::AchievementBanner* banner = banners(run.engine())[0];
   EXPECT_EQ(textAt(banner, "Strip/Name"), "Tutorial completed");
   EXPECT_EQ(textAt(banner, "Strip/Caption"), "Achievement unlocked");
-  EXPECT_EQ(banner->transform().find("Strip/Badge")->GetComponent<eng::Image>()->sprite, "badge_tutorial");
+  EXPECT_EQ(banner->transform().find("Strip/Badge")->getComponent<eng::Image>()->sprite, "badge_tutorial");
   for (eng::Canvas* canvas : run.engine().findObjectsOfType<eng::Canvas>())
     if (&canvas->gameObject() != &banner->gameObject()) {
-      EXPECT_LT(canvas->sortingOrder, banner->gameObject().GetComponent<eng::Canvas>()->sortingOrder)
+      EXPECT_LT(canvas->sortingOrder, banner->gameObject().getComponent<eng::Canvas>()->sortingOrder)
           << canvas->gameObject().name;
     }
   // It slides down into place and stays there.

@@ -52,11 +52,11 @@ std::vector<eng::GameObject*> childrenNamed(eng::ServiceScreen* screen, const ch
 std::vector<eng::GameObject*> rowsOf(eng::ServiceScreen* screen) { return childrenNamed(screen, "Row"); }
 
 std::string textOf(eng::GameObject* object, const char* part) {
-  return childAt(object, part)->GetComponent<eng::Text>()->text;
+  return childAt(object, part)->getComponent<eng::Text>()->text;
 }
 
 void press(eng::ServiceScreen* screen, const char* path) {
-  childAt(&screen->gameObject(), path)->GetComponent<eng::Button>()->Click();
+  childAt(&screen->gameObject(), path)->getComponent<eng::Button>()->click();
 }
 
 void putCopy(const std::filesystem::path& cloud, const std::string& suffix, double played, const std::string& about) {
@@ -79,9 +79,9 @@ TEST(AchievementsScreen, ListsTheEightWithTheirBadgesAndWhenEachWasUnlockedAndEs
   ASSERT_EQ(rows.size(), 8u);
   EXPECT_EQ(textOf(rows[0], "Name"), "Tutorial completed");
   EXPECT_EQ(textOf(rows[0], "Detail").rfind("unlocked ", 0), 0u);
-  EXPECT_EQ(childAt(rows[0], "Badge")->GetComponent<eng::Image>()->sprite, "badge_tutorial");
+  EXPECT_EQ(childAt(rows[0], "Badge")->getComponent<eng::Image>()->sprite, "badge_tutorial");
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(textOf(rows[i], "Detail"), "locked") << i;
-  EXPECT_EQ(screen->gameObject().GetComponent<eng::Canvas>()->sortingOrder, eng::ServiceScreen::kSortingOrder);
+  EXPECT_EQ(screen->gameObject().getComponent<eng::Canvas>()->sortingOrder, eng::ServiceScreen::kSortingOrder);
 
   run.driver().keyDown(eng::Key::Escape);
   run.driver().step();
@@ -123,7 +123,7 @@ TEST(SavedGameScreen, ShowsAtMostFiveVersionsAndAnswersAPickTheCloseAndADelete) 
   // Deleting takes the version away and shows the list again; the screen stays open.
   std::vector<eng::GameObject*> deletes = childrenNamed(screen, "Delete");
   ASSERT_EQ(deletes.size(), 5u);
-  deletes[1]->GetComponent<eng::Button>()->Click();
+  deletes[1]->getComponent<eng::Button>()->click();
   run.driver().step(2);
   EXPECT_FALSE(std::filesystem::exists(cloud / "SAVEGAME.sync-conflict-20261221-101500-ABC"));
   EXPECT_FALSE(std::filesystem::exists(cloud / "SAVEGAME.sync-conflict-20261221-101500-ABC.json"));

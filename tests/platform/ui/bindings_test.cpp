@@ -46,7 +46,7 @@ TEST(Bindings, AnArgumentOfTheWrongTypeLogsALineAndTheOtherCallsStillRun) {
   ui_test::journal.clear();
   eng::HeadlessDriver driver{ui_test::quietConfig()};
   auto* object = driver.engine().createObject("Calls");
-  object->AddComponent<ui_test::UiProbe>();
+  object->addComponent<ui_test::UiProbe>();
   std::vector<eng::OperationCall> calls(2);
   calls[0] = {eng::Ref<eng::GameObject>(object), "", "SetCount", std::string("three")};
   calls[1] = {eng::Ref<eng::GameObject>(object), "", "Ping", {}};
@@ -66,7 +66,7 @@ TEST(Bindings, ACopiedControlCallsIntoTheCopyOfItsTemplate) {
   ASSERT_TRUE(out) << out.message();
   driver.engine().adoptRoots(std::move(out->owned), out->roots);
   eng::GameObject* copy = driver.engine().instantiate(*driver.engine().find("Row"));
-  auto* button = copy->transform().find("Go")->GetComponent<eng::Button>();
+  auto* button = copy->transform().find("Go")->getComponent<eng::Button>();
   EXPECT_EQ(button->onClick[0].target.get(), copy->transform().find("Calls"));
 }
 

@@ -95,7 +95,7 @@ class FillParts : public Pictures, public ::testing::WithParamInterface<Fill> {}
 TEST_P(FillParts, TheFilledPartFollowsMethodOriginAndAmount) {
   const Fill f = GetParam();
   show(1280, 720);
-  auto* bar = engine().find("Canvas/Bar")->GetComponent<eng::Image>();
+  auto* bar = engine().find("Canvas/Bar")->getComponent<eng::Image>();
   bar->fillMethod = f.method;
   bar->fillOrigin = f.origin;
   bar->fillAmount = f.amount;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, FillParts,
 
 TEST_F(Pictures, ADisabledCanvasDrawsNothing) {
   show(1280, 720);
-  engine().find("Canvas")->GetComponent<eng::Canvas>()->setEnabled(false);
+  engine().find("Canvas")->getComponent<eng::Canvas>()->setEnabled(false);
   driver.step();
   auto pic = picture();
   EXPECT_EQ(count(*pic, 540, 310, 740, 410, 0, 0, 255), 0);
@@ -155,17 +155,17 @@ namespace {
 // A video's pictures reach the screen through an image that shows it.
 TEST_F(Pictures, AnImageShowsTheCurrentPictureOfItsVideo) {
   auto* canvas = engine().createObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
+  canvas->addComponent<eng::Canvas>();
   auto* screen = engine().createObject("Screen", canvas);
-  screen->SetActive(false);
-  auto* rect = screen->AddComponent<eng::RectTransform>();
+  screen->setActive(false);
+  auto* rect = screen->addComponent<eng::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
-  auto* player = screen->AddComponent<eng::VideoPlayer>();
+  auto* player = screen->addComponent<eng::VideoPlayer>();
   player->clip = "colours.mp4";
-  screen->AddComponent<eng::Image>()->video = player;
-  screen->SetActive(true);
+  screen->addComponent<eng::Image>()->video = player;
+  screen->setActive(true);
   startDrawing();
   driver.stepSeconds(0.2);
   Rgb early = at(*picture(), 640, 360);
@@ -184,10 +184,10 @@ namespace {
 // A 100 x 100 sprite with a 20-pixel red frame round a blue centre, drawn 400 x 200.
 TEST_F(Pictures, ASlicedImageKeepsItsBordersWhileTheCentreStretches) {
   auto* canvas = engine().createObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
+  canvas->addComponent<eng::Canvas>();
   auto* panel = engine().createObject("Panel", canvas);
-  panel->AddComponent<eng::RectTransform>()->sizeDelta = {400, 200};
-  auto* image = panel->AddComponent<eng::Image>();
+  panel->addComponent<eng::RectTransform>()->sizeDelta = {400, 200};
+  auto* image = panel->addComponent<eng::Image>();
   image->sprite = "frame";
   image->type = eng::ImageType::Sliced;
   image->border = {20, 20, 20, 20};
@@ -205,10 +205,10 @@ TEST_F(Pictures, ASlicedImageKeepsItsBordersWhileTheCentreStretches) {
 // across the panel shows what lies behind it.
 TEST_F(Pictures, ASlicedImageBetweenWholePixelsLeavesNoSeams) {
   auto* canvas = engine().createObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
+  canvas->addComponent<eng::Canvas>();
   auto* panel = engine().createObject("Panel", canvas);
-  auto* rect = panel->AddComponent<eng::RectTransform>();
-  auto* image = panel->AddComponent<eng::Image>();
+  auto* rect = panel->addComponent<eng::RectTransform>();
+  auto* image = panel->addComponent<eng::Image>();
   image->sprite = "frame";
   image->type = eng::ImageType::Sliced;
   image->border = {20.4f, 19.7f, 20.3f, 19.6f};

@@ -38,7 +38,7 @@ class Clicks : public ui_test::UiScene {
     driver.touchUp({x, y});
     driver.step();
   }
-  eng::Canvas* overlay() { return engine().find("Overlay")->GetComponent<eng::Canvas>(); }
+  eng::Canvas* overlay() { return engine().find("Overlay")->getComponent<eng::Canvas>(); }
 };
 
 TEST_F(Clicks, APointerClickReachesOnlyTheTopMostControlUnderIt) {
@@ -56,7 +56,7 @@ TEST_F(Clicks, AClickOnAControlsTextReachesTheControl) {
 }
 
 TEST_F(Clicks, ATouchOnAControlClicksItAndNeverReachesTheLevelAsATouch) {
-  auto* level = engine().find("Level")->GetComponent<ui_test::TouchWatcher>();
+  auto* level = engine().find("Level")->getComponent<ui_test::TouchWatcher>();
   level->counts.clear();
   tapAt(500, 360);
   EXPECT_EQ(journal, (Lines{"back"}));
@@ -74,9 +74,9 @@ TEST_F(Clicks, AMousePressOnAnyWidgetIsTheInterfacesAndOneBesideThemTheLevels) {
   eng::GameObject* canvas = engine().find("Canvas");
   auto addPicture = [&](const char* name, eng::Vec3 at, bool takesClicks) {
     eng::GameObject* object = engine().createObject(name, canvas);
-    object->AddComponent<eng::RectTransform>()->sizeDelta = {120, 80};
+    object->addComponent<eng::RectTransform>()->sizeDelta = {120, 80};
     object->transform().setLocalPosition(at);
-    object->AddComponent<eng::Image>()->raycastTarget = takesClicks;
+    object->addComponent<eng::Image>()->raycastTarget = takesClicks;
   };
   addPicture("Plain", {-450, 0, 0}, true);
   addPicture("SeeThrough", {0, 250, 0}, false);
@@ -107,18 +107,18 @@ TEST_F(Clicks, AMousePressOnAnyWidgetIsTheInterfacesAndOneBesideThemTheLevels) {
 TEST_F(Clicks, APressThatIsReleasedElsewhereClicksNothing) {
   driver.touchDown({500, 360});
   driver.step();
-  EXPECT_TRUE(engine().find("Canvas/Back")->GetComponent<eng::Button>()->isPressed());
+  EXPECT_TRUE(engine().find("Canvas/Back")->getComponent<eng::Button>()->isPressed());
   driver.touchMove({20, 20});
   driver.step();
   driver.touchUp({20, 20});
   driver.step();
   EXPECT_TRUE(journal.empty());
-  EXPECT_FALSE(engine().find("Canvas/Back")->GetComponent<eng::Button>()->isPressed());
+  EXPECT_FALSE(engine().find("Canvas/Back")->getComponent<eng::Button>()->isPressed());
 }
 
 TEST_F(Clicks, AButtonLooksPressedWhileHeldAndGreyedWhileNotInteractable) {
-  auto* back = engine().find("Canvas/Back")->GetComponent<eng::Button>();
-  auto* image = engine().find("Canvas/Back")->GetComponent<eng::Image>();
+  auto* back = engine().find("Canvas/Back")->getComponent<eng::Button>();
+  auto* image = engine().find("Canvas/Back")->getComponent<eng::Image>();
   back->pressedSprite = "button_pressed";
   const eng::Color wood = image->color;
   driver.touchDown({500, 360});
@@ -129,7 +129,7 @@ TEST_F(Clicks, AButtonLooksPressedWhileHeldAndGreyedWhileNotInteractable) {
   driver.step();
   EXPECT_EQ(image->drawnColor(), wood);
   EXPECT_EQ(image->controlSprite, "");
-  back->SetInteractable(false);
+  back->setInteractable(false);
   driver.step();
   EXPECT_EQ(image->drawnColor().a, 0.5f);
 }
@@ -149,7 +149,7 @@ TEST_F(Clicks, ADisabledCanvasTakesNoClicksWhileItsObjectsStayFindable) {
 }
 
 TEST_F(Clicks, ACanvasInsideACanvasHidesItsPartWhenDisabled) {
-  auto* inner = engine().find("Canvas/Front")->AddComponent<eng::Canvas>();
+  auto* inner = engine().find("Canvas/Front")->addComponent<eng::Canvas>();
   inner->setEnabled(false);
   clickAt(790, 360);  // Front is out of the way: Back takes it
   EXPECT_EQ(journal, (Lines{"back"}));
@@ -159,12 +159,12 @@ TEST_F(Clicks, ACanvasInsideACanvasHidesItsPartWhenDisabled) {
 }
 
 TEST_F(Clicks, AControlThatIsNotInteractableRunsNothingButStillKeepsTheTouchFromTheLevel) {
-  auto* level = engine().find("Level")->GetComponent<ui_test::TouchWatcher>();
+  auto* level = engine().find("Level")->getComponent<ui_test::TouchWatcher>();
   level->counts.clear();
   tapAt(640, 110);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(level->counts, (std::vector<int>{0, 0}));
-  engine().find("Canvas/Locked")->GetComponent<eng::Button>()->SetInteractable(true);
+  engine().find("Canvas/Locked")->getComponent<eng::Button>()->setInteractable(true);
   clickAt(640, 110);
   EXPECT_EQ(journal, (Lines{"locked"}));
 }
@@ -175,19 +175,19 @@ TEST_F(Clicks, BoundCallsRunInOrderWithTheirArguments) {
 }
 
 TEST_F(Clicks, ASwitchFlipsOnAClickAndRunsItsChangeCallsAlsoWhenCodeChangesIt) {
-  auto* sound = engine().find("Canvas/Sound")->GetComponent<eng::Switch>();
-  auto* mark = engine().find("Canvas/Sound/Mark")->GetComponent<eng::Graphic>();
+  auto* sound = engine().find("Canvas/Sound")->getComponent<eng::Switch>();
+  auto* mark = engine().find("Canvas/Sound/Mark")->getComponent<eng::Graphic>();
   clickAt(1090, 610);
   EXPECT_FALSE(sound->isOn);
   EXPECT_EQ(mark->drawnColor().a, 0.0f);
-  sound->SetIsOn(true);
+  sound->setIsOn(true);
   EXPECT_EQ(mark->drawnColor().a, 1.0f);
-  sound->SetIsOn(true);  // no change, no calls
+  sound->setIsOn(true);  // no change, no calls
   EXPECT_EQ(journal, (Lines{"switched", "switched"}));
 }
 
 TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
-  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  auto* field = engine().find("Canvas/Name")->getComponent<eng::InputField>();
   clickAt(190, 110);
   ASSERT_TRUE(field->isFocused());
   EXPECT_TRUE(engine().input().textInputWanted());
@@ -206,7 +206,7 @@ TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
   EXPECT_EQ(field->text, "Jörxg");
   EXPECT_EQ(field->caretPosition(), 4);
   driver.step();
-  EXPECT_EQ(engine().find("Canvas/Name/NameText")->GetComponent<eng::Text>()->text, "Jörxg");
+  EXPECT_EQ(engine().find("Canvas/Name/NameText")->getComponent<eng::Text>()->text, "Jörxg");
   EXPECT_TRUE(journal.empty());
   clickAt(20, 20);  // a click elsewhere ends the edit
   EXPECT_FALSE(field->isFocused());
@@ -217,18 +217,18 @@ TEST_F(Clicks, ATextFieldTakesTypedTextUpToItsLimitInCharacters) {
 // Typing takes no line breaks, tabs, escapes or DEL into a one-line field; a text set from
 // code (a stored name) is held as it is, so it is not changed behind the user's back.
 TEST_F(Clicks, TypingDropsControlCharactersAndTextSetFromCodeIsHeldAsItIs) {
-  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  auto* field = engine().find("Canvas/Name")->getComponent<eng::InputField>();
   clickAt(190, 110);
   struct Case {
     std::string typed, kept;
   };
   for (const Case& c :
        {Case{"A\tb", "Ab"}, Case{"\x1b[1m", "[1m"}, Case{"\n\r\x7f", ""}, Case{"\xc3\xa9", "\xc3\xa9"}}) {
-    field->SetText("");
+    field->setText("");
     engine().input().queueText(c.typed);
     driver.step();
     EXPECT_EQ(field->text, c.kept) << c.typed;
-    field->SetText("x" + c.typed);
+    field->setText("x" + c.typed);
     EXPECT_EQ(field->text, "x" + c.typed) << c.typed;
     driver.step();
     EXPECT_EQ(field->text, "x" + c.typed) << c.typed;
@@ -238,7 +238,7 @@ TEST_F(Clicks, TypingDropsControlCharactersAndTextSetFromCodeIsHeldAsItIs) {
 // The field gets the focus with its text selected: the first key replaces it, Backspace
 // clears it, an arrow key keeps it and puts the caret at that end.
 TEST_F(Clicks, AFieldFocusedSelectsItsTextSoTheFirstKeyReplacesIt) {
-  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  auto* field = engine().find("Canvas/Name")->getComponent<eng::InputField>();
   struct Case {
     const char* name;
     eng::Key key;  // Count: type "Ann"
@@ -248,7 +248,7 @@ TEST_F(Clicks, AFieldFocusedSelectsItsTextSoTheFirstKeyReplacesIt) {
   for (const Case& c : {Case{"typed", eng::Key::Count, "Ann", 3}, Case{"backspace", eng::Key::Backspace, "", 0},
                         Case{"left", eng::Key::Left, "Bo", 0}, Case{"right", eng::Key::Right, "Bo", 2}}) {
     SCOPED_TRACE(c.name);
-    field->SetText("Bo");
+    field->setText("Bo");
     clickAt(190, 110);
     ASSERT_TRUE(field->isFocused());
     EXPECT_TRUE(field->isAllSelected());
@@ -273,7 +273,7 @@ TEST_F(Clicks, AFieldFocusedSelectsItsTextSoTheFirstKeyReplacesIt) {
 TEST_F(Clicks, TextTypedIntoTheWindowReachesTheFocusedField) {
   eng::SdlInput window(engine().input());
   startDrawing(&window);
-  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  auto* field = engine().find("Canvas/Name")->getComponent<eng::InputField>();
   clickAt(190, 110);
   SDL_Event typed{};
   typed.type = SDL_TEXTINPUT;
@@ -322,13 +322,13 @@ TEST_F(Clicks, AFocusedFieldShowsABlinkingCaretAfterItsText) {
 
 // The limit holds for typing; a longer text set from code stays whole (and is drawn cut).
 TEST_F(Clicks, ReturnEndsTheEditAndTheLimitCapsTypingNotTextSetFromCode) {
-  auto* field = engine().find("Canvas/Name")->GetComponent<eng::InputField>();
+  auto* field = engine().find("Canvas/Name")->getComponent<eng::InputField>();
   clickAt(190, 110);
   driver.keyDown(eng::Key::Return);
   driver.step();
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(journal, (Lines{"edited"}));
-  field->SetText("Alexander");
+  field->setText("Alexander");
   driver.step();
   EXPECT_EQ(field->text, "Alexander");
   clickAt(190, 110);

@@ -65,7 +65,7 @@ class MenuKeys : public ui_test::UiScene {
     eng::Selectable* s = ui().navigationFocus();
     return s ? s->gameObject().name : "";
   }
-  eng::Canvas* dialog() { return engine().find("Dialog")->GetComponent<eng::Canvas>(); }
+  eng::Canvas* dialog() { return engine().find("Dialog")->getComponent<eng::Canvas>(); }
   eng::UserInterface& ui() { return engine().extension<eng::UserInterface>(); }
 };
 

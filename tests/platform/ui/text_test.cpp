@@ -37,11 +37,11 @@ class TextPicture : public ui_test::UiScene, public ::testing::WithParamInterfac
 // right-aligned copy puts them at the right end.
 TEST_P(TextPicture, ATextIsDrawnInItsFontInsideItsRectangleAtItsAlignment) {
   auto* canvas = engine().createObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
+  canvas->addComponent<eng::Canvas>();
   auto* label = engine().createObject("Label", canvas);
-  auto* rect = label->AddComponent<eng::RectTransform>();
+  auto* rect = label->addComponent<eng::RectTransform>();
   rect->sizeDelta = {600, 100};
-  auto* text = label->AddComponent<eng::Text>();
+  auto* text = label->addComponent<eng::Text>();
   text->text = "Brindle";
   text->font = GetParam();
   text->fontSize = 60;
@@ -74,10 +74,10 @@ TEST_P(TextPicture, ATextIsDrawnInItsFontInsideItsRectangleAtItsAlignment) {
 
 TEST_F(TextPicture, AnOutlineRimsTheLettersInItsOwnColour) {
   auto* canvas = engine().createObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
+  canvas->addComponent<eng::Canvas>();
   auto* label = engine().createObject("Label", canvas);
-  label->AddComponent<eng::RectTransform>()->sizeDelta = {600, 100};
-  auto* text = label->AddComponent<eng::Text>();
+  label->addComponent<eng::RectTransform>()->sizeDelta = {600, 100};
+  auto* text = label->addComponent<eng::Text>();
   text->text = "Brindle";
   text->fontSize = 60;
   text->color = {1, 0, 0, 1};
@@ -104,19 +104,19 @@ TEST_F(TextPicture, AnOutlineRimsTheLettersInItsOwnColour) {
 // The interface is laid out before the world is drawn (its new texts render meanwhile), yet it
 // lands on top of the world: a red world under a blue panel with a new green text.
 TEST_F(TextPicture, TheInterfaceAndItsNewTextsAreDrawnOverTheWorld) {
-  auto* camera = engine().createObject("Camera")->AddComponent<eng::Camera>();
+  auto* camera = engine().createObject("Camera")->addComponent<eng::Camera>();
   camera->transform().setPosition({0, 0, -10});
-  auto* world = engine().createObject("World")->AddComponent<eng::SpriteRenderer>();
+  auto* world = engine().createObject("World")->addComponent<eng::SpriteRenderer>();
   world->sprite = "red";
   world->size = {18, 10};  // the whole screen
   auto* canvas = engine().createObject("Canvas");
-  canvas->AddComponent<eng::Canvas>();
+  canvas->addComponent<eng::Canvas>();
   auto* panel = engine().createObject("Panel", canvas);
-  panel->AddComponent<eng::RectTransform>()->sizeDelta = {600, 200};
-  panel->AddComponent<eng::Image>()->color = {0, 0, 1, 1};
+  panel->addComponent<eng::RectTransform>()->sizeDelta = {600, 200};
+  panel->addComponent<eng::Image>()->color = {0, 0, 1, 1};
   auto* label = engine().createObject("Label", panel);
-  label->AddComponent<eng::RectTransform>()->sizeDelta = {600, 200};
-  auto* text = label->AddComponent<eng::Text>();
+  label->addComponent<eng::RectTransform>()->sizeDelta = {600, 200};
+  auto* text = label->addComponent<eng::Text>();
   text->text = "Brindle";
   text->fontSize = 80;
   text->color = {0, 1, 0, 1};

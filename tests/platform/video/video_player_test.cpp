@@ -22,13 +22,13 @@ class Video : public ::testing::Test {
  protected:
   eng::VideoPlayer* makePlayer(const std::string& clip, bool loop = false) {
     auto* object = engine.createObject("Intro");
-    object->SetActive(false);
-    auto* player = object->AddComponent<eng::VideoPlayer>();
+    object->setActive(false);
+    auto* player = object->addComponent<eng::VideoPlayer>();
     player->clip = clip;
     player->isLooping = loop;
-    watcher = engine.createObject("Watcher")->AddComponent<EndWatcher>();
+    watcher = engine.createObject("Watcher")->addComponent<EndWatcher>();
     player->addEndListener(*watcher, [this](eng::VideoPlayer&) { watcher->endsAt.push_back(engine.time().time); });
-    object->SetActive(true);  // plays on awake
+    object->setActive(true);  // plays on awake
     return player;
   }
   // The colour of the picture's middle pixel.
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableVideo,
 TEST_F(Video, AnEndListenerThatIsGoneIsNotCalled) {
   auto* player = makePlayer("colours.mp4");
   int heardByGone = 0;
-  auto* gone = engine.createObject("Gone")->AddComponent<EndWatcher>();
+  auto* gone = engine.createObject("Gone")->addComponent<EndWatcher>();
   player->addEndListener(*gone, [&](eng::VideoPlayer&) { ++heardByGone; });
   engine.destroy(&gone->gameObject());
   driver.stepSeconds(1.2);
@@ -116,12 +116,12 @@ TEST_F(Video, AnEndListenerThatIsGoneIsNotCalled) {
 
 TEST_F(Video, TheDirectSoundOfTrackZeroCanBeMuted) {
   auto* player = makePlayer("colours.mp4");
-  EXPECT_FALSE(player->GetDirectAudioMute(0));
-  player->SetDirectAudioMute(0, true);
-  EXPECT_TRUE(player->GetDirectAudioMute(0));
-  EXPECT_FALSE(player->GetDirectAudioMute(1));
-  player->SetDirectAudioMute(0, false);
-  EXPECT_FALSE(player->GetDirectAudioMute(0));
+  EXPECT_FALSE(player->getDirectAudioMute(0));
+  player->setDirectAudioMute(0, true);
+  EXPECT_TRUE(player->getDirectAudioMute(0));
+  EXPECT_FALSE(player->getDirectAudioMute(1));
+  player->setDirectAudioMute(0, false);
+  EXPECT_FALSE(player->getDirectAudioMute(0));
 }
 
 }  // namespace
@@ -137,13 +137,13 @@ TEST(VideoWithSound, PlaysItsSoundThroughTheMixerAndEndsOnTheGameClock) {
     config.openAudioDevice = true;
     eng::HeadlessDriver driver{config};
     auto* object = driver.engine().createObject("Intro");
-    object->SetActive(false);
-    auto* player = object->AddComponent<eng::VideoPlayer>();
+    object->setActive(false);
+    auto* player = object->addComponent<eng::VideoPlayer>();
     player->clip = "colours.mp4";
     int ends = 0;
     player->addEndListener(*player, [&](eng::VideoPlayer&) { ++ends; });
-    object->SetActive(true);
-    player->SetDirectAudioMute(0, true);
+    object->setActive(true);
+    player->setDirectAudioMute(0, true);
     driver.stepSeconds(0.5);
     EXPECT_TRUE(player->isPlaying());
     driver.stepSeconds(0.6);
