@@ -5,7 +5,7 @@
 //     for (int i = 0; i < 10; ++i) { scale -= 0.1f; co_await eng::WaitFrame{}; }
 //     co_await eng::WaitSeconds{2};
 //   }
-//   StartCoroutine(Shrink());
+//   startCoroutine(Shrink());
 //
 // Starting a routine runs it up to its first wait. WaitSeconds counts game (scaled) time;
 // WaitFrame resumes in the next frame's routine phase.

@@ -27,7 +27,7 @@ class Collider2D : public Component {
   float friction = 0.4f;
   float bounciness = 0;
   // Colliders that share a nonzero group never touch each other: no solid contact, no
-  // trigger report, IsTouching false. 0 touches everything. Groups run from 1 to 32767;
+  // trigger report, isTouching false. 0 touches everything. Groups run from 1 to 32767;
   // other values count as 0.
   int collisionGroup = 0;
 

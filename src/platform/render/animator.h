@@ -1,7 +1,7 @@
 #pragma once
 // Plays the states of an animator file (see animation_clip.h) on its object and children.
 // Enabling the animator plays its default state from the start; disabling it stops where
-// it is. Play(name) starts a state from its beginning; an unknown state logs one line and
+// it is. play(name) starts a state from its beginning; an unknown state logs one line and
 // changes nothing. A looping clip wraps; another holds its last pose. Events between the
 // last frame and this one call their operation on the animator's object, in time order.
 #include <string>

@@ -10,8 +10,8 @@
 // it was born (0 at the start, 1 at the end), times `colorOverLifetime` at its age
 // (0 born, 1 gone), times the material's colour.
 //
-// Playing starts when the object is enabled (with playOnAwake) or on Play(); Stop() ends
-// emission and lets the living particles finish; Clear() removes them. Random numbers come
+// Playing starts when the object is enabled (with playOnAwake) or on play(); stop() ends
+// emission and lets the living particles finish; clear() removes them. Random numbers come
 // from the system's own generator, seeded from the engine's seed and the object's path, so
 // particles never change the game's own random sequence.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// An on/off switch. A click flips it; every change of state, by a click or by SetIsOn from
+// An on/off switch. A click flips it; every change of state, by a click or by setIsOn from
 // code, runs `onValueChanged`, the calls bound in the scene, in order (so a label that
 // follows the switch through its bound operation is refreshed either way). Writing `isOn`
 // directly changes the state without running them. `graphic`, the check mark, is shown
