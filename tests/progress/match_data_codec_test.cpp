@@ -182,21 +182,7 @@ TEST(MatchDataCodec, RefusesMembersOfAnotherTypeAndHugeNameLists) {
 
   // Five bytes of null run declare a list of a million names.
   const auto huge =
-      decodeMultiplayerMatchData(StreamBuilder()
-                                     .header()
-                                     .library()
-                                     .classRecord(1, "MultiplayerMatchData", nrbf_test::matchDataMembers())
-                                     .reference(3)
-                                     .null()
-                                     .int32(0)
-                                     .int32(0)
-                                     .byte(17)
-                                     .int32(3)
-                                     .int32(1000000)
-                                     .byte(14)
-                                     .int32(1000000)
-                                     .end()
-                                     .bytes());
+      decodeMultiplayerMatchData(nrbf_test::matchDataWithNameArray(1000000).byte(14).int32(1000000).end().bytes());
   ASSERT_FALSE(huge);
   EXPECT_NE(huge.message().find("1000000 entries"), std::string::npos) << huge.message();
 }

@@ -12,27 +12,13 @@
 namespace brindle {
 namespace {
 
+using nrbf_test::matchDataWithNameArray;
 using nrbf_test::readFixture;
 using nrbf_test::StreamBuilder;
 
 // A PlayerData stream up to its two member values.
 StreamBuilder playerDataStart() {
   return StreamBuilder().header().library().classRecord(1, "PlayerData", nrbf_test::playerDataMembers());
-}
-
-// A MultiplayerMatchData stream up to its name array's records.
-StreamBuilder matchDataWithNameArray(std::int32_t length) {
-  return StreamBuilder()
-      .header()
-      .library()
-      .classRecord(1, "MultiplayerMatchData", nrbf_test::matchDataMembers())
-      .reference(3)
-      .null()
-      .int32(0)
-      .int32(0)
-      .byte(17)
-      .int32(3)
-      .int32(length);
 }
 
 TEST(NrbfReader, RefusesDamagedAndForeignStreamsSayingWhy) {

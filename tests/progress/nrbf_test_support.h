@@ -90,6 +90,21 @@ inline std::vector<Member> matchDataMembers() {
   return {{"playerNames", 6}, {"matchesWins", 7, 8}, {"numberOfMatches", 0, 8}, {"activeMatchNumber", 0, 8}};
 }
 
+// A MultiplayerMatchData stream up to its name array's records: the array holds `length` names.
+inline StreamBuilder matchDataWithNameArray(std::int32_t length) {
+  return StreamBuilder()
+      .header()
+      .library()
+      .classRecord(1, "MultiplayerMatchData", matchDataMembers())
+      .reference(3)
+      .null()
+      .int32(0)
+      .int32(0)
+      .byte(17)
+      .int32(3)
+      .int32(length);
+}
+
 // A PlayerData stream whose two arrays are the given ones.
 inline std::string playerDataStream(std::initializer_list<std::int32_t> finished,
                                     std::initializer_list<std::int32_t> stars) {
